@@ -1,0 +1,209 @@
+// The assassin: invisibility, hidden moves, engagement and surprise attacks.
+#include "game/board.h"
+#include "game/display.h"
+#include "game/fighter.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+TAssassin::TAssassin(std::string characterName, TPlayer* owner)
+    : TFighter(std::move(characterName), owner) {
+    className = "Assassin";
+    armour.setAsLeather();
+    meleeWeapon->setAsShortSword(owner);
+    missileWeapon->setAsThrowingDagger(owner);
+    setUpClass(3, 2, 25, "assassin", "Assassin", "2");
+    if (owner) {
+        invisiblePicture = loadPicture("Assassin" + colourName() + "2i4.bmp");
+        movingPicture = loadPicture("Assassin" + colourName() + "2p.bmp");
+    }
+}
+
+// --- Messages -----------------------------------------------------------------------------
+
+std::string TAssassin::buildInvisibilityMessage() const {
+    return buildIdMessage() + "~" + (invisible ? "1" : "0");
+}
+std::string TAssassin::buildEngagedMessage() const {
+    return buildIdMessage() + "~" + (engaged ? "1" : "0");
+}
+std::string TAssassin::buildSurpriseMessage(bool success, const TCharacter& target) const {
+    return buildIdMessage() + "~" + (success ? "1" : "0") + "~" +
+           describeAction(success ? actions::surprise : actions::surpriseFailed, &target);
+}
+
+// --- Hiding -------------------------------------------------------------------------------
+
+bool TAssassin::hiddenFrom(const TPlayer& p) const {
+    return invisible && hiddenFromPlayers.holds(&p);
+}
+bool TAssassin::isVisibleTo(const TCharacter& other) const {
+    return !hiddenFromPlayers.holds(other.player);
+}
+bool TAssassin::isTargetableBy(const TCharacter& other, int range) const {
+    return !hiddenFromPlayers.holds(other.player) && TCharacter::isTargetableBy(other, range);
+}
+
+void TAssassin::becomeInvisible() {
+    invisible = true;
+    hiddenFromPlayers.clear();
+    player->addOpponents(hiddenFromPlayers);
+}
+
+void TAssassin::becomeVisible() {
+    invisible = false;
+    hiddenFromPlayers.clear();
+    engaged = false;
+}
+
+void TAssassin::tryTurnInvisible() {
+    const int roll = game().rollPercent();
+    if (roll <= invisibilityChance || game().ctrlMoveFlag) {
+        becomeInvisible();
+        turnedInvisible = true;
+    } else {
+        becomeVisible();
+    }
+    game().sendMessage("in", buildInvisibilityMessage());
+}
+
+// The other side does not draw an invisible assassin; its owner sees it moving or hidden.
+void TAssassin::placeImage() {
+    if (!isLocal()) {
+        boardGlyph().visible = !invisible;
+    } else {
+        showPicture(actionState == actions::moving ? movingPicture
+                    : invisible                    ? invisiblePicture
+                                                   : normalPicture);
+        showStatusPicture();
+    }
+    TCharacter::placeImage();
+}
+
+void TAssassin::takeDamage(int points) {
+    becomeVisible();
+    placeImage();
+    TCharacter::takeDamage(points);
+}
+
+// --- Moving -------------------------------------------------------------------------------
+
+void TAssassin::moveStep(int dx, int dy) {
+    if (movesLeft == moveRange) {
+        if (!game().confirmMultipleMove())
+            return;
+        tryTurnInvisible();
+    } else {
+        wasInvisible = false;
+    }
+    continueStep(dx, dy);
+}
+
+void TAssassin::enterSquare(TNormalSquare& target, int bumpDirection) {
+    TCharacter::enterSquare(target, bumpDirection);
+    if (!alive())
+        return;
+    engaged = false;
+    const TCharacter* f = otherOccupant();
+    if (invisible && f && f->player != player && !f->hiddenFrom(*player))
+        engaged = true;
+}
+
+void TAssassin::disengage() {
+    TCharacter* f = otherOccupant();
+    if (!f)
+        return;
+    if (!hiddenFromPlayers.holds(f->player)) {
+        TCharacter::disengage();
+        return;
+    }
+    if (f->hiddenFrom(*player))
+        return;
+    // An invisible assassin always slips away from a foe that cannot see it.
+    display().logDebug("invisible char, visible foe - fake disengage sound");
+    localPlayer().setAction(this, actions::gotAway, f);
+    display().playSound(gotAwaySound, true);
+}
+
+// --- Fighting -----------------------------------------------------------------------------
+
+void TAssassin::fight() {
+    attackFoe();
+    finishAction();
+    localPlayer().selectNextCharacter();
+}
+
+void TAssassin::attackFoe() {
+    TCharacter* f = otherOccupant();
+    if (!f || !isLocal()) {
+        TCharacter::attackFoe(); // a parting shot, rolled on the leaver's copy
+        return;
+    }
+    TUserPlayer& lp = localPlayer();
+    if (!invisible || !hiddenFromPlayers.holds(f->player)) {
+        actionState = actions::fighting;
+        lp.setAction(this, actions::fighting, f);
+        game().sendMessage("sm", describeAction(actions::fighting, f));
+        TCharacter::attackFoe();
+        return;
+    }
+    const int roll = game().rollPercent();
+    const bool success = roll <= invisibilityChance;
+    actionState = success ? actions::surprise : actions::surpriseFailed;
+    lp.setAction(this, actionState, f);
+    display().playSound(success ? surpriseSound : surpriseFailedSound, true);
+    game().sendMessage("as", buildSurpriseMessage(success, *f));
+    if (!success) {
+        TCharacter::attackFoe();
+        return;
+    }
+    // The bonus holds for both blows, though the first one already unveils the assassin.
+    damageBonus += surpriseBonus;
+    TCharacter::attackFoe();
+    damageBonus -= surpriseBonus;
+}
+
+// --- Turn and action ----------------------------------------------------------------------
+
+void TAssassin::finishAction() {
+    if (alive()) {
+        if (actionState == actions::none || actionState == actions::choosing) {
+            tryTurnInvisible();
+            turnedInvisible = false;
+            game().sendMessage("dc", buildIdMessage());
+            placeImage();
+        } else {
+            actionState = actions::none;
+            if (turnedInvisible) {
+                turnedInvisible = false;
+                TNormalSquare* here = square;
+                const TCharacter* friendBeside = here->spareCell(player->side).occupant;
+                const TAssassin* friendAssassin =
+                    friendBeside ? const_cast<TCharacter*>(friendBeside)->asAssassin() : nullptr;
+                if (standsInOwnCell() && friendBeside && friendBeside->player == player &&
+                    !(friendAssassin && friendAssassin->invisible)) {
+                    // Give the own cell to the visible friend beside it.
+                    leaveSquare();
+                    enterSquare(*here, 1);
+                } else {
+                    placeImage();
+                }
+                display().playSound(turnInvisibleSound, true);
+            } else {
+                placeImage();
+            }
+        }
+        wasInvisible = invisible;
+    }
+    TCharacter::finishAction();
+}
+
+void TAssassin::resetForTurn() {
+    TCharacter::resetForTurn();
+    turnedInvisible = false;
+    engaged = false;
+    game().sendMessage("mi", buildEngagedMessage());
+}
+
+} // namespace sk

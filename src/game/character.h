@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/types.h"
+#include "game/weapon.h"
+
+namespace sk {
+
+class TGame;
+class TPlayer;
+class TUserPlayer;
+class TNormalSquare;
+class TCell;
+class TDisplay;
+struct TGlyph;
+class TFighter;
+class TAssassin;
+class TSpellCaster;
+class TSorceror;
+
+// The shared part of the four playing pieces. Every character exists on both copies; the
+// owner's copy acts for it and sends what happened, the other copy applies the same
+// operations from the messages.
+class TCharacter {
+public:
+    // A character without a player is a sample that only carries the class figures.
+    TCharacter(std::string name, TPlayer* player);
+    virtual ~TCharacter();
+    TCharacter(const TCharacter&) = delete;
+    TCharacter& operator=(const TCharacter&) = delete;
+
+    // Message bodies.
+    virtual std::string buildIdMessage() const;
+    virtual std::string buildMoveMessage(int column, int row, int bumpDirection) const;
+    virtual std::string buildAttackMessage(int damage) const;
+    virtual std::string buildGotAwayMessage(const TCharacter& foe) const;
+
+    virtual void leaveSquare();
+    virtual void hideImage();
+    virtual void updateWeaponButton();
+    virtual void disengage();
+    virtual bool mustDisengage();
+    virtual std::string describeAction(int state, const TCharacter* other) const;
+    virtual void setControls(int status);
+    virtual void showName();
+    virtual void showLife();
+    virtual void showSpellPoints();
+    virtual void showStatusPicture();
+    virtual void select();
+    virtual void deselect();
+    virtual void enterSquare(TNormalSquare& square, int bumpDirection);
+    std::string characterPrefix() const;
+    virtual void moveStep(int dx, int dy);
+    virtual void attackFoe();
+    virtual void fight();
+    virtual int rollMeleeDamage();
+    virtual void strikeFoe(int damage);
+    virtual bool isWithinRange(const TCharacter& other, int range) const;
+    virtual bool isTargetableBy(const TCharacter& other, int range) const;
+    virtual void setTargetMark(int kind, int cursor);
+    virtual void markFoesInRange(int kind, int range, int cursor);
+    virtual void cancelTargeting() = 0;
+    virtual void takeDamage(int points);
+    virtual void heal(int points);
+    virtual void finishAction();
+    virtual void resetForTurn();
+    virtual bool resists(int roll);
+    virtual void die();
+    virtual void placeImage();
+    virtual bool hasFoeToFight() const;
+    virtual bool isVisibleTo(const TCharacter& other) const;
+    virtual void showPicture(const TPicture& picture);
+    virtual std::string meleeStatistics() const;
+    virtual std::string missileStatistics() const;
+    virtual std::string spellStatistics() const;
+    bool anyFoeInRange(int range) const;
+
+    // Hiding, answered by the classes that hide: an invisible assassin hidden from the
+    // player, and a sorceress's magic shield.
+    virtual bool hiddenFrom(const TPlayer& player) const;
+    virtual bool hasMagicShield() const { return false; }
+    virtual bool magicShieldHiddenFrom(const TPlayer& player) const;
+    virtual void revealMagicShield() {}
+
+    virtual TClassCode classCode() const = 0;
+    virtual TFighter* asFighter() { return nullptr; }
+    virtual TAssassin* asAssassin() { return nullptr; }
+    virtual TSpellCaster* asCaster() { return nullptr; }
+    virtual TSorceror* asSorceror() { return nullptr; }
+    const TAssassin* asAssassin() const { return const_cast<TCharacter*>(this)->asAssassin(); }
+    const TSorceror* asSorceror() const { return const_cast<TCharacter*>(this)->asSorceror(); }
+    const TSpellCaster* asCaster() const { return const_cast<TCharacter*>(this)->asCaster(); }
+
+    bool alive() const { return lifeState == 1; }
+    bool isLocal() const;    // belongs to this copy's own player
+    TGame& game() const;     // through the owner
+    TDisplay& display() const;
+    TUserPlayer& localPlayer() const;
+    TGlyph& boardGlyph() const;
+    int playerNumber() const;
+    // The occupant of the other cell of this character's square, if any.
+    TCharacter* otherOccupant() const;
+    // The character's own cell in its square (by its player's side).
+    bool standsInOwnCell() const;
+
+    std::int32_t meleeAttacks = 0;
+    std::int32_t meleeDamage = 0;
+    std::uint8_t characterNumber = 0;
+    std::string name;
+    TPlayer* player;
+    std::string className;
+    std::uint8_t lifeState = 1;
+    TArmor armour;
+    std::unique_ptr<TMeleeWeapon> meleeWeapon;
+    std::int32_t blowsPerFight = 1;
+    std::int32_t damageBonus = 0;
+    std::uint8_t maxLife = 20;
+    std::uint8_t life = 20;
+    std::uint8_t moveRange = 1;
+    std::uint8_t movesLeft = 1;
+    std::uint8_t actionState = 0;
+    bool finished = false;
+    std::uint8_t resistance = 0;
+    TNormalSquare* square = nullptr;
+    TCell* cell = nullptr;
+    TPicture normalPicture;
+    TPicture meleePicture;
+    TPicture bigDamagePicture;
+    TPicture smallDamagePicture;
+    TPicture deadPicture;
+    std::string damageBigSound;
+    std::string damageSmallSound;
+    std::string charDieSound;
+    std::string runAwaySound;
+    std::string gotAwaySound;
+    std::string moveSound;
+    std::string selectSound;
+    std::int32_t turnsSurvived = -1;
+
+protected:
+    // The class constructor's common part after its weapons: figures, the sounds of
+    // `folder`, and, with a player, the base pictures of `stem` + colour + `suffix`.
+    void setUpClass(int range, int blows, int resist, const std::string& folder,
+                    const std::string& stem, const std::string& suffix);
+    // Loads a picture of the graphics folder; a sample without player gets the name only.
+    TPicture loadPicture(const std::string& fileName) const;
+    // Steps 2 to 14 of a move step, after the confirmation; shared by every class.
+    void continueStep(int dx, int dy);
+    // Puts this character into a cell of its square and draws it there.
+    void takeCell(TCell& cell);
+    // Statistics text for one kind of damage.
+    static std::string statisticsText(int count, int total);
+    // The colour word of the owner's player; ends the program on an unknown colour.
+    std::string colourName() const;
+};
+
+// The character of a class code, for a player (or a sample without one).
+std::unique_ptr<TCharacter> makeCharacter(TClassCode code, const std::string& name,
+                                          TPlayer* player);
+
+} // namespace sk

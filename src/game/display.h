@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/types.h"
+
+namespace sk {
+
+// Client area of the main window; a control moved to (kWindowWidth, kWindowHeight) is
+// parked out of sight.
+inline constexpr int kWindowWidth = 620;
+inline constexpr int kWindowHeight = 402;
+
+// A character's picture control on the board ("p" P "c" C "Image"). The rules set its
+// fields directly; the window draws whatever they say at the next event pump.
+struct TGlyph {
+    int left = kWindowWidth;
+    int top = kWindowHeight;
+    int width = 29;
+    int height = 40;
+    TPicture picture;
+    TColour frame = colours::grey;
+    bool enabled = false;
+    int cursor = cursors::normal;
+    std::string tip;
+    bool visible = true; // false: not drawn at all (an assassin hidden from this copy)
+    bool parked() const { return left >= kWindowWidth || top >= kWindowHeight; }
+};
+
+// The bevel of one board square ("Square" column row); its colours show the highlight.
+struct TBevel {
+    int left = 0;
+    int top = 0;
+    int width = 60;
+    int height = 42;
+    TColour highlight = colours::silver;
+    TColour shadow = colours::black;
+};
+
+// Everything the rules call on the main window, the dialogs they open and the effects they
+// play. The Qt window and the headless display implement it; see docs/architecture.md.
+class TDisplay {
+public:
+    virtual ~TDisplay() = default;
+
+    // Status panels of the local player's characters (index 0..3).
+    virtual void setPanelStatus(int index, TPanelStatus status) = 0;
+    virtual void setPanelName(int index, const std::string& name) = 0;
+    virtual void setPanelLife(int index, int points) = 0;
+    virtual void setPanelSpellPoints(int index, int points) = 0;
+    virtual void setPanelImage(int index, const TPicture& picture) = 0;
+    virtual void clearPanels() = 0;
+    virtual void setDeadCharacterBitmap(const TPicture& picture) = 0;
+
+    // The board: glyphs, square bevels, the four square target buttons, the overlay.
+    virtual TGlyph& characterGlyph(int player, int character) = 0;
+    virtual TBevel& squareBevel(int column, int row) = 0;
+    virtual int takeSquareTarget(int column, int row, int cursor) = 0; // button 1..4
+    virtual void placeSquareTarget(int button, int column, int row, int cursor) = 0;
+    virtual void clearSquareTargets() = 0;
+    virtual void setBoardTargeting(bool on, int cursor) = 0;
+    // Trap symbols the trap spells lay on the board; ids are the display's own.
+    virtual int addTrapSymbol(const TPicture& picture, int left, int top, bool visible) = 0;
+    virtual void setTrapSymbolVisible(int id, bool visible) = 0;
+    virtual void removeTrapSymbol(int id) = 0;
+
+    // The action buttons.
+    virtual void setMoveButton(int dx, int dy, bool enabled) = 0;
+    virtual void setMoveButtons(bool enabled) = 0;
+    virtual void setWeaponButton(bool enabled) = 0;
+    virtual void setWeaponButtonLook(const TPicture& enabledGlyph, const TPicture& disabledGlyph,
+                                     const std::string& hint) = 0;
+    virtual void setSpellButton(bool enabled) = 0;
+    virtual void setSpellButtonMenu(TSpellMenu menu) = 0;
+    virtual void bindSpellMenuItem(TSpellMenu menu, int tag, const std::string& hint) = 0;
+    virtual void setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) = 0;
+    virtual void setEndActionButton(bool enabled) = 0;
+    virtual void setSendButton(bool enabled) = 0;
+    virtual void disableActions() = 0;
+    virtual void setTurnOwner(bool mine) = 0;
+    virtual void emphasizeEndTurn(bool on) = 0;
+
+    // Status bar and chat row.
+    virtual void setPrompt(const std::string& text, TPromptColour colour) = 0;
+    virtual void showTurn(int turnNumber, const std::string& playerName) = 0;
+    virtual void clearChat() = 0;
+    virtual void setReceiveLabel(const std::string& text) = 0;
+    virtual void setReceiveText(const std::string& text) = 0;
+
+    // Sound, time and animation.
+    virtual void playSound(const std::string& name, bool wait) = 0;
+    virtual void waitMs(std::uint32_t ms) = 0;
+    virtual int calibrateFlight() = 0;
+    virtual void animateFlight(int x0, int y0, int x1, int y1, const TPicture& left,
+                               const TPicture& right, const TPicture& up,
+                               const TPicture& down) = 0;
+    virtual void processEvents() = 0; // lets pending window events run
+
+    // The console window's three panes.
+    virtual void logDebug(const std::string& line) = 0;
+    virtual void logSent(const std::string& text) = 0;
+    virtual void logReceived(const std::string& text) = 0;
+
+    // Pictures by file name from the graphics folder.
+    virtual TPicture loadPicture(const std::string& fileName) = 0;
+    // The movement alert: true when the user chose to move.
+    virtual bool confirmMultipleMove() = 0;
+    // The message box shown before the program ends on a fatal error.
+    virtual void showFatalError(const std::string& text, bool beep) = 0;
+};
+
+} // namespace sk

@@ -1,0 +1,93 @@
+// Knights and the shooting of both fighters.
+#include <algorithm>
+
+#include "game/board.h"
+#include "game/display.h"
+#include "game/fighter.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+TFighter::TFighter(std::string characterName, TPlayer* owner)
+    : TCharacter(std::move(characterName), owner),
+      missileWeapon(std::make_unique<TMissileWeapon>(*this)) {}
+
+TKnight::TKnight(std::string characterName, TPlayer* owner)
+    : TFighter(std::move(characterName), owner) {
+    className = "Knight";
+    armour.setAsPlate();
+    meleeWeapon->setAsSword(owner);
+    missileWeapon->setAsBow(owner);
+    setUpClass(2, 1, 25, "knight", "Knight", "2");
+}
+
+void TFighter::updateWeaponButton() {
+    const TWeapon* offered = meleeWeapon.get();
+    bool enabled = movesLeft == moveRange;
+    if (!hasFoeToFight()) {
+        if (anyFoeInRange(missileWeapon->weaponRange))
+            offered = missileWeapon.get();
+        else
+            enabled = false;
+    }
+    display().setWeaponButtonLook(offered->enabledGlyph, offered->disabledGlyph,
+                                  offered->hint + "|");
+    display().setWeaponButton(enabled);
+}
+
+void TFighter::cancelTargeting() {
+    if (actionState == actions::choosingFoe)
+        markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
+}
+
+std::string TFighter::missileStatistics() const {
+    return statisticsText(missileAttacks, missileDamage);
+}
+
+void TFighter::startAiming() {
+    markFoesInRange(1, missileWeapon->weaponRange, missileWeapon->targetCursor);
+    actionState = actions::choosingFoe;
+    localPlayer().setAction(this, actions::choosingFoe, nullptr);
+}
+
+void TFighter::shootAt(TCharacter& target) {
+    markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
+    actionState = actions::shooting;
+    localPlayer().setAction(this, actions::shooting, &target);
+    game().sendMessage("sr", describeAction(actions::shooting, &target));
+    const int d = rollMissileDamage(target);
+    game().sendMessage("ar", buildShotMessage(target, d));
+    display().setWeaponButton(false);
+    deselect();
+    applyShot(target, d);
+    if (!game().gameOver) {
+        finishAction();
+        localPlayer().selectNextCharacter();
+    }
+}
+
+int TFighter::rollMissileDamage(const TCharacter& target) {
+    return std::max(0, missileWeapon->damage + damageBonus - target.armour.protection +
+                           game().rollDice(2) - 5);
+}
+
+void TFighter::applyShot(TCharacter& target, int damage) {
+    if (TAssassin* a = asAssassin(); a && a->invisible) {
+        a->becomeVisible();
+        a->placeImage();
+    }
+    display().playSound(missileWeapon->sound, false);
+    missileWeapon->animateFlight(target);
+    target.takeDamage(damage);
+    showPicture(normalPicture);
+    ++missileAttacks;
+    missileDamage += damage;
+}
+
+std::string TFighter::buildShotMessage(const TCharacter& target, int damage) const {
+    return buildIdMessage() + "~" + std::to_string(target.playerNumber()) + "~" +
+           std::to_string(target.characterNumber) + "~" + std::to_string(damage);
+}
+
+} // namespace sk

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/character.h"
+#include "util/circular_list.h"
+
+namespace sk {
+
+// Knights and assassins: a missile weapon besides the melee one, and no spells.
+class TFighter : public TCharacter {
+public:
+    TFighter(std::string name, TPlayer* player);
+
+    void updateWeaponButton() override;
+    void cancelTargeting() override;
+    std::string missileStatistics() const override;
+    TFighter* asFighter() override { return this; }
+
+    virtual void startAiming();
+    virtual void shootAt(TCharacter& target);
+    virtual int rollMissileDamage(const TCharacter& target);
+    virtual void applyShot(TCharacter& target, int damage);
+    virtual std::string buildShotMessage(const TCharacter& target, int damage) const;
+
+    std::int32_t missileAttacks = 0;
+    std::int32_t missileDamage = 0;
+    std::unique_ptr<TMissileWeapon> missileWeapon;
+};
+
+class TKnight : public TFighter {
+public:
+    TKnight(std::string name, TPlayer* player);
+    TClassCode classCode() const override { return TClassCode::knight; }
+};
+
+// The piece that hides: invisible to the other side after a lucky roll, bumped aside by
+// foes that walk into it unknowingly, and able to strike by surprise.
+class TAssassin : public TFighter {
+public:
+    TAssassin(std::string name, TPlayer* player);
+    TClassCode classCode() const override { return TClassCode::assassin; }
+    TAssassin* asAssassin() override { return this; }
+
+    void disengage() override;
+    void enterSquare(TNormalSquare& square, int bumpDirection) override;
+    void moveStep(int dx, int dy) override;
+    void attackFoe() override;
+    void fight() override;
+    bool isTargetableBy(const TCharacter& other, int range) const override;
+    void takeDamage(int points) override;
+    void finishAction() override;
+    void resetForTurn() override;
+    void placeImage() override;
+    bool isVisibleTo(const TCharacter& other) const override;
+    bool hiddenFrom(const TPlayer& player) const override;
+
+    std::string buildInvisibilityMessage() const;
+    std::string buildEngagedMessage() const;
+    std::string buildSurpriseMessage(bool success, const TCharacter& target) const;
+    void tryTurnInvisible();
+    void becomeInvisible();
+    void becomeVisible();
+    void bump(int direction);
+
+    bool invisible = false;
+    bool turnedInvisible = false;
+    bool engaged = false;
+    bool wasInvisible = false;
+    std::uint8_t invisibilityChance = 33;
+    TCircularList<TPlayer> hiddenFromPlayers; // the rules' `hiddenFrom` list
+    TPicture invisiblePicture;
+    TPicture movingPicture;
+    std::string turnInvisibleSound = "assassin\\turnInvisible";
+    std::string surpriseSound = "assassin\\surprise";
+    std::string surpriseFailedSound = "assassin\\surpriseFailed";
+    std::int8_t surpriseBonus = 4;
+};
+
+} // namespace sk

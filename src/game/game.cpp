@@ -1,0 +1,211 @@
+#include "game/game.h"
+
+#include <limits>
+
+#include "game/board.h"
+#include "game/character.h"
+#include "game/dice.h"
+#include "game/display.h"
+#include "game/fatal.h"
+#include "game/player.h"
+
+namespace sk {
+
+TGame::TGame(TGameServices services, bool isHost) : services_(services), isHost_(isHost) {
+    deadCharacterBitmap = display().loadPicture("DeadChar2.bmp");
+    display().setDeadCharacterBitmap(deadCharacterBitmap);
+}
+
+// The board goes first: its squares point at the characters that the players own.
+TGame::~TGame() { board_.reset(); }
+
+TGameBoard& TGame::board() const {
+    if (!board_)
+        fatal("Oops - the board does not exist yet");
+    return *board_;
+}
+
+TGameBoard& TGame::createBoard() {
+    board_ = std::make_unique<TGameBoard>(*this);
+    return *board_;
+}
+
+TPicture TGame::picture(const std::string& fileName) const {
+    return display().loadPicture(fileName);
+}
+
+void TGame::setCurrentPlayer(TPlayer* player) {
+    if (player == currentPlayer)
+        return;
+    currentPlayer = player;
+    display().showTurn(turnNumber, currentPlayer ? currentPlayer->name : std::string());
+}
+
+void TGame::resetChatPanel() {
+    display().clearChat();
+    session().resetSummaryChat();
+    display().setSendButton(false);
+    if (players.size() == 2 && remotePlayer)
+        display().setReceiveLabel(remotePlayer->name + ":");
+}
+
+void TGame::promptEndTurn() {
+    display().setPrompt("Click END TURN to finish", TPromptColour::aqua);
+    display().emphasizeEndTurn(true);
+}
+
+void TGame::startGame() {
+    session().clearSummaryShown();
+    display().calibrateFlight();
+    refreshPanels();
+    display().setTurnOwner(false);
+    display().setEndActionButton(false);
+    display().disableActions();
+    setAllControls(false);
+    resetChatPanel();
+    display().playSound(newGameSound, true);
+    if (isHost_) {
+        chooseStartingPlayer();
+        sendMessage("gn", "");
+        nextTurn();
+    }
+}
+
+void TGame::chooseStartingPlayer() {
+    const int n = dice().uniform(0, static_cast<int>(players.size()) - 1);
+    sendMessage("sp", std::to_string(n));
+    setCurrentPlayer(players[static_cast<std::size_t>(n)]);
+}
+
+TPlayer& TGame::addPlayer(int kind, const std::string& name, int colour, int homeColumn,
+                          int side) {
+    if (players.size() >= 2)
+        fatal("Oops - a game holds two players");
+    std::unique_ptr<TPlayer> player;
+    switch (kind) {
+    case 0:
+        player = std::make_unique<TUserPlayer>(*this, name, colour, homeColumn, side);
+        break;
+    case 1:
+        player = std::make_unique<TOtherPlayer>(*this, name, colour, homeColumn, side);
+        break;
+    case 2:
+        player = std::make_unique<TComputerPlayer>(*this, name, colour, homeColumn, side);
+        break;
+    default:
+        fatal("Unknown player class: " + std::to_string(kind));
+    }
+    player->playerNumber = static_cast<std::uint8_t>(players.size());
+    players.add(player.get());
+    ownedPlayers_.push_back(std::move(player));
+    return *ownedPlayers_.back();
+}
+
+void TGame::assignPlayerRoles() {
+    if (players.size() != 2)
+        fatal("Oops - a game needs two players");
+    hostPlayer = players[0];
+    joiningPlayer = players[1];
+    TPlayer* local = isHost_ ? hostPlayer : joiningPlayer;
+    localPlayer = dynamic_cast<TUserPlayer*>(local);
+    if (!localPlayer)
+        fatal("Oops - this copy's own player is not a user player");
+    remotePlayer = isHost_ ? joiningPlayer : hostPlayer;
+}
+
+void TGame::placeAllCharacters() {
+    for (TPlayer* p : players)
+        p->placeCharacters();
+}
+
+void TGame::checkAutoEndTurn() {
+    if (!options().autoEndTurn) {
+        promptEndTurn();
+        return;
+    }
+    display().setTurnOwner(false);
+    display().setEndActionButton(false);
+    display().disableActions();
+    display().waitMs(500);
+    display().playSound(localPlayer->endTurnAutoSound, true);
+    localPlayer->endTurn();
+}
+
+TPlayer* TGame::nextActivePlayer(TPlayer* player) const {
+    if (!player)
+        return players.first();
+    TPlayer* p = players.nextAfter(player);
+    while (p != player && p->status != 1)
+        p = players.nextAfter(p);
+    return p;
+}
+
+void TGame::nextTurn() {
+    if (turnNumber == std::numeric_limits<std::int32_t>::max())
+        fatal("Oops - turn number overflow");
+    ++turnNumber;
+    addTurnSurvived();
+    setCurrentPlayer(nextActivePlayer(currentPlayer));
+    currentPlayer->startTurn();
+}
+
+void TGame::addTurnSurvived() {
+    for (TPlayer* p : players)
+        for (TCharacter* c : p->characters)
+            if (c->alive())
+                ++c->turnsSurvived;
+}
+
+int TGame::rollPercent() { return dice().uniform(0, 100); }
+
+int TGame::rollDice(int count) {
+    if (count < 0 || count > std::numeric_limits<int>::max() / 6)
+        fatal("Oops - dice count out of range");
+    int sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += dice().uniform(1, 6);
+    return sum;
+}
+
+int TGame::rollBumpDirection() { return dice().uniform(1, 8); }
+
+void TGame::sendMessage(const std::string& code, const std::string& body) {
+    const std::string text = code + "~" + body + "~" + "^";
+    services_.line.write(text);
+    display().logSent(text);
+    display().processEvents();
+}
+
+void TGame::replicateToAllClientsExcept(int connection, const std::string& text) {
+    if (!isHost_)
+        fatal("Oops - called replicateToAllClientsExcept for client");
+    services_.line.writeToAllExcept(connection, text + "^");
+}
+
+void TGame::refreshPanels() {
+    for (int i = 0; i < 4; ++i) {
+        TCharacter* c = localPlayer ? localPlayer->character(i) : nullptr;
+        if (!c) {
+            display().setPanelStatus(i, TPanelStatus::psEmpty);
+            continue;
+        }
+        c->showName();
+        c->showLife();
+        c->showSpellPoints();
+        c->showStatusPicture();
+    }
+}
+
+void TGame::setAllControls(bool ready) {
+    for (TPlayer* p : players)
+        for (TCharacter* c : p->characters)
+            c->setControls(ready ? 3 : 2);
+}
+
+bool TGame::confirmMultipleMove() {
+    if (!options().confirmMoves)
+        return true;
+    return display().confirmMultipleMove();
+}
+
+} // namespace sk

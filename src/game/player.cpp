@@ -1,0 +1,258 @@
+#include "game/player.h"
+
+#include "game/board.h"
+#include "game/caster.h"
+#include "game/character.h"
+#include "game/display.h"
+#include "game/fatal.h"
+#include "game/fighter.h"
+#include "game/game.h"
+#include "game/spell.h"
+
+namespace sk {
+
+TPlayer::TPlayer(TGame& game, std::string playerName, int playerColour, int home, int playerSide)
+    : name(std::move(playerName)), colour(static_cast<std::uint8_t>(playerColour)),
+      homeColumn(static_cast<std::uint8_t>(home)), side(static_cast<std::uint8_t>(playerSide)),
+      game_(game) {}
+
+TPlayer::~TPlayer() = default;
+
+TCharacter* TPlayer::character(int number) const {
+    if (number < 0 || static_cast<std::size_t>(number) >= characters.size())
+        return nullptr;
+    return characters[static_cast<std::size_t>(number)];
+}
+
+std::unique_ptr<TCharacter> makeCharacter(TClassCode code, const std::string& name,
+                                          TPlayer* player) {
+    switch (code) {
+    case TClassCode::knight:
+        return std::make_unique<TKnight>(name, player);
+    case TClassCode::assassin:
+        return std::make_unique<TAssassin>(name, player);
+    case TClassCode::cleric:
+        return std::make_unique<TCleric>(name, player);
+    case TClassCode::sorceress:
+        return std::make_unique<TSorceror>(name, player);
+    default:
+        return nullptr;
+    }
+}
+
+TCharacter& TPlayer::addCharacter(const std::string& characterName, int classCode) {
+    if (characters.size() >= 4)
+        fatal("Oops - a player has at most four characters");
+    std::unique_ptr<TCharacter> c =
+        classCode >= 1 && classCode <= 4
+            ? makeCharacter(static_cast<TClassCode>(classCode), characterName, this)
+            : nullptr;
+    if (!c)
+        fatal("Oops - tried to add character with no class");
+    if (TSpellCaster* caster = c->asCaster())
+        caster->buildSpellList();
+    c->characterNumber = static_cast<std::uint8_t>(characters.size());
+    characters.add(c.get());
+    owned_.push_back(std::move(c));
+    TCharacter& added = *owned_.back();
+    added.boardGlyph().tip = added.name + "|";
+    return added;
+}
+
+std::string TPlayer::buildCharInfoMessage(int kindNumber) const {
+    std::string text = name + "~" + std::to_string(kindNumber) + "~" + std::to_string(colour);
+    for (int i = 0; i < 4; ++i) {
+        const TCharacter* c = character(i);
+        if (!c) {
+            text += "~0~none";
+            continue;
+        }
+        const int code = static_cast<int>(c->classCode());
+        if (code < 1 || code > 4)
+            fatal("Unknown class in TPlayer.buildCharInfoMessage");
+        text += "~" + std::to_string(code) + "~" + c->name;
+    }
+    return text;
+}
+
+void TPlayer::placeCharacters() {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        TCharacter* c = characters[i];
+        c->showPicture(c->normalPicture);
+        c->showStatusPicture();
+        c->boardGlyph().frame = colours::grey;
+        c->enterSquare(game_.board().square(homeColumn, 3 + static_cast<int>(i)), 1);
+    }
+}
+
+TCharacter* TPlayer::nextLivingCharacter(const TCharacter* character) const {
+    if (characters.empty())
+        return nullptr;
+    const TCharacter* from = character ? character : characters.last();
+    TCharacter* c = characters.nextAfter(from);
+    for (std::size_t n = 0; n < characters.size(); ++n, c = characters.nextAfter(c))
+        if (c->alive())
+            return c;
+    return nullptr;
+}
+
+TCharacter* TPlayer::nextReadyCharacter(const TCharacter* character) const {
+    TCharacter* c = nextLivingCharacter(character);
+    for (std::size_t n = 0; c && n < characters.size(); ++n) {
+        if (!c->finished)
+            return c;
+        c = nextLivingCharacter(c);
+    }
+    return nullptr;
+}
+
+void TPlayer::resetCharactersForTurn() {
+    for (TCharacter* c : characters)
+        if (c->alive())
+            c->resetForTurn();
+}
+
+void TPlayer::setControlsForAll(bool ownTurn) {
+    for (TCharacter* c : characters)
+        if (c->alive())
+            c->setControls(ownTurn ? 3 : 2);
+}
+
+void TPlayer::addOpponents(TCircularList<TPlayer>& list) const {
+    for (TPlayer* p : game_.players)
+        if (p != this)
+            list.add(p);
+}
+
+void TPlayer::checkDefeat() {
+    if (!nextLivingCharacter(nullptr))
+        defeated();
+}
+
+// --- TUserPlayer --------------------------------------------------------------------------
+
+void TUserPlayer::startTurn() {
+    TDisplay& d = game().display();
+    resetCharactersForTurn();
+    setControlsForAll(true);
+    d.disableActions();
+    d.setTurnOwner(true);
+    d.emphasizeEndTurn(false);
+    d.playSound(startTurnSound, true);
+    selectNextCharacter();
+}
+
+void TUserPlayer::resetCharactersForTurn() {
+    TPlayer::resetCharactersForTurn();
+    setAction(selectedCharacter_, actions::none, nullptr);
+}
+
+void TUserPlayer::endMatch(const std::string& sound) {
+    game().addTurnSurvived();
+    game().display().playSound(sound, true);
+    game().gameOver = true;
+    game().session().startSummaryTimer();
+}
+
+void TUserPlayer::loseGame() {
+    status = 2;
+    endMatch(loseGameSound);
+}
+
+void TUserPlayer::winGame() { endMatch(winGameSound); }
+
+void TUserPlayer::defeated() { loseGame(); }
+
+void TUserPlayer::selectNextCharacter() {
+    if (game().gameOver)
+        return;
+    if (TCharacter* c = nextReadyCharacter(selectedCharacter_)) {
+        c->select();
+        return;
+    }
+    if (selectedCharacter_)
+        selectedCharacter_->deselect();
+    TDisplay& d = game().display();
+    d.disableActions();
+    d.setEndActionButton(false);
+    game().checkAutoEndTurn();
+}
+
+void TUserPlayer::endTurn() {
+    if (selectedCharacter_) {
+        selectedCharacter_->cancelTargeting();
+        selectedCharacter_->deselect();
+    }
+    finishRemainingCharacters();
+    TDisplay& d = game().display();
+    d.setTurnOwner(false);
+    d.setEndActionButton(false);
+    d.disableActions();
+    game().sendMessage("gn", "");
+    game().nextTurn();
+}
+
+void TUserPlayer::finishRemainingCharacters() {
+    // Each finished character drops out of the walk, so this ends.
+    for (TCharacter* c = nextReadyCharacter(nullptr); c; c = nextReadyCharacter(c))
+        c->finishAction();
+}
+
+void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* target) {
+    actionState_ = state;
+    if (state == actions::none)
+        return;
+    if (state < 0 || state > actions::castingOnSquare || !character)
+        fatal("Oops - unknown character action");
+    selectedCharacter_ = character;
+    const std::string p = character->characterPrefix();
+    std::string text;
+    TPromptColour tint = TPromptColour::lime;
+    switch (state) {
+    case actions::choosing:
+        text = p + "Choose an action, or select another character";
+        break;
+    case actions::moving:
+        text = p + "Move to the next square (" + std::to_string(character->movesLeft) +
+               " remaining)";
+        break;
+    case actions::choosingFoe:
+        text = p + "Select the foe to attack with a " +
+               (character->asFighter() ? character->asFighter()->missileWeapon->name : "");
+        tint = TPromptColour::red;
+        break;
+    case actions::choosingSpell:
+        text = p + "<cast>";
+        tint = TPromptColour::yellow;
+        break;
+    case actions::choosingCharacterTarget:
+    case actions::choosingSquareTarget: {
+        const std::string spell = game().currentSpell ? game().currentSpell->name : std::string();
+        text = p + (state == actions::choosingCharacterTarget ? "Select the character to cast "
+                                                              : "Select the SQUARE to cast ") +
+               spell + " on";
+        tint = TPromptColour::yellow;
+        break;
+    }
+    default:
+        text = character->describeAction(state, target);
+        tint = state == actions::gotAway ? TPromptColour::lime
+                 : state >= actions::castingOnCharacter ? TPromptColour::yellow
+                                                        : TPromptColour::red;
+        break;
+    }
+    game().display().setPrompt(text, tint);
+}
+
+// --- TOtherPlayer -------------------------------------------------------------------------
+
+void TOtherPlayer::startTurn() {
+    game().display().setPrompt("Waiting for " + name + "...", TPromptColour::aqua);
+}
+
+void TOtherPlayer::defeated() {
+    if (TUserPlayer* lp = game().localPlayer)
+        lp->winGame();
+}
+
+} // namespace sk

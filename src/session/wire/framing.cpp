@@ -1,0 +1,289 @@
+#include "session/wire/framing.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "game/fatal.h"
+
+namespace sk {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence that starts at `at`, or 0 when there is none.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80; // bounds of the second byte; they exclude overlong forms,
+    unsigned char high = 0xBF; // surrogates and values above U+10FFFF
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + k]);
+        if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Offset of the first byte that does not start a well-formed sequence, or npos.
+std::size_t firstInvalidUtf8(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = utf8SequenceAt(text, at);
+        if (length == 0) {
+            return at;
+        }
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+// A peer's text as it may appear in an error box: short, and not cut inside a character.
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown) {
+        return std::string(text);
+    }
+    std::size_t end = shown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
+} // namespace
+
+std::string frameMessage(std::string_view code, std::string_view body) {
+    std::string text;
+    text.reserve(code.size() + body.size() + 3);
+    text.append(code).append(1, fieldDelimiter).append(body);
+    text.append(1, fieldDelimiter).append(1, messageTerminator);
+    return text;
+}
+
+std::string fieldText(std::string_view text) {
+    std::string safe(text);
+    for (char& c : safe) {
+        if (c == fieldDelimiter || c == messageTerminator) {
+            c = ' ';
+        }
+    }
+    return safe;
+}
+
+bool isValidUtf8(std::string_view text) {
+    return firstInvalidUtf8(text) == std::string_view::npos;
+}
+
+void TMessageReader::receive(std::string_view bytes, const TDeliver& deliver) {
+    cut(bytes);
+    if (!delivering_) {
+        deliverHeld(deliver);
+    }
+}
+
+void TMessageReader::cut(std::string_view bytes) {
+    while (!error_ && !bytes.empty()) {
+        const std::size_t end = bytes.find(messageTerminator);
+        const std::string_view piece = bytes.substr(0, end);
+        if (fragment_.size() + piece.size() > maxMessageBytes) {
+            error_ = "A message from the other copy is longer than " +
+                     std::to_string(maxMessageBytes) + " bytes.";
+            std::string().swap(fragment_);
+            return;
+        }
+        fragment_.append(piece);
+        if (end == std::string_view::npos) {
+            return;
+        }
+        bytes.remove_prefix(end + 1);
+        if (fragment_.empty()) {
+            continue; // "^^": an empty message, skipped
+        }
+        if (held_.size() >= maxHeldMessages) {
+            error_ = "The other copy sent more messages than this copy can take in at once.";
+            return;
+        }
+        held_.push_back(std::move(fragment_));
+        fragment_.clear();
+    }
+}
+
+void TMessageReader::deliverHeld(const TDeliver& deliver) {
+    delivering_ = true;
+    struct TClearFlag {
+        bool& flag;
+        ~TClearFlag() { flag = false; }
+    } clearFlag{delivering_};
+    while (!held_.empty() && !error_) {
+        std::string message = std::move(held_.front());
+        held_.pop_front();
+        const std::size_t bad = firstInvalidUtf8(message);
+        if (bad != std::string_view::npos) {
+            error_ = "A message from the other copy is not UTF-8 text (byte " +
+                     std::to_string(bad + 1) + " of " + std::to_string(message.size()) + ").";
+            break;
+        }
+        deliver(message);
+    }
+    if (error_) {
+        held_.clear(); // nothing after the fault is trusted; the error stays for later reads
+        throw TProtocolError(*error_);
+    }
+}
+
+std::optional<TMessageParts> splitMessage(std::string_view message) {
+    if (message.size() < 3 || message[2] != fieldDelimiter) {
+        return std::nullopt;
+    }
+    return TMessageParts{message.substr(0, 2), message.substr(3)};
+}
+
+std::optional<int> parseStrictInt(std::string_view text) {
+    // from_chars takes an optional "-" and digits only: no blanks, no "+", no base prefix.
+    int value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+TFieldReader::TFieldReader(std::string_view body, std::string_view code)
+    : rest_(body), code_(code) {}
+
+std::string_view TFieldReader::nextField() {
+    const std::size_t end = rest_.find(fieldDelimiter);
+    if (end == std::string_view::npos) {
+        fatal("Oops - couldn't find next delimiter in: " + std::string(rest_), true);
+    }
+    const std::string_view field = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    return field;
+}
+
+int TFieldReader::readInt(std::string_view what) {
+    const std::string_view field = nextField();
+    const std::optional<int> value = parseStrictInt(field);
+    if (!value) {
+        refuse(what, field, "is not a decimal number");
+    }
+    return *value;
+}
+
+int TFieldReader::readInt(int lo, int hi, std::string_view what) {
+    const std::string_view field = nextField();
+    const std::optional<int> value = parseStrictInt(field);
+    if (!value) {
+        refuse(what, field, "is not a decimal number");
+    }
+    if (*value < lo || *value > hi) {
+        refuse(what, field, "is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    }
+    return *value;
+}
+
+void TFieldReader::refuse(std::string_view what, std::string_view value,
+                          std::string_view problem) const {
+    std::string text = "Bad " + std::string(what);
+    text += code_.empty() ? " in a received message" : " in message \"" + code_ + "\"";
+    text += ": \"" + excerpt(value) + "\" " + std::string(problem) + ".";
+    throw TProtocolError(text);
+}
+
+namespace {
+
+void deliverChat(TImmediateHandler& handler, std::uint8_t sender, std::string_view body) {
+    handler.chat(sender, TFieldReader(body, "ch").readText());
+}
+
+// The hosting copy's messages that take effect at once; false for the others.
+bool routeOnHost(bool& waitingForVersion, std::uint8_t sender,
+                 const std::optional<TMessageParts>& parts, TImmediateHandler& handler) {
+    const std::string_view code = parts ? parts->code : std::string_view();
+    if (waitingForVersion) {
+        if (code != "cv") {
+            fatal("Oops, this client is outdated - please get the latest version.", true);
+        }
+        waitingForVersion = false;
+        handler.clientVersion(parts->body);
+        return true;
+    }
+    if (code == "rc") {
+        handler.clientSetup(parts->body);
+    } else if (code == "ch") {
+        deliverChat(handler, sender, parts->body);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The joining copy's messages that take effect at once; false for the others.
+bool routeOnJoiner(const std::optional<TMessageParts>& parts, TImmediateHandler& handler) {
+    if (!parts) {
+        return false;
+    }
+    if (parts->code == "rv") {
+        handler.versionReply(parts->body);
+    } else if (parts->code == "ap") {
+        handler.playerSetup(parts->body);
+    } else if (parts->code == "ch") {
+        deliverChat(handler, 0, parts->body);
+    } else if (parts->code == "sp") {
+        handler.startingPlayer(TFieldReader(parts->body, "sp").readInt(0, 1, "player number"));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void enqueue(std::deque<TIncomingMessage>* queue, std::uint8_t sender, std::string_view message) {
+    if (queue == nullptr) {
+        throw TProtocolError("A game message arrived before the game was set up: " +
+                             excerpt(message));
+    }
+    if (queue->size() >= maxQueuedMessages) {
+        throw TProtocolError("The other copy sent more game messages than this copy can hold.");
+    }
+    queue->push_back(TIncomingMessage{sender, std::string(message)});
+}
+
+} // namespace
+
+TRouted routeMessage(TRole role, bool& waitingForVersion, std::uint8_t sender,
+                     std::string_view message, TImmediateHandler& handler,
+                     std::deque<TIncomingMessage>* queue) {
+    const std::optional<TMessageParts> parts = splitMessage(message);
+    const std::uint8_t from = role == TRole::hosting ? sender : 0;
+    const bool atOnce = role == TRole::hosting
+                            ? routeOnHost(waitingForVersion, from, parts, handler)
+                            : routeOnJoiner(parts, handler);
+    if (atOnce) {
+        return TRouted::handledAtOnce;
+    }
+    enqueue(queue, from, message);
+    return TRouted::queued;
+}
+
+} // namespace sk

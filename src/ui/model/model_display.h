@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/display.h"
+#include "ui/model/window_model.h"
+
+namespace sk {
+
+// A display whose controls are the plain state of a TWindowModel. Sound, time, animation,
+// dialogs and the console are left to the concrete window.
+class TModelDisplay : public TDisplay {
+public:
+    TWindowModel& model() { return model_; }
+    const TWindowModel& model() const { return model_; }
+
+    void setPanelStatus(int index, TPanelStatus status) override;
+    void setPanelName(int index, const std::string& name) override;
+    void setPanelLife(int index, int points) override;
+    void setPanelSpellPoints(int index, int points) override;
+    void setPanelImage(int index, const TPicture& picture) override;
+    void clearPanels() override;
+    void setDeadCharacterBitmap(const TPicture& picture) override;
+
+    TGlyph& characterGlyph(int player, int character) override;
+    TBevel& squareBevel(int column, int row) override;
+    int takeSquareTarget(int column, int row, int cursor) override;
+    void placeSquareTarget(int button, int column, int row, int cursor) override;
+    void clearSquareTargets() override;
+    void setBoardTargeting(bool on, int cursor) override;
+    int addTrapSymbol(const TPicture& picture, int left, int top, bool visible) override;
+    void setTrapSymbolVisible(int id, bool visible) override;
+    void removeTrapSymbol(int id) override;
+
+    void setMoveButton(int dx, int dy, bool enabled) override;
+    void setMoveButtons(bool enabled) override;
+    void setWeaponButton(bool enabled) override;
+    void setWeaponButtonLook(const TPicture& enabledGlyph, const TPicture& disabledGlyph,
+                             const std::string& hint) override;
+    void setSpellButton(bool enabled) override;
+    void setSpellButtonMenu(TSpellMenu menu) override;
+    void bindSpellMenuItem(TSpellMenu menu, int tag, const std::string& hint) override;
+    void setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) override;
+    void setEndActionButton(bool enabled) override;
+    void setSendButton(bool enabled) override;
+    void disableActions() override;
+    void setTurnOwner(bool mine) override;
+    void emphasizeEndTurn(bool on) override;
+
+    void setPrompt(const std::string& text, TPromptColour colour) override;
+    void showTurn(int turnNumber, const std::string& playerName) override;
+    void clearChat() override;
+    void setReceiveLabel(const std::string& text) override;
+    void setReceiveText(const std::string& text) override;
+
+private:
+    TSpellMenuItemState& menuItem(TSpellMenu menu, int tag);
+    TWindowModel model_;
+};
+
+} // namespace sk
