@@ -77,6 +77,7 @@ public:
     virtual void setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) = 0;
     virtual void setEndActionButton(bool enabled) = 0;
     virtual void setSendButton(bool enabled) = 0;
+    virtual void setEndTurnButton(bool enabled) = 0;
     virtual void disableActions() = 0;
     virtual void setTurnOwner(bool mine) = 0;
     virtual void emphasizeEndTurn(bool on) = 0;

@@ -1,7 +1,5 @@
 #include "ui/model/model_display.h"
 
-#include "game/fatal.h"
-
 namespace sk {
 
 void TModelDisplay::setPanelStatus(int index, TPanelStatus status) {
@@ -74,6 +72,7 @@ void TModelDisplay::setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabl
 }
 void TModelDisplay::setEndActionButton(bool enabled) { model_.endActionEnabled = enabled; }
 void TModelDisplay::setSendButton(bool enabled) { model_.sendEnabled = enabled; }
+void TModelDisplay::setEndTurnButton(bool enabled) { model_.endTurnButton.enabled = enabled; }
 void TModelDisplay::disableActions() { model_.disableActions(); }
 void TModelDisplay::setTurnOwner(bool mine) {
     model_.setTurnOwner(mine);

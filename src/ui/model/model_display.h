@@ -41,6 +41,7 @@ public:
     void setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) override;
     void setEndActionButton(bool enabled) override;
     void setSendButton(bool enabled) override;
+    void setEndTurnButton(bool enabled) override;
     void disableActions() override;
     void setTurnOwner(bool mine) override;
     void emphasizeEndTurn(bool on) override;

@@ -1,0 +1,97 @@
+#include "game/controller.h"
+
+#include "game/board.h"
+#include "game/character.h"
+#include "game/display.h"
+#include "game/fighter.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+TCharacter* TController::selected() const {
+    TUserPlayer* lp = game_.localPlayer;
+    if (!lp || game_.gameOver || game_.currentPlayer != lp)
+        return nullptr;
+    TCharacter* c = lp->selectedCharacter();
+    return c && c->alive() && !c->finished ? c : nullptr;
+}
+
+void TController::moveButtonReleased(int dx, int dy, bool ctrl) {
+    game_.display().setMoveButton(dx, dy, false);
+    game_.ctrlMoveFlag = ctrl;
+    if (TCharacter* c = selected(); c && c->square && c->square->canStep(dx, dy, true))
+        c->moveStep(dx, dy);
+}
+
+void TController::endActionReleased(bool ctrl) {
+    game_.display().setEndActionButton(false);
+    TCharacter* c = selected();
+    if (!c)
+        return;
+    if (ctrl) {
+        // A way out for a stuck character: it dies on this copy only.
+        c->die();
+        return;
+    }
+    c->finishAction();
+    game_.localPlayer->selectNextCharacter();
+}
+
+void TController::weaponBtnClick() {
+    TDisplay& d = game_.display();
+    d.setWeaponButton(false);
+    d.setSpellButton(false);
+    TCharacter* c = selected();
+    if (!c)
+        return;
+    if (c->hasFoeToFight())
+        c->fight();
+    else if (TFighter* f = c->asFighter())
+        f->startAiming();
+}
+
+void TController::charImageClick(int playerIndex, int characterIndex) {
+    if (playerIndex < 0 || static_cast<std::size_t>(playerIndex) >= game_.players.size())
+        return;
+    TCharacter* target = game_.players[static_cast<std::size_t>(playerIndex)]->character(
+        characterIndex);
+    if (!target)
+        return;
+    const TGlyph& g = target->boardGlyph();
+    if (!g.enabled)
+        return;
+    if (g.frame == colours::red) {
+        TCharacter* c = selected();
+        if (TFighter* f = c ? c->asFighter() : nullptr;
+            f && f->actionState == actions::choosingFoe)
+            f->shootAt(*target);
+        return;
+    }
+    if (g.frame == colours::yellow) {
+        castAtCharacter(*target);
+        return;
+    }
+    TUserPlayer* lp = game_.localPlayer;
+    if (target->player == lp && game_.currentPlayer == lp && !game_.gameOver &&
+        target->alive() && !target->finished)
+        target->select();
+}
+
+void TController::charPanelClick(int panelIndex) {
+    TUserPlayer* lp = game_.localPlayer;
+    TCharacter* c = lp ? lp->character(panelIndex) : nullptr;
+    if (c && c->alive() && !c->finished && game_.currentPlayer == lp && !game_.gameOver)
+        c->select();
+}
+
+void TController::endTurnClick() {
+    TUserPlayer* lp = game_.localPlayer;
+    if (!lp || game_.currentPlayer != lp || game_.gameOver)
+        return;
+    game_.display().setEndTurnButton(false);
+    game_.display().playSound(lp->endTurnSound, false);
+    lp->endTurn();
+}
+
+} // namespace sk
