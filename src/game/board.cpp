@@ -62,11 +62,17 @@ bool TSquare::isWithin(const TSquare& other, int range) const {
 TNormalSquare::TNormalSquare(TGameBoard& owner, int col, int r)
     : TSquare(col, r), board(owner), firstCell(*this), secondCell(*this) {}
 
-TNormalSquare::~TNormalSquare() { freeTraps(); }
+TNormalSquare::~TNormalSquare() {
+    freeTraps();
+}
 
-TGame& TNormalSquare::game() const { return board.game(); }
+TGame& TNormalSquare::game() const {
+    return board.game();
+}
 
-bool TNormalSquare::hasEmptyCell() const { return firstCell.isEmpty() || secondCell.isEmpty(); }
+bool TNormalSquare::hasEmptyCell() const {
+    return firstCell.isEmpty() || secondCell.isEmpty();
+}
 
 bool TNormalSquare::looksEnterable() const {
     return firstCell.looksVacant() || secondCell.looksVacant();

@@ -132,7 +132,9 @@ void TCleric::finishAction() {
         showPicture(normalPicture);
 }
 
-void TCleric::updateSpellMenu() { TSpellCaster::updateSpellMenu(); }
+void TCleric::updateSpellMenu() {
+    TSpellCaster::updateSpellMenu();
+}
 
 bool TCleric::hasWoundedFriendHere() const {
     const TCharacter* f = otherOccupant();

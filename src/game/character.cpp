@@ -60,19 +60,27 @@ TGame& TCharacter::game() const {
         fatal("Oops - a sample character has no game");
     return player->game();
 }
-TDisplay& TCharacter::display() const { return game().display(); }
+TDisplay& TCharacter::display() const {
+    return game().display();
+}
 TUserPlayer& TCharacter::localPlayer() const {
     TUserPlayer* lp = game().localPlayer;
     if (!lp)
         fatal("Oops - the game has no local player");
     return *lp;
 }
-bool TCharacter::isLocal() const { return player && player == game().localPlayer; }
-int TCharacter::playerNumber() const { return player ? player->playerNumber : 0; }
+bool TCharacter::isLocal() const {
+    return player && player == game().localPlayer;
+}
+int TCharacter::playerNumber() const {
+    return player ? player->playerNumber : 0;
+}
 TGlyph& TCharacter::boardGlyph() const {
     return display().characterGlyph(playerNumber(), characterNumber);
 }
-TCharacter* TCharacter::otherOccupant() const { return cell ? cell->otherCell().occupant : nullptr; }
+TCharacter* TCharacter::otherOccupant() const {
+    return cell ? cell->otherCell().occupant : nullptr;
+}
 bool TCharacter::standsInOwnCell() const {
     return square && cell == &square->ownCell(player->side);
 }
@@ -95,7 +103,9 @@ std::string TCharacter::buildGotAwayMessage(const TCharacter& foe) const {
 
 // --- Texts --------------------------------------------------------------------------------
 
-std::string TCharacter::characterPrefix() const { return name + " (" + className + "): "; }
+std::string TCharacter::characterPrefix() const {
+    return name + " (" + className + "): ";
+}
 
 std::string TCharacter::describeAction(int state, const TCharacter* other) const {
     const std::string p = characterPrefix();
@@ -132,15 +142,19 @@ std::string TCharacter::describeAction(int state, const TCharacter* other) const
 std::string TCharacter::statisticsText(int count, int total) {
     std::string text = std::to_string(count) + " attacks";
     if (count > 0)
-        text += "\rTotal pts. = " + std::to_string(total) + "\rAvg. pts. = " +
-                std::to_string(total / count);
+        text += "\rTotal pts. = " + std::to_string(total) +
+                "\rAvg. pts. = " + std::to_string(total / count);
     return text;
 }
 std::string TCharacter::meleeStatistics() const {
     return statisticsText(meleeAttacks, meleeDamage);
 }
-std::string TCharacter::missileStatistics() const { return "-"; }
-std::string TCharacter::spellStatistics() const { return "-"; }
+std::string TCharacter::missileStatistics() const {
+    return "-";
+}
+std::string TCharacter::spellStatistics() const {
+    return "-";
+}
 
 // --- Controls and panels ------------------------------------------------------------------
 
@@ -152,9 +166,15 @@ void TCharacter::setControls(int status) {
         display().setPanelStatus(characterNumber, static_cast<TPanelStatus>(status));
 }
 
-void TCharacter::showName() { display().setPanelName(characterNumber, name); }
-void TCharacter::showLife() { display().setPanelLife(characterNumber, life); }
-void TCharacter::showSpellPoints() { display().setPanelSpellPoints(characterNumber, 0); }
+void TCharacter::showName() {
+    display().setPanelName(characterNumber, name);
+}
+void TCharacter::showLife() {
+    display().setPanelLife(characterNumber, life);
+}
+void TCharacter::showSpellPoints() {
+    display().setPanelSpellPoints(characterNumber, 0);
+}
 void TCharacter::showStatusPicture() {
     display().setPanelImage(characterNumber, boardGlyph().picture);
 }
@@ -290,9 +310,15 @@ bool TCharacter::isWithinRange(const TCharacter& other, int range) const {
 bool TCharacter::isTargetableBy(const TCharacter& other, int range) const {
     return isWithinRange(other, range);
 }
-bool TCharacter::isVisibleTo(const TCharacter&) const { return true; }
-bool TCharacter::hiddenFrom(const TPlayer&) const { return false; }
-bool TCharacter::magicShieldHiddenFrom(const TPlayer&) const { return false; }
+bool TCharacter::isVisibleTo(const TCharacter&) const {
+    return true;
+}
+bool TCharacter::hiddenFrom(const TPlayer&) const {
+    return false;
+}
+bool TCharacter::magicShieldHiddenFrom(const TPlayer&) const {
+    return false;
+}
 
 bool TCharacter::hasFoeToFight() const {
     const TCharacter* f = otherOccupant();

@@ -95,8 +95,8 @@ public:
     const TSpellCaster* asCaster() const { return const_cast<TCharacter*>(this)->asCaster(); }
 
     bool alive() const { return lifeState == 1; }
-    bool isLocal() const;    // belongs to this copy's own player
-    TGame& game() const;     // through the owner
+    bool isLocal() const; // belongs to this copy's own player
+    TGame& game() const;  // through the owner
     TDisplay& display() const;
     TUserPlayer& localPlayer() const;
     TGlyph& boardGlyph() const;

@@ -54,8 +54,8 @@ void TController::weaponBtnClick() {
 void TController::charImageClick(int playerIndex, int characterIndex) {
     if (playerIndex < 0 || static_cast<std::size_t>(playerIndex) >= game_.players.size())
         return;
-    TCharacter* target = game_.players[static_cast<std::size_t>(playerIndex)]->character(
-        characterIndex);
+    TCharacter* target =
+        game_.players[static_cast<std::size_t>(playerIndex)]->character(characterIndex);
     if (!target)
         return;
     const TGlyph& g = target->boardGlyph();
@@ -63,8 +63,7 @@ void TController::charImageClick(int playerIndex, int characterIndex) {
         return;
     if (g.frame == colours::red) {
         TCharacter* c = selected();
-        if (TFighter* f = c ? c->asFighter() : nullptr;
-            f && f->actionState == actions::choosingFoe)
+        if (TFighter* f = c ? c->asFighter() : nullptr; f && f->actionState == actions::choosingFoe)
             f->shootAt(*target);
         return;
     }
@@ -73,8 +72,8 @@ void TController::charImageClick(int playerIndex, int characterIndex) {
         return;
     }
     TUserPlayer* lp = game_.localPlayer;
-    if (target->player == lp && game_.currentPlayer == lp && !game_.gameOver &&
-        target->alive() && !target->finished)
+    if (target->player == lp && game_.currentPlayer == lp && !game_.gameOver && target->alive() &&
+        !target->finished)
         target->select();
 }
 

@@ -94,8 +94,7 @@ public:
     virtual void waitMs(std::uint32_t ms) = 0;
     virtual int calibrateFlight() = 0;
     virtual void animateFlight(int x0, int y0, int x1, int y1, const TPicture& left,
-                               const TPicture& right, const TPicture& up,
-                               const TPicture& down) = 0;
+                               const TPicture& right, const TPicture& up, const TPicture& down) = 0;
     virtual void processEvents() = 0; // lets pending window events run
 
     // The console window's three panes.

@@ -17,7 +17,9 @@ TGame::TGame(TGameServices services, bool isHost) : services_(services), isHost_
 }
 
 // The board goes first: its squares point at the characters that the players own.
-TGame::~TGame() { board_.reset(); }
+TGame::~TGame() {
+    board_.reset();
+}
 
 TGameBoard& TGame::board() const {
     if (!board_)
@@ -77,8 +79,7 @@ void TGame::chooseStartingPlayer() {
     setCurrentPlayer(players[static_cast<std::size_t>(n)]);
 }
 
-TPlayer& TGame::addPlayer(int kind, const std::string& name, int colour, int homeColumn,
-                          int side) {
+TPlayer& TGame::addPlayer(int kind, const std::string& name, int colour, int homeColumn, int side) {
     if (players.size() >= 2)
         fatal("Oops - a game holds two players");
     std::unique_ptr<TPlayer> player;
@@ -156,7 +157,9 @@ void TGame::addTurnSurvived() {
                 ++c->turnsSurvived;
 }
 
-int TGame::rollPercent() { return dice().uniform(0, 100); }
+int TGame::rollPercent() {
+    return dice().uniform(0, 100);
+}
 
 int TGame::rollDice(int count) {
     if (count < 0 || count > std::numeric_limits<int>::max() / 6)
@@ -167,7 +170,9 @@ int TGame::rollDice(int count) {
     return sum;
 }
 
-int TGame::rollBumpDirection() { return dice().uniform(1, 8); }
+int TGame::rollBumpDirection() {
+    return dice().uniform(1, 8);
+}
 
 void TGame::sendMessage(const std::string& code, const std::string& body) {
     const std::string text = code + "~" + body + "~" + "^";

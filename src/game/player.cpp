@@ -159,9 +159,13 @@ void TUserPlayer::loseGame() {
     endMatch(loseGameSound);
 }
 
-void TUserPlayer::winGame() { endMatch(winGameSound); }
+void TUserPlayer::winGame() {
+    endMatch(winGameSound);
+}
 
-void TUserPlayer::defeated() { loseGame(); }
+void TUserPlayer::defeated() {
+    loseGame();
+}
 
 void TUserPlayer::selectNextCharacter() {
     if (game().gameOver)
@@ -213,8 +217,8 @@ void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* 
         text = p + "Choose an action, or select another character";
         break;
     case actions::moving:
-        text = p + "Move to the next square (" + std::to_string(character->movesLeft) +
-               " remaining)";
+        text =
+            p + "Move to the next square (" + std::to_string(character->movesLeft) + " remaining)";
         break;
     case actions::choosingFoe:
         text = p + "Select the foe to attack with a " +
@@ -228,17 +232,18 @@ void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* 
     case actions::choosingCharacterTarget:
     case actions::choosingSquareTarget: {
         const std::string spell = game().currentSpell ? game().currentSpell->name : std::string();
-        text = p + (state == actions::choosingCharacterTarget ? "Select the character to cast "
-                                                              : "Select the SQUARE to cast ") +
+        text = p +
+               (state == actions::choosingCharacterTarget ? "Select the character to cast "
+                                                          : "Select the SQUARE to cast ") +
                spell + " on";
         tint = TPromptColour::yellow;
         break;
     }
     default:
         text = character->describeAction(state, target);
-        tint = state == actions::gotAway ? TPromptColour::lime
-                 : state >= actions::castingOnCharacter ? TPromptColour::yellow
-                                                        : TPromptColour::red;
+        tint = state == actions::gotAway              ? TPromptColour::lime
+               : state >= actions::castingOnCharacter ? TPromptColour::yellow
+                                                      : TPromptColour::red;
         break;
     }
     game().display().setPrompt(text, tint);

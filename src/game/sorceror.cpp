@@ -19,15 +19,25 @@ TSorceror::TSorceror(std::string characterName, TPlayer* owner)
 bool TSorceror::isTargetableBy(const TCharacter& other, int range) const {
     return TCharacter::isTargetableBy(other, range);
 }
-void TSorceror::takeDamage(int points) { TCharacter::takeDamage(points); }
-void TSorceror::finishAction() { TSpellCaster::finishAction(); }
-void TSorceror::resetForTurn() { TSpellCaster::resetForTurn(); }
+void TSorceror::takeDamage(int points) {
+    TCharacter::takeDamage(points);
+}
+void TSorceror::finishAction() {
+    TSpellCaster::finishAction();
+}
+void TSorceror::resetForTurn() {
+    TSpellCaster::resetForTurn();
+}
 bool TSorceror::isVisibleTo(const TCharacter& other) const {
     return TCharacter::isVisibleTo(other);
 }
-void TSorceror::updateSpellMenu() { TSpellCaster::updateSpellMenu(); }
+void TSorceror::updateSpellMenu() {
+    TSpellCaster::updateSpellMenu();
+}
 void TSorceror::buildSpellList() {}
-bool TSorceror::magicShieldHiddenFrom(const TPlayer&) const { return false; }
+bool TSorceror::magicShieldHiddenFrom(const TPlayer&) const {
+    return false;
+}
 void TCleric::buildSpellList() {}
 
 } // namespace sk

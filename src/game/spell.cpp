@@ -5,7 +5,9 @@
 
 namespace sk {
 
-bool TSpell::canCast() const { return caster.spellPoints >= spellCost; }
+bool TSpell::canCast() const {
+    return caster.spellPoints >= spellCost;
+}
 
 void TSpell::setMenuEnabled(bool enabled) {
     if (menu != TSpellMenu::none)
@@ -13,9 +15,8 @@ void TSpell::setMenuEnabled(bool enabled) {
 }
 
 std::string TSpell::buildHint() const {
-    const std::string range = static_cast<std::int8_t>(spellRange) < 0
-                                  ? std::string("self")
-                                  : std::to_string(spellRange);
+    const std::string range =
+        static_cast<std::int8_t>(spellRange) < 0 ? std::string("self") : std::to_string(spellRange);
     return "~(Points: " + std::to_string(spellCost) + ", Range: " + range + ")  " + description;
 }
 

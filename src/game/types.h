@@ -68,6 +68,8 @@ enum class TPlayerKind : int { user = 0, other = 1, computer = 2 };
 enum class TSpellMenu : int { none = 0, cleric = 1, sorceress = 2 };
 
 // The colour word used in picture names: 0 the host's purple, 1 the joining player's blue.
-inline const char* colourWord(int colour) { return colour == 0 ? "Purple" : "Blue"; }
+inline const char* colourWord(int colour) {
+    return colour == 0 ? "Purple" : "Blue";
+}
 
 } // namespace sk

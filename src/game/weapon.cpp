@@ -79,8 +79,8 @@ void TMissileWeapon::animateFlight(const TCharacter& target) {
     const TGlyph& from = owner.boardGlyph();
     const TGlyph& to = target.boardGlyph();
     owner.display().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
-                                  to.left + to.width / 2, to.top + to.height / 2, flyLeft,
-                                  flyRight, flyUp, flyDown);
+                                  to.left + to.width / 2, to.top + to.height / 2, flyLeft, flyRight,
+                                  flyUp, flyDown);
 }
 
 } // namespace sk

@@ -13,7 +13,9 @@ void THeadlessDisplay::waitMs(std::uint32_t ms) {
     processEvents();
 }
 
-int THeadlessDisplay::calibrateFlight() { return 50; }
+int THeadlessDisplay::calibrateFlight() {
+    return 50;
+}
 
 void THeadlessDisplay::animateFlight(int x0, int y0, int x1, int y1, const TPicture& left,
                                      const TPicture& right, const TPicture& up,
@@ -37,11 +39,19 @@ void THeadlessDisplay::processEvents() {
     }
 }
 
-void THeadlessDisplay::logDebug(const std::string& line) { debugLines.push_back(line); }
-void THeadlessDisplay::logSent(const std::string& text) { sentLines.push_back(text); }
-void THeadlessDisplay::logReceived(const std::string& text) { receivedLines.push_back(text); }
+void THeadlessDisplay::logDebug(const std::string& line) {
+    debugLines.push_back(line);
+}
+void THeadlessDisplay::logSent(const std::string& text) {
+    sentLines.push_back(text);
+}
+void THeadlessDisplay::logReceived(const std::string& text) {
+    receivedLines.push_back(text);
+}
 
-TPicture THeadlessDisplay::loadPicture(const std::string& fileName) { return {fileName, 29, 40}; }
+TPicture THeadlessDisplay::loadPicture(const std::string& fileName) {
+    return {fileName, 29, 40};
+}
 
 bool THeadlessDisplay::confirmMultipleMove() {
     ++moveAlertsShown;

@@ -26,8 +26,8 @@ public:
     void playSound(const std::string& name, bool wait) override;
     void waitMs(std::uint32_t ms) override;
     int calibrateFlight() override;
-    void animateFlight(int x0, int y0, int x1, int y1, const TPicture& left,
-                       const TPicture& right, const TPicture& up, const TPicture& down) override;
+    void animateFlight(int x0, int y0, int x1, int y1, const TPicture& left, const TPicture& right,
+                       const TPicture& up, const TPicture& down) override;
     void processEvents() override;
     void logDebug(const std::string& line) override;
     void logSent(const std::string& text) override;

@@ -18,7 +18,9 @@ void TModelDisplay::setPanelSpellPoints(int index, int points) {
 void TModelDisplay::setPanelImage(int index, const TPicture& picture) {
     model_.setPanelImage(index, picture);
 }
-void TModelDisplay::clearPanels() { model_.clearPanels(); }
+void TModelDisplay::clearPanels() {
+    model_.clearPanels();
+}
 void TModelDisplay::setDeadCharacterBitmap(const TPicture& picture) {
     model_.deadCharacterBitmap = picture;
 }
@@ -26,15 +28,21 @@ void TModelDisplay::setDeadCharacterBitmap(const TPicture& picture) {
 TGlyph& TModelDisplay::characterGlyph(int player, int character) {
     return model_.glyph(player, character);
 }
-TBevel& TModelDisplay::squareBevel(int column, int row) { return model_.bevel(column, row); }
+TBevel& TModelDisplay::squareBevel(int column, int row) {
+    return model_.bevel(column, row);
+}
 int TModelDisplay::takeSquareTarget(int column, int row, int cursor) {
     return model_.takeSquareTarget(column, row, cursor);
 }
 void TModelDisplay::placeSquareTarget(int button, int column, int row, int cursor) {
     model_.placeSquareTarget(button, column, row, cursor);
 }
-void TModelDisplay::clearSquareTargets() { model_.clearSquareTargets(); }
-void TModelDisplay::setBoardTargeting(bool on, int cursor) { model_.setBoardTargeting(on, cursor); }
+void TModelDisplay::clearSquareTargets() {
+    model_.clearSquareTargets();
+}
+void TModelDisplay::setBoardTargeting(bool on, int cursor) {
+    model_.setBoardTargeting(on, cursor);
+}
 int TModelDisplay::addTrapSymbol(const TPicture& picture, int left, int top, bool visible) {
     return model_.addTrapSymbol(picture, left, top, visible);
 }
@@ -42,25 +50,35 @@ void TModelDisplay::setTrapSymbolVisible(int id, bool visible) {
     if (TTrapSymbol* t = model_.trapSymbol(id))
         t->visible = visible;
 }
-void TModelDisplay::removeTrapSymbol(int id) { model_.removeTrapSymbol(id); }
+void TModelDisplay::removeTrapSymbol(int id) {
+    model_.removeTrapSymbol(id);
+}
 
 void TModelDisplay::setMoveButton(int dx, int dy, bool enabled) {
     model_.setMoveButton(dx, dy, enabled);
 }
-void TModelDisplay::setMoveButtons(bool enabled) { model_.setMoveButtons(enabled); }
-void TModelDisplay::setWeaponButton(bool enabled) { model_.weaponButton.enabled = enabled; }
-void TModelDisplay::setWeaponButtonLook(const TPicture& enabledGlyph,
-                                        const TPicture& disabledGlyph, const std::string& hint) {
+void TModelDisplay::setMoveButtons(bool enabled) {
+    model_.setMoveButtons(enabled);
+}
+void TModelDisplay::setWeaponButton(bool enabled) {
+    model_.weaponButton.enabled = enabled;
+}
+void TModelDisplay::setWeaponButtonLook(const TPicture& enabledGlyph, const TPicture& disabledGlyph,
+                                        const std::string& hint) {
     model_.weaponButton.enabledGlyph = enabledGlyph;
     model_.weaponButton.disabledGlyph = disabledGlyph;
     model_.weaponButton.hint = hint;
 }
-void TModelDisplay::setSpellButton(bool enabled) { model_.spellButtonEnabled = enabled; }
-void TModelDisplay::setSpellButtonMenu(TSpellMenu menu) { model_.spellButtonMenu = menu; }
+void TModelDisplay::setSpellButton(bool enabled) {
+    model_.spellButtonEnabled = enabled;
+}
+void TModelDisplay::setSpellButtonMenu(TSpellMenu menu) {
+    model_.spellButtonMenu = menu;
+}
 
 TSpellMenuItemState& TModelDisplay::menuItem(TSpellMenu menu, int tag) {
-    return model_.spellMenuItems.at(static_cast<std::size_t>(menu)).at(
-        static_cast<std::size_t>(tag));
+    return model_.spellMenuItems.at(static_cast<std::size_t>(menu))
+        .at(static_cast<std::size_t>(tag));
 }
 void TModelDisplay::bindSpellMenuItem(TSpellMenu menu, int tag, const std::string& hint) {
     TSpellMenuItemState& item = menuItem(menu, tag);
@@ -70,15 +88,25 @@ void TModelDisplay::bindSpellMenuItem(TSpellMenu menu, int tag, const std::strin
 void TModelDisplay::setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) {
     menuItem(menu, tag).enabled = enabled;
 }
-void TModelDisplay::setEndActionButton(bool enabled) { model_.endActionEnabled = enabled; }
-void TModelDisplay::setSendButton(bool enabled) { model_.sendEnabled = enabled; }
-void TModelDisplay::setEndTurnButton(bool enabled) { model_.endTurnButton.enabled = enabled; }
-void TModelDisplay::disableActions() { model_.disableActions(); }
+void TModelDisplay::setEndActionButton(bool enabled) {
+    model_.endActionEnabled = enabled;
+}
+void TModelDisplay::setSendButton(bool enabled) {
+    model_.sendEnabled = enabled;
+}
+void TModelDisplay::setEndTurnButton(bool enabled) {
+    model_.endTurnButton.enabled = enabled;
+}
+void TModelDisplay::disableActions() {
+    model_.disableActions();
+}
 void TModelDisplay::setTurnOwner(bool mine) {
     model_.setTurnOwner(mine);
     processEvents();
 }
-void TModelDisplay::emphasizeEndTurn(bool on) { model_.emphasizeEndTurn(on); }
+void TModelDisplay::emphasizeEndTurn(bool on) {
+    model_.emphasizeEndTurn(on);
+}
 
 void TModelDisplay::setPrompt(const std::string& text, TPromptColour colour) {
     model_.setPrompt(text, colour);
@@ -86,8 +114,14 @@ void TModelDisplay::setPrompt(const std::string& text, TPromptColour colour) {
 void TModelDisplay::showTurn(int turnNumber, const std::string& playerName) {
     model_.showTurn(turnNumber, playerName);
 }
-void TModelDisplay::clearChat() { model_.clearChat(); }
-void TModelDisplay::setReceiveLabel(const std::string& text) { model_.receiveLabel = text; }
-void TModelDisplay::setReceiveText(const std::string& text) { model_.receiveText = text; }
+void TModelDisplay::clearChat() {
+    model_.clearChat();
+}
+void TModelDisplay::setReceiveLabel(const std::string& text) {
+    model_.receiveLabel = text;
+}
+void TModelDisplay::setReceiveText(const std::string& text) {
+    model_.receiveText = text;
+}
 
 } // namespace sk

@@ -170,7 +170,9 @@ void TWindowModel::setMoveButton(int dx, int dy, bool enabled) {
         moveButtons.at(static_cast<std::size_t>(code - 1)) = enabled;
 }
 
-void TWindowModel::setMoveButtons(bool enabled) { moveButtons.fill(enabled); }
+void TWindowModel::setMoveButtons(bool enabled) {
+    moveButtons.fill(enabled);
+}
 
 void TWindowModel::disableActions() {
     setMoveButtons(false);
