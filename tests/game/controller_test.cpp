@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace sk::test {
+namespace {
+
+// A whole turn of a knight and an assassin driven through the controls alone.
+TEST(Controller, DrivesAWholeTurnOfKnightsAndAssassins) {
+    TCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    auto& ash = copy.put<TAssassin>(copy.host(), TClassCode::assassin, "Ash", 2, 5);
+    TCharacter& lot = copy.put(copy.joiner(), TClassCode::knight, "Lot", 4, 4);
+    copy.game.currentPlayer = &copy.local();
+    copy.local().startTurn();
+    TController ctl(copy.game);
+    const TWindowModel& m = copy.display.model();
+    ASSERT_EQ(copy.local().selectedCharacter(), &kay);
+
+    // Kay steps right next to Lot, then ends its move with End.
+    ASSERT_TRUE(m.moveButtons[4]);
+    copy.dice.push(3);
+    ctl.moveButtonReleased(1, 0, false);
+    EXPECT_EQ(kay.square, &copy.square(3, 4));
+    EXPECT_FALSE(m.moveButtons[4] && m.weaponButton.enabled);
+    ctl.endActionReleased(false);
+    EXPECT_TRUE(kay.finished);
+    EXPECT_EQ(copy.local().selectedCharacter(), &ash);
+
+    // Ash shoots Lot with a thrown dagger.
+    ASSERT_TRUE(m.weaponButton.enabled);
+    ctl.weaponBtnClick();
+    ASSERT_EQ(lot.boardGlyph().frame, colours::red);
+    ctl.charImageClick(0, 0); // a grey own glyph that has acted: nothing happens
+    EXPECT_EQ(copy.local().selectedCharacter(), &ash);
+    copy.dice.push({6, 6});
+    ctl.charImageClick(1, 0);
+    EXPECT_EQ(lot.life, 20 - (3 - 5 + 12 - 5));
+    EXPECT_TRUE(ash.finished);
+    EXPECT_EQ(m.promptText, "Click END TURN to finish");
+
+    ctl.endTurnClick();
+    EXPECT_EQ(copy.line.codes(), (std::vector<std::string>{"mi", "ms", "sr", "ar", "gn"}));
+    EXPECT_EQ(copy.game.currentPlayer, &copy.joiner());
+    EXPECT_EQ(copy.display.soundNames().back(), "endTurn");
+    EXPECT_EQ(m.endTurnButton.caption, "(Opponent's Turn)");
+}
+
+TEST(Controller, PanelClicksSelectOnlyReadyCharactersOnTheOwnTurn) {
+    TCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    TCharacter& tor = copy.put(copy.host(), TClassCode::knight, "Tor", 2, 5);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 4);
+    TController ctl(copy.game);
+    copy.game.currentPlayer = &copy.joiner();
+    ctl.charPanelClick(1);
+    EXPECT_EQ(copy.local().selectedCharacter(), nullptr);
+    copy.game.currentPlayer = &copy.local();
+    copy.local().startTurn();
+    ctl.charPanelClick(1);
+    EXPECT_EQ(copy.local().selectedCharacter(), &tor);
+    kay.finishAction();
+    ctl.charPanelClick(0);
+    EXPECT_EQ(copy.local().selectedCharacter(), &tor);
+    ctl.charPanelClick(7); // no such panel
+    ctl.charImageClick(5, 0);
+    EXPECT_EQ(copy.local().selectedCharacter(), &tor);
+}
+
+TEST(Controller, EndWithCtrlKillsTheCharacterOnThisCopyOnly) {
+    TCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    TCharacter& tor = copy.put(copy.host(), TClassCode::knight, "Tor", 2, 5);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 4);
+    copy.game.currentPlayer = &copy.local();
+    copy.local().startTurn();
+    copy.line.messages.clear();
+    TController(copy.game).endActionReleased(true);
+    EXPECT_FALSE(kay.alive());
+    EXPECT_TRUE(copy.line.messages.empty());
+    EXPECT_EQ(copy.local().selectedCharacter(), &kay); // no other character is selected
+    EXPECT_TRUE(tor.alive());
+}
+
+} // namespace
+} // namespace sk::test
