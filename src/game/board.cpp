@@ -23,10 +23,12 @@ TStep directionStep(int direction) {
 // --- TCell -------------------------------------------------------------------------------
 
 bool TCell::looksVacant() const {
-    if (!occupant)
-        return true;
     const TPlayer* local = ownSquare.game().localPlayer;
-    return local && occupant->player != local && occupant->hiddenFrom(*local);
+    return local ? looksVacantTo(*local) : isEmpty();
+}
+
+bool TCell::looksVacantTo(const TPlayer& player) const {
+    return !occupant || (occupant->player != &player && occupant->hiddenFrom(player));
 }
 
 TCell& TCell::otherCell() const {
@@ -76,6 +78,10 @@ bool TNormalSquare::hasEmptyCell() const {
 
 bool TNormalSquare::looksEnterable() const {
     return firstCell.looksVacant() || secondCell.looksVacant();
+}
+
+bool TNormalSquare::looksEnterableTo(const TPlayer& player) const {
+    return firstCell.looksVacantTo(player) || secondCell.looksVacantTo(player);
 }
 
 bool TNormalSquare::isOnBoard(int dx, int dy) const {

@@ -38,6 +38,7 @@ public:
     TCell& operator=(const TCell&) = delete;
 
     bool looksVacant() const; // always as this copy's local player sees it
+    bool looksVacantTo(const TPlayer& player) const;
     bool isEmpty() const { return occupant == nullptr; }
     TCell& otherCell() const;
     void revealTo(const TPlayer& player, bool& revealed);
@@ -65,6 +66,8 @@ public:
 
     bool hasEmptyCell() const;
     bool looksEnterable() const;
+    // Whether the player's characters may enter, as that player sees the square.
+    bool looksEnterableTo(const TPlayer& player) const;
     bool canStep(int dx, int dy, bool asSeen) const;
     bool isOnBoard(int dx, int dy) const;
     void updateMoveButtons() const;

@@ -28,6 +28,14 @@ public:
     virtual void startSummaryTimer() {}
     // The summary dialog's chat fields, cleared with the main window's.
     virtual void resetSummaryChat() {}
+    // Chat while the game is over goes to the summary dialog.
+    virtual void showSummaryChat(const std::string& from, const std::string& text) {
+        (void)from;
+        (void)text;
+    }
+    // The opponent asked for a rematch ("rr") or accepted ours ("ac").
+    virtual void rematchRequested() {}
+    virtual void rematchAccepted() {}
 };
 
 // The main menu's four options; the settings store persists them.

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
@@ -20,7 +22,9 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -57,7 +61,9 @@ TIniFile TIniFile::parse(std::string_view text) {
 }
 
 TIniFile::TLine TIniFile::classify(std::string content, std::string ending, bool first) {
-    TLine line{std::move(content), std::move(ending)};
+    TLine line;
+    line.content = std::move(content);
+    line.ending = std::move(ending);
     std::string_view body = line.content;
     std::size_t offset = 0;
     if (first && body.starts_with(byteOrderMark)) {
@@ -141,7 +147,8 @@ std::optional<std::string> TIniFile::value(std::string_view section, std::string
 
 void TIniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
     std::string safe(value);
-    std::replace_if(safe.begin(), safe.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        safe.begin(), safe.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const TLookup found = find(section, key);
     if (found.keyLine != std::string_view::npos) {
         TLine& line = lines_[found.keyLine];

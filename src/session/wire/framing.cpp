@@ -16,7 +16,7 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t at) {
         return 1;
     }
     std::size_t length = 0;
-    unsigned char low = 0x80; // bounds of the second byte; they exclude overlong forms,
+    unsigned char low = 0x80;  // bounds of the second byte; they exclude overlong forms,
     unsigned char high = 0xBF; // surrogates and values above U+10FFFF
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
@@ -151,7 +151,8 @@ void TMessageReader::deliverHeld(const TDeliver& deliver) {
 }
 
 std::optional<TMessageParts> splitMessage(std::string_view message) {
-    if (message.size() < 3 || message[2] != fieldDelimiter) {
+    if (message.size() < 3 || message[2] != fieldDelimiter ||
+        message.substr(0, 2).find(fieldDelimiter) != std::string_view::npos) {
         return std::nullopt;
     }
     return TMessageParts{message.substr(0, 2), message.substr(3)};

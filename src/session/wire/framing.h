@@ -67,8 +67,8 @@ struct TMessageParts {
     std::string_view body;
 };
 
-// Code = the first 2 characters, body = from the 4th on. A message shorter than 3 characters
-// or without "~" after the code is malformed: no value.
+// Code = the first 2 characters, body = from the 4th on. A message shorter than 3 characters,
+// or whose code holds a "~" or is not followed by one, is malformed: no value.
 std::optional<TMessageParts> splitMessage(std::string_view message);
 
 // Strict decimal: an optional "-" and at least one digit, nothing else, within int.
@@ -79,6 +79,10 @@ class TFieldReader {
 public:
     // `code` names the message in error texts; it may be empty.
     explicit TFieldReader(std::string_view body, std::string_view code = {});
+    explicit TFieldReader(const char* body, std::string_view code = {})
+        : TFieldReader(std::string_view(body), code) {}
+    // The reader keeps a view of the body: a temporary would vanish under it.
+    TFieldReader(std::string&& body, std::string_view code = {}) = delete;
 
     // The text up to the next "~". Without one: TFatalError with the delimiter text and a beep.
     std::string_view nextField();
@@ -108,10 +112,10 @@ enum class TRole : std::uint8_t { hosting, joining };
 class TImmediateHandler {
 public:
     virtual ~TImmediateHandler() = default;
-    virtual void clientVersion(std::string_view body) = 0; // hosting copy: "cv"
-    virtual void clientSetup(std::string_view body) = 0;   // hosting copy: "rc"
-    virtual void versionReply(std::string_view body) = 0;  // joining copy: "rv"
-    virtual void playerSetup(std::string_view body) = 0;   // joining copy: "ap"
+    virtual void clientVersion(std::string_view body) = 0;        // hosting copy: "cv"
+    virtual void clientSetup(std::string_view body) = 0;          // hosting copy: "rc"
+    virtual void versionReply(std::string_view body) = 0;         // joining copy: "rv"
+    virtual void playerSetup(std::string_view body) = 0;          // joining copy: "ap"
     virtual void chat(std::uint8_t sender, std::string text) = 0; // both: "ch"
     virtual void startingPlayer(int playerNumber) = 0;            // joining copy: "sp", 0..1
 };
@@ -136,8 +140,7 @@ TRouted routeMessage(TRole role, bool& waitingForVersion, std::uint8_t sender,
 // disturb it, and a message whose application throws is gone: the match ends with the error.
 // The queue and the flag must outlive `apply`. Returns whether a message was applied.
 template <class Apply>
-bool drainOneMessage(bool& processingMessage, std::deque<TIncomingMessage>& queue,
-                     Apply&& apply) {
+bool drainOneMessage(bool& processingMessage, std::deque<TIncomingMessage>& queue, Apply&& apply) {
     if (processingMessage || queue.empty()) {
         return false;
     }

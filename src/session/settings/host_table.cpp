@@ -1,0 +1,146 @@
+#include "session/settings/host_table.h"
+
+#include "session/settings/command_line.h"
+#include "session/settings/options.h"
+
+namespace sk {
+
+namespace {
+
+std::string sectionOf(std::size_t line) {
+    return "Host " + std::to_string(line + 1);
+}
+
+void writeHost(TSettingsStore& settings, std::size_t line, std::string_view name,
+               std::string_view address, int port) {
+    const std::string section = sectionOf(line);
+    settings.writeString(section, "Name", name);
+    settings.writeString(section, "IpAddress", address);
+    settings.writeInt(section, "Port", port);
+}
+
+std::uint16_t portFrom(int value) {
+    return value >= 0 && value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0;
+}
+
+// The name under which a used placeholder is remembered until the host tells its own.
+std::string_view storedPlaceholderName(std::string_view name) {
+    if (name == newHostName) {
+        return "(unnamed host)";
+    }
+    if (name == messengerHostName) {
+        return "(unnamed messenger host)";
+    }
+    return name;
+}
+
+} // namespace
+
+void THostTable::loadHosts(const TSettingsStore& settings) {
+    entries_.clear();
+    selected_ = 0;
+    while (entries_.size() + 1 < hostTableCapacity) {
+        const std::string section = sectionOf(entries_.size());
+        const std::string name = settings.readString(section, "Name");
+        if (name.empty()) {
+            break;
+        }
+        entries_.push_back(THostEntry{firstCharacters(name, maxPlayerNameChars),
+                                      settings.readString(section, "IpAddress"),
+                                      portFrom(settings.readInt(section, "Port", 0))});
+    }
+}
+
+void THostTable::addPlaceholderHost(std::uint8_t connectionMode,
+                                    std::string_view messengerAddress) {
+    const bool fromMessenger = connectionMode == connection_modes::joinFromMessenger;
+    entries_.push_back(THostEntry{std::string(fromMessenger ? messengerHostName : newHostName),
+                                  std::string(fromMessenger ? messengerAddress : ""),
+                                  static_cast<std::uint16_t>(defaultPort)});
+}
+
+std::size_t THostTable::selectInitialHost(const TSettingsStore& settings,
+                                          std::uint8_t connectionMode) {
+    const std::size_t last = entries_.empty() ? 0 : entries_.size() - 1;
+    if (connectionMode == connection_modes::joinFromMessenger) {
+        selected_ = last;
+    } else {
+        const int stored = settings.readInt(generalSection, "LastHost", 0);
+        const bool inList = stored >= 0 && static_cast<std::size_t>(stored) <= last;
+        selected_ = inList ? static_cast<std::size_t>(stored) : 0;
+    }
+    return selected_;
+}
+
+void THostTable::select(std::size_t line) {
+    if (line < entries_.size()) {
+        selected_ = line;
+    }
+}
+
+void THostTable::renameSelected(std::string_view name) {
+    if (selected_ < entries_.size()) {
+        entries_[selected_].name = firstCharacters(name, maxPlayerNameChars);
+    }
+}
+
+void THostTable::setSelectedAddress(std::string_view address) {
+    if (selected_ < entries_.size()) {
+        entries_[selected_].address = std::string(address);
+    }
+}
+
+void THostTable::setSelectedPort(std::uint16_t port) {
+    if (selected_ < entries_.size()) {
+        entries_[selected_].port = port;
+    }
+}
+
+bool THostTable::canDeleteSelected() const {
+    return selected_ > 0 && selected_ + 1 < entries_.size();
+}
+
+void THostTable::deleteSelected() {
+    if (canDeleteSelected()) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(selected_));
+    }
+}
+
+void THostTable::saveHosts(TSettingsStore& settings, std::string_view yourName) const {
+    settings.writeBatch([&] {
+        settings.writeString(generalSection, "YourName", yourName);
+        settings.writeInt(generalSection, "LastHost", static_cast<int>(selected_));
+        writeHostSections(settings);
+    });
+}
+
+void THostTable::writeHostSections(TSettingsStore& settings) const {
+    std::size_t next = 0;
+    for (; next + 1 < entries_.size(); ++next) {
+        const THostEntry& host = entries_[next];
+        writeHost(settings, next, host.name, host.address, host.port);
+    }
+    if (!entries_.empty()) {
+        const THostEntry& fresh = entries_.back();
+        if (!fresh.name.empty() && !fresh.address.empty()) {
+            writeHost(settings, next++, storedPlaceholderName(fresh.name), fresh.address,
+                      fresh.port);
+        }
+    }
+    writeHost(settings, next, "", "", 0); // ends the list
+}
+
+void storeRepliedHostName(TSettingsStore& settings, const THostTable& hosts,
+                          std::string_view hostName) {
+    const std::size_t line = hosts.selected();
+    if (line >= hosts.entries().size() || hostName.empty()) {
+        return; // an empty name would end the list here and lose the host
+    }
+    const std::string_view name = hosts.entries()[line].name;
+    if (name == newHostName || name == messengerHostName) {
+        settings.writeString(sectionOf(line), "Name",
+                             firstCharacters(hostName, maxPlayerNameChars));
+    }
+}
+
+} // namespace sk

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/settings/settings_store.h"
+
+namespace sk {
+
+inline constexpr std::size_t hostTableCapacity = 1000; // the placeholder line included
+inline constexpr std::string_view newHostName = "(new host)";
+inline constexpr std::string_view messengerHostName = "(host from messenger)";
+
+// One line of the join dialog's list of hosts.
+struct THostEntry {
+    std::string name; // at most 20 characters
+    std::string address;
+    std::uint16_t port = 0;
+    friend bool operator==(const THostEntry&, const THostEntry&) = default;
+};
+
+// The hosts of the join dialog: the remembered ones from sections "Host 1", "Host 2", ...,
+// then one placeholder line for a new host (or the host given by the messenger).
+class THostTable {
+public:
+    // Loads the remembered hosts up to the first section without a name; at most 999, so
+    // that the placeholder still fits.
+    void loadHosts(const TSettingsStore& settings);
+    // "(host from messenger)" with the command line's address in connection mode 5,
+    // "(new host)" with no address otherwise; port 2222.
+    void addPlaceholderHost(std::uint8_t connectionMode, std::string_view messengerAddress);
+    // The placeholder in mode 5; otherwise "LastHost", or line 0 when it is outside the list.
+    std::size_t selectInitialHost(const TSettingsStore& settings, std::uint8_t connectionMode);
+
+    const std::vector<THostEntry>& entries() const { return entries_; }
+    std::size_t selected() const { return selected_; }
+    void select(std::size_t line);
+    // The detail fields' edits of the selected line; a name keeps its first 20 characters.
+    void renameSelected(std::string_view name);
+    void setSelectedAddress(std::string_view address);
+    void setSelectedPort(std::uint16_t port);
+
+    // Neither the fixed first line nor the placeholder can be deleted.
+    bool canDeleteSelected() const;
+    // Removes the selected line; the same line number stays selected.
+    void deleteSelected();
+
+    // The join dialog's Connect: "YourName", "LastHost", every remembered host, the
+    // placeholder when it has a name and an address (under a provisional name while it still
+    // has its placeholder name), then an empty section that ends the list.
+    void saveHosts(TSettingsStore& settings, std::string_view yourName) const;
+
+private:
+    void writeHostSections(TSettingsStore& settings) const;
+
+    std::vector<THostEntry> entries_;
+    std::size_t selected_ = 0;
+};
+
+// After the host accepted the version: when the selected line is still a placeholder, its
+// section gets the host's own name, so that the host is listed under it next time.
+void storeRepliedHostName(TSettingsStore& settings, const THostTable& hosts,
+                          std::string_view hostName);
+
+} // namespace sk

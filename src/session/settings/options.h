@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "session/settings/settings_store.h"
+
+namespace sk {
+
+inline constexpr std::string_view generalSection = "General";
+inline constexpr std::size_t maxPlayerNameChars = 20;
+inline constexpr int defaultPort = 2222;
+// The host dialog's port field takes 1025..9999.
+inline constexpr int minHostPort = 1025;
+inline constexpr int maxHostPort = 9999;
+
+// The main menu's four options, all off until the user turns them on.
+struct TOptions {
+    bool sound = false;       // "Play &Sound Effects"
+    bool controlTips = false; // "Show &Tips For Controls"
+    bool confirmMove = false; // "&Confirm Multiple Moves"
+    bool autoEndTurn = false; // "&End Turns Automatically"
+    friend bool operator==(const TOptions&, const TOptions&) = default;
+};
+
+enum class TOption : std::uint8_t { sound, controlTips, confirmMove, autoEndTurn };
+
+// The key of an option in section "General".
+std::string_view optionKey(TOption option);
+
+TOptions loadOptions(const TSettingsStore& settings);
+// Stores one option as it is toggled.
+void saveOption(TSettingsStore& settings, TOption option, bool on);
+
+// "YourName": its first 20 characters, empty when none is stored.
+std::string loadYourName(const TSettingsStore& settings);
+
+// "HostPort" (2222 when missing), brought into the range the host dialog's port field takes.
+int loadHostPort(const TSettingsStore& settings);
+
+// The host dialog's Connect: "YourName" and "HostPort".
+void saveHostSettings(TSettingsStore& settings, std::string_view yourName, int port);
+
+} // namespace sk

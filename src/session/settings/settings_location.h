@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace sk {
+
+inline constexpr std::string_view settingsFileName = "skirmark.ini";
+inline constexpr std::string_view readOnlySettingsWarning =
+    "temporary message - Playing from read-only disk!";
+
+// Where per-user settings live: $XDG_CONFIG_HOME, else $HOME/.config. Empty when unset.
+struct TUserFolders {
+    std::string xdgConfigHome;
+    std::string home;
+};
+
+TUserFolders userFoldersFromEnvironment();
+
+struct TSettingsLocation {
+    std::filesystem::path file;
+    bool warnReadOnly = false; // the file exists and cannot be written, or cannot be created
+};
+
+// "skirmark.ini" beside the program when it is there or the program's folder is writable
+// (a copy unpacked anywhere keeps its settings with it); otherwise "skirmark/skirmark.ini" in
+// the user's configuration folder (an installed copy).
+TSettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder,
+                                         const TUserFolders& folders);
+
+} // namespace sk

@@ -1,0 +1,285 @@
+#include "session/wire/dispatcher.h"
+
+#include <cstdlib>
+
+#include "game/board.h"
+#include "game/caster.h"
+#include "game/character.h"
+#include "game/display.h"
+#include "game/fatal.h"
+#include "game/fighter.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "session/wire/framing.h"
+
+namespace sk {
+
+namespace dispatch {
+
+void refuse(const std::string& why) { throw TProtocolError(why); }
+
+TCharacter& readCharacter(TGame& game, TFieldReader& fields, std::string_view what) {
+    const std::string w(what);
+    const int p = fields.readInt(0, 1, w + " player");
+    const int c = fields.readInt(0, 3, w + " character");
+    TCharacter* ch = static_cast<std::size_t>(p) < game.players.size()
+                         ? game.players[static_cast<std::size_t>(p)]->character(c)
+                         : nullptr;
+    if (!ch)
+        refuse(w + " " + std::to_string(p) + "~" + std::to_string(c) + " does not exist");
+    return *ch;
+}
+
+TCharacter& readLivingCharacter(TGame& game, TFieldReader& fields, std::string_view what) {
+    TCharacter& ch = readCharacter(game, fields, what);
+    if (!ch.alive())
+        refuse(std::string(what) + " " + ch.name + " is dead");
+    return ch;
+}
+
+void requireSenders(const TGame& game, const TCharacter& c, std::string_view what) {
+    if (c.player != game.remotePlayer)
+        refuse(std::string(what) + " " + c.name + " is not the sender's");
+}
+
+} // namespace dispatch
+
+namespace {
+
+using namespace dispatch;
+
+// Everything the other copy does happens in its own turn; the host's first "gn" comes
+// before any turn.
+void requireSendersTurn(const TGame& game) {
+    if (game.currentPlayer != game.remotePlayer)
+        refuse("it is not the sender's turn");
+}
+
+TAssassin& asAssassin(TCharacter& c) {
+    TAssassin* a = c.asAssassin();
+    if (!a)
+        refuse(c.name + " is not an assassin");
+    return *a;
+}
+
+TSpellCaster& asCaster(TCharacter& c) {
+    TSpellCaster* s = c.asCaster();
+    if (!s)
+        refuse(c.name + " cannot cast spells");
+    return *s;
+}
+
+void nextTurn(TGame& game) {
+    if (!(game.turnNumber == 0 && game.currentPlayer) && game.currentPlayer != game.remotePlayer)
+        refuse("it is not the sender's turn to end");
+    game.nextTurn();
+}
+
+void moveStep(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& mover = readLivingCharacter(game, f, "mover");
+    requireSenders(game, mover, "mover");
+    const int column = f.readInt(1, 8, "column");
+    const int row = f.readInt(1, 8, "row");
+    const int bump = f.readInt(1, 8, "bump direction");
+    if (std::abs(column - mover.square->column) > 1 || std::abs(row - mover.square->row) > 1 ||
+        (column == mover.square->column && row == mover.square->row))
+        refuse("a step must go to a neighbouring square");
+    TNormalSquare& target = game.board().square(column, row);
+    if (!target.looksEnterableTo(*mover.player))
+        refuse("the square has no room for " + mover.name);
+    if (!mover.hiddenFrom(*game.localPlayer)) {
+        game.display().playSound(mover.moveSound, false);
+        game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
+    }
+    mover.enterSquare(target, bump);
+}
+
+void strike(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& striker = readLivingCharacter(game, f, "striker");
+    const int amount = f.readInt(0, 20, "amount");
+    const TCharacter* foe = striker.otherOccupant();
+    if (!foe || foe->player == striker.player)
+        refuse(striker.name + " has no foe in its square");
+    striker.strikeFoe(amount);
+}
+
+void shoot(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& shooter = readLivingCharacter(game, f, "shooter");
+    requireSenders(game, shooter, "shooter");
+    TCharacter& target = readLivingCharacter(game, f, "target");
+    const int amount = f.readInt(0, 20, "amount");
+    TFighter* fighter = shooter.asFighter();
+    if (!fighter)
+        refuse(shooter.name + " cannot shoot");
+    if (target.player == shooter.player ||
+        !target.isTargetableBy(shooter, fighter->missileWeapon->weaponRange))
+        refuse(target.name + " cannot be shot by " + shooter.name);
+    fighter->applyShot(target, amount);
+}
+
+void invisibility(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& c = readLivingCharacter(game, f, "assassin");
+    requireSenders(game, c, "assassin");
+    TAssassin& a = asAssassin(c);
+    if (f.readFlag("flag")) {
+        a.becomeInvisible();
+        a.placeImage();
+        game.display().playSound(a.turnInvisibleSound, true);
+    } else {
+        a.becomeVisible();
+        a.placeImage();
+    }
+}
+
+void engagement(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& c = readLivingCharacter(game, f, "assassin");
+    requireSenders(game, c, "assassin");
+    TAssassin& a = asAssassin(c);
+    a.engaged = f.readFlag("value");
+}
+
+void placeImage(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& c = readLivingCharacter(game, f, "character");
+    requireSenders(game, c, "character");
+    c.placeImage();
+}
+
+void regain(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& c = readLivingCharacter(game, f, "caster");
+    requireSenders(game, c, "caster");
+    asCaster(c).showRegain();
+}
+
+void normalPicture(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& c = readLivingCharacter(game, f, "caster");
+    requireSenders(game, c, "caster");
+    asCaster(c).showPicture(c.normalPicture);
+}
+
+void prompt(TGame& game, TFieldReader& f, TPromptColour colour) {
+    requireSendersTurn(game);
+    const std::string text = f.readText();
+    game.display().setPrompt(text, colour);
+}
+
+void gotAway(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& c = readLivingCharacter(game, f, "mover");
+    requireSenders(game, c, "mover");
+    const std::string text = f.readText();
+    game.display().setPrompt(text, TPromptColour::lime);
+    game.display().logDebug(c.name + " got away from char");
+    game.display().playSound(c.gotAwaySound, true);
+}
+
+void surprise(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    TCharacter& c = readLivingCharacter(game, f, "assassin");
+    requireSenders(game, c, "assassin");
+    TAssassin& a = asAssassin(c);
+    const bool success = f.readFlag("flag");
+    const std::string text = f.readText();
+    game.display().playSound(success ? a.surpriseSound : a.surpriseFailedSound, true);
+    game.display().setPrompt(text, TPromptColour::red);
+}
+
+void rematch(TGame& game, bool accepted) {
+    if (!game.gameOver)
+        refuse("the game is not over");
+    game.display().playSound("rematch", false);
+    if (accepted)
+        game.session().rematchAccepted();
+    else
+        game.session().rematchRequested();
+}
+
+bool dispatchKnown(TGame& game, std::string_view code, TFieldReader& f) {
+    if (code == "gn")
+        nextTurn(game);
+    else if (code == "ms")
+        moveStep(game, f);
+    else if (code == "ps")
+        prompt(game, f, TPromptColour::red);
+    else if (code == "ga")
+        gotAway(game, f);
+    else if (code == "sm" || code == "sr")
+        prompt(game, f, TPromptColour::red);
+    else if (code == "ss")
+        prompt(game, f, TPromptColour::yellow);
+    else if (code == "am")
+        strike(game, f);
+    else if (code == "as")
+        surprise(game, f);
+    else if (code == "ar")
+        shoot(game, f);
+    else if (code == "in")
+        invisibility(game, f);
+    else if (code == "mi")
+        engagement(game, f);
+    else if (code == "dc")
+        placeImage(game, f);
+    else if (code == "re")
+        regain(game, f);
+    else if (code == "ni")
+        normalPicture(game, f);
+    else if (code == "rr" || code == "ac")
+        rematch(game, code == "ac");
+    else
+        return dispatchSpellMessage(game, code, f);
+    return true;
+}
+
+} // namespace
+
+void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text) {
+    const std::string whole(text);
+    const auto parts = splitMessage(text);
+    if (!parts || !game.localPlayer || !game.remotePlayer || !game.hasBoard())
+        fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
+    TFieldReader fields(parts->body, parts->code);
+    bool known = false;
+    try {
+        known = dispatchKnown(game, parts->code, fields);
+    } catch (const TProtocolError& e) {
+        throw TProtocolError("The opponent's copy sent a message this game cannot accept: " +
+                             whole + " (" + e.what() + ")");
+    }
+    if (!known)
+        fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
+    if (game.isHost())
+        game.replicateToAllClientsExcept(sender - 1, whole);
+}
+
+std::string chatMessage(std::string_view text) { return "ch~" + fieldText(text) + "~^"; }
+
+void showChat(TGame& game, std::uint8_t sender, std::string_view text) {
+    if (sender >= game.players.size())
+        throw TProtocolError("Chat from an unknown player");
+    // The chat fields hold 100 characters; keep whole UTF-8 characters.
+    std::string shown;
+    int characters = 0;
+    for (char ch : text) {
+        const bool starts = (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        if (starts && ++characters > 100)
+            break;
+        shown += ch;
+    }
+    game.display().playSound("chatIn", false);
+    const std::string& from = game.players[sender]->name;
+    if (game.gameOver) {
+        game.session().showSummaryChat(from, shown);
+    } else {
+        game.display().setReceiveLabel(from);
+        game.display().setReceiveText(shown);
+    }
+}
+
+} // namespace sk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sk {
+
+class TGame;
+class TFieldReader;
+class TCharacter;
+
+// Applies one queued game message from the other copy with the same operation the sending
+// copy used. Every value is read and checked before anything changes: a value out of range
+// or a reference this copy cannot follow throws TProtocolError naming the message, and the
+// message is not applied. An unknown code ends the program with its own error.
+void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text);
+
+// Chat: sends the text with the protocol's two delimiters made blanks, and shows a received
+// one in the main window, or in the summary while the game is over.
+std::string chatMessage(std::string_view text);
+void showChat(TGame& game, std::uint8_t sender, std::string_view text);
+
+namespace dispatch {
+
+// Field readers shared by the game and the spell messages.
+TCharacter& readCharacter(TGame& game, TFieldReader& fields, std::string_view what);
+TCharacter& readLivingCharacter(TGame& game, TFieldReader& fields, std::string_view what);
+// The character must belong to the player of the copy that sent the message.
+void requireSenders(const TGame& game, const TCharacter& c, std::string_view what);
+[[noreturn]] void refuse(const std::string& why);
+
+// The spell messages; false when the code is not one of them.
+bool dispatchSpellMessage(TGame& game, std::string_view code, TFieldReader& fields);
+
+} // namespace dispatch
+} // namespace sk

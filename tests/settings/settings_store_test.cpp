@@ -1,0 +1,153 @@
+#include "session/settings/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/temp_folder.h"
+
+namespace sk {
+namespace {
+
+using testing_support::readFile;
+using testing_support::runningAsRoot;
+using testing_support::TempFolder;
+using testing_support::writeFile;
+
+// A store over a file that holds one value of section "General".
+class StoredValue {
+public:
+    explicit StoredValue(const std::string& line) {
+        writeFile(file(), "[General]\r\n" + line + "\r\n");
+        store_ = TSettingsStore(file());
+    }
+    const TSettingsStore& store() const { return store_; }
+
+private:
+    std::filesystem::path file() const { return folder_.path() / "skirmark.ini"; }
+    TempFolder folder_;
+    TSettingsStore store_;
+};
+
+TEST(SettingsStore, BooleansReadTrueOnlyForTrueYesAndOne) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"Sound=True", true}, {"Sound=TRUE", true}, {"Sound=true", true},  {"Sound=yes", true},
+        {"Sound=YeS", true},  {"Sound=1", true},    {"Sound =  1 ", true}, {"Sound=False", false},
+        {"Sound=0", false},   {"Sound=01", false},  {"Sound=2", false},    {"Sound=Y", false},
+        {"Sound=on", false},  {"Sound=", false},    {"Other=True", false},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(StoredValue(line).store().readBool("General", "Sound"), expected);
+    }
+}
+
+TEST(SettingsStore, IntegersFallBackByTheBooleanRule) {
+    const std::vector<std::pair<std::string, int>> cases{
+        {"HostPort=3333", 3333}, {"HostPort=-5", -5},         {"HostPort=abc", 0},
+        {"HostPort=True", 1},    {"HostPort=yes", 1},         {"HostPort=", 0},
+        {"HostPort=12abc", 0},   {"HostPort=99999999999", 0}, {"Other=7", 2222},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(StoredValue(line).store().readInt("General", "HostPort", 2222), expected);
+    }
+}
+
+TEST(SettingsStore, TextIsCutAt255Characters) {
+    const std::string ascii(300, 'a');
+    EXPECT_EQ(StoredValue("YourName=" + ascii).store().readString("General", "YourName"),
+              ascii.substr(0, 255));
+    std::string wide;
+    for (int i = 0; i < 300; ++i) {
+        wide += "\xC3\xA9"; // two bytes, one character
+    }
+    EXPECT_EQ(StoredValue("YourName=" + wide).store().readString("General", "YourName"),
+              wide.substr(0, 510));
+    EXPECT_EQ(StoredValue("Other=x").store().readString("General", "YourName", "dflt"), "dflt");
+}
+
+TEST(SettingsStore, FirstCharactersNeverCutsACharacter) {
+    EXPECT_EQ(firstCharacters("Grüße", 3), "Grü");
+    EXPECT_EQ(firstCharacters("Grüße", 10), "Grüße");
+    EXPECT_EQ(firstCharacters("🎲🎲", 1), "🎲");
+    EXPECT_EQ(firstCharacters("abc", 0), "");
+}
+
+TEST(SettingsStore, WritesReachTheFileAtOnceAndLeaveTheRestAlone) {
+    TempFolder folder;
+    const auto file = folder.path() / "skirmark.ini";
+    writeFile(file, "; mine\r\n[General]\r\nSound = False\r\n");
+    TSettingsStore store(file);
+    EXPECT_TRUE(store.writeBool("General", "Sound", true));
+    EXPECT_TRUE(store.writeInt("General", "HostPort", 3333));
+    EXPECT_EQ(readFile(file), "; mine\r\n[General]\r\nSound = True\r\nHostPort=3333\r\n");
+}
+
+TEST(SettingsStore, TwoCopiesOnOneFileKeepEachOthersWrites) {
+    TempFolder folder;
+    const auto file = folder.path() / "skirmark.ini";
+    TSettingsStore first(file);
+    TSettingsStore second(file);
+    first.writeBool("General", "Sound", true);
+    second.writeString("General", "YourName", "Dee");
+    first.writeInt("General", "HostPort", 3000);
+    EXPECT_TRUE(second.readBool("General", "Sound"));
+    EXPECT_EQ(first.readString("General", "YourName"), "Dee");
+    const TSettingsStore fresh(file);
+    EXPECT_TRUE(fresh.readBool("General", "Sound"));
+    EXPECT_EQ(fresh.readString("General", "YourName"), "Dee");
+    EXPECT_EQ(fresh.readInt("General", "HostPort", 0), 3000);
+}
+
+TEST(SettingsStore, BatchReachesTheFileInOneSaveAtItsEnd) {
+    TempFolder folder;
+    const auto file = folder.path() / "skirmark.ini";
+    TSettingsStore other(file);
+    other.writeBool("General", "Sound", true);
+    TSettingsStore store(file);
+    other.writeString("General", "YourName", "Dee"); // after this store last read the file
+    const bool saved = store.writeBatch([&] {
+        store.writeInt("Host 1", "Port", 2222);
+        store.writeString("Host 1", "Name", "Ann");
+        EXPECT_EQ(readFile(file), "[General]\nSound=True\nYourName=Dee\n");
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(readFile(file),
+              "[General]\nSound=True\nYourName=Dee\n\n[Host 1]\nPort=2222\nName=Ann\n");
+}
+
+TEST(SettingsStore, FileInAMissingFolderIsCreatedOnFirstWrite) {
+    TempFolder folder;
+    const auto file = folder.path() / "config" / "skirmark" / "skirmark.ini";
+    TSettingsStore store(file);
+    EXPECT_FALSE(store.readBool("General", "Sound"));
+    EXPECT_TRUE(store.writeBool("General", "Sound", true));
+    EXPECT_EQ(readFile(file), "[General]\nSound=True\n");
+}
+
+TEST(SettingsStore, WriteToAReadOnlyFileIsKeptForThisRunOnly) {
+    if (runningAsRoot()) {
+        GTEST_SKIP() << "root can write to a read-only file";
+    }
+    TempFolder folder;
+    const auto file = folder.path() / "skirmark.ini";
+    writeFile(file, "[General]\nSound=False\n");
+    testing_support::makeReadOnly(file);
+    TSettingsStore store(file);
+    EXPECT_FALSE(store.writeBool("General", "Sound", true));
+    EXPECT_TRUE(store.readBool("General", "Sound"));
+    EXPECT_EQ(readFile(file), "[General]\nSound=False\n");
+}
+
+TEST(SettingsStore, WithoutAFileSettingsLiveInMemory) {
+    TSettingsStore store;
+    EXPECT_EQ(store.readInt("General", "HostPort", 2222), 2222);
+    EXPECT_TRUE(store.writeInt("General", "HostPort", 4000));
+    EXPECT_EQ(store.readInt("General", "HostPort", 2222), 4000);
+    EXPECT_EQ(store.text(), "[General]\nHostPort=4000\n");
+}
+
+} // namespace
+} // namespace sk
