@@ -175,28 +175,32 @@ void TAssassin::finishAction() {
             placeImage();
         } else {
             actionState = actions::none;
-            if (turnedInvisible) {
-                turnedInvisible = false;
-                TNormalSquare* here = square;
-                const TCharacter* friendBeside = here->spareCell(player->side).occupant;
-                const TAssassin* friendAssassin =
-                    friendBeside ? const_cast<TCharacter*>(friendBeside)->asAssassin() : nullptr;
-                if (standsInOwnCell() && friendBeside && friendBeside->player == player &&
-                    !(friendAssassin && friendAssassin->invisible)) {
-                    // Give the own cell to the visible friend beside it.
-                    leaveSquare();
-                    enterSquare(*here, 1);
-                } else {
-                    placeImage();
-                }
+            placeImage();
+            // This is how its user learns that the move was made unseen.
+            if (turnedInvisible)
                 display().playSound(turnInvisibleSound, true);
-            } else {
-                placeImage();
-            }
         }
         wasInvisible = invisible;
     }
     TCharacter::finishAction();
+}
+
+// An assassin that turned invisible for its move gives its own cell to a visible friend
+// beside it. Both copies do it when the turn ends ("gn"): the end of a move action is not
+// announced, and a copy that seated the two friends otherwise would later bump another
+// character than the copy of the owner.
+void TAssassin::giveBackOwnCell() {
+    if (!alive() || !turnedInvisible)
+        return;
+    turnedInvisible = false;
+    TNormalSquare* here = square;
+    TCharacter* friendBeside = here->spareCell(player->side).occupant;
+    if (!standsInOwnCell() || !friendBeside || friendBeside->player != player)
+        return;
+    if (const TAssassin* a = friendBeside->asAssassin(); a && a->invisible)
+        return;
+    leaveSquare();
+    enterSquare(*here, 1);
 }
 
 void TAssassin::resetForTurn() {

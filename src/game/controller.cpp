@@ -34,6 +34,8 @@ void TController::endActionReleased(bool ctrl) {
         c->die();
         return;
     }
+    // A foe marked for a shot must not stay clickable once the action is over.
+    c->cancelTargeting();
     c->finishAction();
     game_.localPlayer->selectNextCharacter();
 }

@@ -63,9 +63,10 @@ public:
     void becomeInvisible();
     void becomeVisible();
     void bump(int direction);
+    void giveBackOwnCell();
 
     bool invisible = false;
-    bool turnedInvisible = false;
+    bool turnedInvisible = false; // kept on both copies: set by "in", cleared at turn end
     bool engaged = false;
     bool wasInvisible = false;
     std::uint8_t invisibilityChance = 33;

@@ -124,6 +124,12 @@ void TPlayer::addOpponents(TCircularList<TPlayer>& list) const {
             list.add(p);
 }
 
+void TPlayer::settleHiddenMoves() {
+    for (TCharacter* c : characters)
+        if (TAssassin* a = c->asAssassin())
+            a->giveBackOwnCell();
+}
+
 void TPlayer::checkDefeat() {
     if (!nextLivingCharacter(nullptr))
         defeated();
@@ -188,6 +194,7 @@ void TUserPlayer::endTurn() {
         selectedCharacter_->deselect();
     }
     finishRemainingCharacters();
+    settleHiddenMoves();
     TDisplay& d = game().display();
     d.setTurnOwner(false);
     d.setEndActionButton(false);

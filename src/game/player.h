@@ -34,6 +34,9 @@ public:
     virtual void defeated() = 0;
     virtual void addOpponents(TCircularList<TPlayer>& list) const;
     virtual void checkDefeat();
+    // At the end of the player's turn, on both copies: the assassins that moved unseen
+    // settle into their cells.
+    void settleHiddenMoves();
 
     virtual TPlayerKind kind() const = 0;
     TGame& game() const { return game_; }

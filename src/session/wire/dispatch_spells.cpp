@@ -3,6 +3,8 @@
 
 namespace sk::dispatch {
 
-bool dispatchSpellMessage(TGame&, std::string_view, TFieldReader&) { return false; }
+bool dispatchSpellMessage(TGame&, std::string_view, TFieldReader&) {
+    return false;
+}
 
 } // namespace sk::dispatch

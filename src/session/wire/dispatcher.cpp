@@ -16,7 +16,9 @@ namespace sk {
 
 namespace dispatch {
 
-void refuse(const std::string& why) { throw TProtocolError(why); }
+void refuse(const std::string& why) {
+    throw TProtocolError(why);
+}
 
 TCharacter& readCharacter(TGame& game, TFieldReader& fields, std::string_view what) {
     const std::string w(what);
@@ -72,6 +74,8 @@ TSpellCaster& asCaster(TCharacter& c) {
 void nextTurn(TGame& game) {
     if (!(game.turnNumber == 0 && game.currentPlayer) && game.currentPlayer != game.remotePlayer)
         refuse("it is not the sender's turn to end");
+    if (game.currentPlayer)
+        game.currentPlayer->settleHiddenMoves();
     game.nextTurn();
 }
 
@@ -127,6 +131,7 @@ void invisibility(TGame& game, TFieldReader& f) {
     TAssassin& a = asAssassin(c);
     if (f.readFlag("flag")) {
         a.becomeInvisible();
+        a.turnedInvisible = true;
         a.placeImage();
         game.display().playSound(a.turnInvisibleSound, true);
     } else {
@@ -141,12 +146,15 @@ void engagement(TGame& game, TFieldReader& f) {
     requireSenders(game, c, "assassin");
     TAssassin& a = asAssassin(c);
     a.engaged = f.readFlag("value");
+    a.turnedInvisible = false;
 }
 
 void placeImage(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TCharacter& c = readLivingCharacter(game, f, "character");
     requireSenders(game, c, "character");
+    if (TAssassin* a = c.asAssassin())
+        a->turnedInvisible = false; // the roll of an idle action, not a move
     c.placeImage();
 }
 
@@ -258,7 +266,9 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
         game.replicateToAllClientsExcept(sender - 1, whole);
 }
 
-std::string chatMessage(std::string_view text) { return "ch~" + fieldText(text) + "~^"; }
+std::string chatMessage(std::string_view text) {
+    return "ch~" + fieldText(text) + "~^";
+}
 
 void showChat(TGame& game, std::uint8_t sender, std::string_view text) {
     if (sender >= game.players.size())

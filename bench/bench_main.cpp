@@ -1,0 +1,93 @@
+// Whole matches per second in the lockstep harness, and what applying one message costs
+// beside only cutting it out of the stream and reading its fields.
+#include <benchmark/benchmark.h>
+
+#include "game/board.h"
+#include "game/character.h"
+#include "game/dice.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "harness/lockstep.h"
+#include "session/wire/dispatcher.h"
+#include "session/wire/framing.h"
+#include "ui/model/headless_display.h"
+
+namespace {
+
+using namespace sk;
+
+void BM_WholeMatch(benchmark::State& state) {
+    std::uint64_t seed = 1;
+    std::int64_t messages = 0;
+    for (auto _ : state) {
+        TMatchResult r = TLockstepMatch(seed, randomSetup(seed)).play();
+        if (!r.ok)
+            state.SkipWithError(r.failure.c_str());
+        messages += r.messages;
+        ++seed;
+    }
+    state.counters["matches/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["messages/match"] =
+        static_cast<double>(messages) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
+
+// The joining copy in the middle of the host's turn: Kay (host) and Lot (joiner) share a
+// square, Tor (host) walks to and fro.
+struct TMidMatch {
+    TMidMatch() : game({display, dice, line, options, session}, false) {
+        game.addPlayer(1, "Ann", 0, 1, 0);
+        game.addPlayer(0, "Bob", 1, 8, 1);
+        game.assignPlayerRoles();
+        game.createBoard();
+        game.players[0]->addCharacter("Kay", 1);
+        game.players[0]->addCharacter("Tor", 1);
+        game.players[1]->addCharacter("Lot", 1);
+        game.players[0]->character(0)->enterSquare(game.board().square(4, 4), 1);
+        game.players[1]->character(0)->enterSquare(game.board().square(4, 4), 1);
+        game.players[0]->character(1)->enterSquare(game.board().square(2, 2), 1);
+        game.currentPlayer = game.players[0];
+    }
+    struct TNoLine : TMessageLine {
+        void write(const std::string&) override {}
+    };
+    THeadlessDisplay display;
+    TSeededDice dice{1};
+    TNoLine line;
+    TOptions options;
+    TSessionHooks session;
+    TGame game;
+};
+
+const char* const kStream = "ms~0~1~3~2~5~^am~0~0~0~^ms~0~1~2~2~4~^am~0~0~0~^";
+
+void BM_ApplyMessages(benchmark::State& state) {
+    TMidMatch m;
+    TMessageReader reader;
+    for (auto _ : state) {
+        reader.receive(kStream,
+                       [&](std::string_view message) { dispatchGameMessage(m.game, 0, message); });
+        m.display.clearRecords();
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_ApplyMessages);
+
+void BM_SplitAndParseOnly(benchmark::State& state) {
+    TMessageReader reader;
+    for (auto _ : state) {
+        reader.receive(kStream, [&](std::string_view message) {
+            const auto parts = splitMessage(message);
+            TFieldReader fields(parts->body, parts->code);
+            while (!fields.rest().empty())
+                benchmark::DoNotOptimize(fields.readInt("field"));
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_SplitAndParseOnly);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,227 @@
+#include "harness/lockstep.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "game/controller.h"
+#include "game/dice.h"
+#include "game/fatal.h"
+#include "game/game.h"
+#include "game/invariants.h"
+#include "game/player.h"
+#include "harness/digest.h"
+#include "session/wire/dispatcher.h"
+#include "session/wire/framing.h"
+#include "ui/model/headless_display.h"
+#include "ui/model/virtual_user.h"
+
+namespace sk {
+
+namespace {
+const char* const kNames[] = {"Ada", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
+
+TSideSetup randomSide(TSeededDice& r, const std::string& name, bool withCasters) {
+    TSideSetup side;
+    side.name = name;
+    const int count = r.uniform(1, 4);
+    for (int i = 0; i < count; ++i)
+        side.characters.emplace_back(r.uniform(1, withCasters ? 4 : 2), kNames[r.uniform(0, 7)]);
+    side.options.confirmMoves = r.uniform(0, 1) == 1;
+    side.options.autoEndTurn = r.uniform(0, 1) == 1;
+    return side;
+}
+} // namespace
+
+TMatchSetup randomSetup(std::uint64_t seed, bool withCasters) {
+    TSeededDice r(seed ^ 0x5EEDULL);
+    TMatchSetup setup;
+    setup.host = randomSide(r, "Ann", withCasters);
+    setup.joiner = randomSide(r, "Bob", withCasters);
+    setup.readPiece = r.uniform(0, 3) == 0 ? -1 : 0;
+    setup.deliverInEvents = r.uniform(0, 3) == 0;
+    return setup;
+}
+
+// One copy: its game and everything around it, and its end of the link.
+struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
+    TSide(bool hosting, std::uint64_t seed)
+        : dice(seed), isHost(hosting), userSeed(seed * 31 + 7) {}
+
+    void write(const std::string& text) override {
+        outbox += text;
+        sent.push_back(text);
+    }
+    void clientVersion(std::string_view) override { refuse("cv"); }
+    void clientSetup(std::string_view) override { refuse("rc"); }
+    void versionReply(std::string_view) override { refuse("rv"); }
+    void playerSetup(std::string_view) override { refuse("ap"); }
+    void chat(std::uint8_t sender, std::string text) override { showChat(*game, sender, text); }
+    void startingPlayer(int n) override {
+        if (game->turnNumber != 0)
+            throw TProtocolError("starting player after the first turn");
+        game->setCurrentPlayer(game->players[static_cast<std::size_t>(n)]);
+    }
+    [[noreturn]] static void refuse(const char* code) {
+        throw TProtocolError(std::string("handshake message ") + code + " during play");
+    }
+
+    void setUp(const TMatchSetup& setup) {
+        options = isHost ? setup.host.options : setup.joiner.options;
+        game = std::make_unique<TGame>(TGameServices{display, dice, *this, options, *this}, isHost);
+        for (int i = 0; i < 2; ++i) {
+            const TSideSetup& s = i == 0 ? setup.host : setup.joiner;
+            const bool own = (i == 0) == isHost;
+            TPlayer& p = game->addPlayer(own ? 0 : 1, s.name, i, i == 0 ? 1 : 8, i);
+            for (const auto& [code, name] : s.characters)
+                p.addCharacter(name, code);
+        }
+        game->assignPlayerRoles();
+        game->createBoard();
+        controller = std::make_unique<TController>(*game);
+        user = std::make_unique<TVirtualUser>(*game, display, *controller, userSeed);
+        game->placeAllCharacters();
+    }
+
+    bool quiet() const { return outbox.empty() && game->incomingMessages.empty(); }
+
+    THeadlessDisplay display;
+    TSeededDice dice;
+    TOptions options;
+    bool isHost;
+    std::uint64_t userSeed;
+    std::unique_ptr<TGame> game;
+    std::unique_ptr<TController> controller;
+    std::unique_ptr<TVirtualUser> user;
+    TMessageReader reader;
+    bool waitingForVersion = false;
+    std::string outbox; // written, not yet delivered to the other copy
+    std::vector<std::string> sent;
+};
+
+TLockstepMatch::TLockstepMatch(std::uint64_t seed, TMatchSetup setup)
+    : seed_(seed), setup_(std::move(setup)), host_(std::make_unique<TSide>(true, seed * 2 + 1)),
+      joiner_(std::make_unique<TSide>(false, seed * 2 + 2)) {}
+
+TLockstepMatch::~TLockstepMatch() = default;
+
+void TLockstepMatch::tamperAfterActions(int actions, void (*tamper)(TGame&)) {
+    tamperAt_ = actions;
+    tamper_ = tamper;
+}
+
+void TLockstepMatch::fail(const std::string& why) {
+    throw std::runtime_error("seed " + std::to_string(seed_) + ", action " +
+                             std::to_string(result_.actions) + ", turn " +
+                             std::to_string(host_->game->turnNumber) + ": " + why);
+}
+
+void TLockstepMatch::deliver(TSide& to) {
+    TSide& from = &to == host_.get() ? *joiner_ : *host_;
+    if (from.outbox.empty())
+        return;
+    std::string bytes;
+    bytes.swap(from.outbox);
+    TSeededDice cut(seed_ + bytes.size());
+    const std::uint8_t sender = to.isHost ? 1 : 0;
+    const TRole role = to.isHost ? TRole::hosting : TRole::joining;
+    auto route = [&](std::string_view message) {
+        routeMessage(role, to.waitingForVersion, sender, message, to, &to.game->incomingMessages);
+    };
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t piece = setup_.readPiece > 0 ? static_cast<std::size_t>(setup_.readPiece)
+                                  : setup_.readPiece < 0
+                                      ? static_cast<std::size_t>(cut.uniform(1, 7))
+                                      : bytes.size();
+        to.reader.receive(std::string_view(bytes).substr(at, piece), route);
+        at += piece;
+    }
+}
+
+bool TLockstepMatch::quiescent() const {
+    return host_->quiet() && joiner_->quiet() && !host_->game->processingMessage &&
+           !joiner_->game->processingMessage;
+}
+
+void TLockstepMatch::compare(bool withCells) {
+    const std::string a = sharedState(*host_->game, withCells);
+    const std::string b = sharedState(*joiner_->game, withCells);
+    if (a != b)
+        fail("the copies differ" + std::string(withCells ? " (cells)" : "") + "\nhost:\n" + a +
+             "joiner:\n" + b);
+}
+
+void TLockstepMatch::step() {
+    deliver(*host_);
+    deliver(*joiner_);
+    bool applied = false;
+    for (TSide* s : {host_.get(), joiner_.get()}) {
+        const bool one = drainOneMessage(
+            s->game->processingMessage, s->game->incomingMessages,
+            [&](const TIncomingMessage& m) { dispatchGameMessage(*s->game, m.sender, m.text); });
+        if (one) {
+            ++result_.messages;
+            applied = true;
+            if (std::string fault = findInvariantFault(*s->game); !fault.empty())
+                fail((s->isHost ? "host: " : "joiner: ") + fault);
+        }
+    }
+    if (applied)
+        compared_ = false;
+    if (!quiescent())
+        return;
+    if (!compared_) {
+        const bool turnEnded = host_->game->turnNumber != lastComparedTurn_;
+        compare(turnEnded || std::getenv("SKIRMARK_CELLS_ALWAYS"));
+        lastComparedTurn_ = host_->game->turnNumber;
+        compared_ = true;
+    }
+    if (host_->game->gameOver && joiner_->game->gameOver)
+        return;
+    for (TSide* s : {host_.get(), joiner_.get()}) {
+        if (!s->user->canAct())
+            continue;
+        if (!s->user->act())
+            fail(std::string(s->isHost ? "host" : "joiner") + " has nothing to click");
+        ++result_.actions;
+        if (result_.actions == tamperAt_ && tamper_)
+            tamper_(*joiner_->game);
+        return;
+    }
+    if (quiescent())
+        fail("nobody can act and nothing is in flight");
+}
+
+TMatchResult TLockstepMatch::play() {
+    try {
+        host_->setUp(setup_);
+        joiner_->setUp(setup_);
+        if (setup_.deliverInEvents) {
+            host_->display.onProcessEvents = [this] { deliver(*host_); };
+            joiner_->display.onProcessEvents = [this] { deliver(*joiner_); };
+        }
+        joiner_->game->startGame();
+        host_->game->startGame();
+        while (!(host_->game->gameOver && joiner_->game->gameOver && quiescent())) {
+            step();
+            if (host_->game->turnNumber > setup_.maxTurns)
+                fail("no winner after " + std::to_string(setup_.maxTurns) + " turns");
+        }
+        compare(true);
+        result_.ok = true;
+        const TPlayer* loser = host_->game->hostPlayer->status == 2 ? host_->game->hostPlayer
+                                                                    : host_->game->joiningPlayer;
+        result_.outcome =
+            (loser == host_->game->hostPlayer ? setup_.joiner.name : setup_.host.name) + " wins";
+        result_.digest = fnv1a(sharedState(*host_->game, true));
+    } catch (const std::exception& e) {
+        result_.ok = false;
+        result_.failure = e.what();
+    }
+    result_.turns = host_->game ? host_->game->turnNumber : 0;
+    result_.hostSent = host_->sent;
+    result_.joinerSent = joiner_->sent;
+    return result_;
+}
+
+} // namespace sk

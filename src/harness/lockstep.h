@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/services.h"
+
+namespace sk {
+
+class TGame;
+
+// Who plays: a name and the characters as (class code, name) pairs, for each side.
+struct TSideSetup {
+    std::string name;
+    std::vector<std::pair<int, std::string>> characters;
+    TOptions options;
+};
+
+struct TMatchSetup {
+    TSideSetup host;
+    TSideSetup joiner;
+    int maxTurns = 400;           // reaching it is a failure, not a draw
+    int readPiece = 0;            // bytes per read: 0 all at once, -1 random pieces
+    bool deliverInEvents = false; // also deliver whenever a copy lets events run
+};
+
+// Random sides of one to four characters of any classes, random options.
+TMatchSetup randomSetup(std::uint64_t seed, bool withCasters = true);
+
+struct TMatchResult {
+    bool ok = false;
+    std::string failure; // what went wrong, with the seed and the step
+    int turns = 0;
+    int messages = 0;
+    int actions = 0;
+    std::uint64_t digest = 0; // of the final shared state
+    std::string outcome;      // "Ann wins" or "Bob wins"
+    std::vector<std::string> hostSent;
+    std::vector<std::string> joinerSent;
+};
+
+// Two complete copies of the game in one process, a hosting one and a joining one, each
+// with its own headless display, dice and virtual user, joined by an in-memory link.
+// After every applied message that leaves nothing in flight, the copies' shared states are
+// compared; at the end of every turn their cells too.
+class TLockstepMatch {
+public:
+    TLockstepMatch(std::uint64_t seed, TMatchSetup setup);
+    ~TLockstepMatch();
+    TMatchResult play();
+
+    // For the test that must catch a divergence: a change made behind one copy's back.
+    void tamperAfterActions(int actions, void (*tamper)(TGame&));
+
+private:
+    struct TSide;
+    void step();
+    bool quiescent() const;
+    void compare(bool withCells);
+    void fail(const std::string& why);
+    void deliver(TSide& to);
+
+    std::uint64_t seed_;
+    TMatchSetup setup_;
+    std::unique_ptr<TSide> host_;
+    std::unique_ptr<TSide> joiner_;
+    TMatchResult result_;
+    int tamperAt_ = -1;
+    void (*tamper_)(TGame&) = nullptr;
+    bool compared_ = true;
+    std::int32_t lastComparedTurn_ = 0;
+};
+
+} // namespace sk

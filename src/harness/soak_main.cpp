@@ -1,0 +1,36 @@
+// Plays many seeded matches: skirmark-soak [count] [first seed]. Stops at the first failure
+// with the seed and both copies' messages.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "harness/lockstep.h"
+
+int main(int argc, char** argv) {
+    const unsigned long long count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100000;
+    const unsigned long long first = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const auto start = std::chrono::steady_clock::now();
+    unsigned long long turns = 0, messages = 0;
+    for (unsigned long long seed = first; seed < first + count; ++seed) {
+        sk::TMatchResult r =
+            sk::TLockstepMatch(seed, sk::randomSetup(seed, !std::getenv("SKIRMARK_FIGHTERS_ONLY")))
+                .play();
+        if (!r.ok) {
+            std::fprintf(stderr, "%s\n--- host sent:\n", r.failure.c_str());
+            for (const auto& m : r.hostSent)
+                std::fprintf(stderr, "%s\n", m.c_str());
+            std::fprintf(stderr, "--- joiner sent:\n");
+            for (const auto& m : r.joinerSent)
+                std::fprintf(stderr, "%s\n", m.c_str());
+            return 1;
+        }
+        turns += static_cast<unsigned long long>(r.turns);
+        messages += static_cast<unsigned long long>(r.messages);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%llu matches, %llu turns, %llu messages in %.1f s\n", count, turns, messages,
+                seconds);
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "ui/model/virtual_user.h"
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "game/controller.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "ui/model/headless_display.h"
+
+namespace sk {
+
+struct TVirtualUser::TChoice {
+    int weight;
+    std::function<void()> click;
+};
+
+TVirtualUser::TVirtualUser(TGame& game, THeadlessDisplay& display, TController& controller,
+                           std::uint64_t seed)
+    : game_(game), display_(display), controller_(controller), random_(seed) {}
+
+bool TVirtualUser::canAct() const {
+    return game_.localPlayer && game_.currentPlayer == game_.localPlayer && !game_.gameOver &&
+           !game_.processingMessage;
+}
+
+namespace {
+// The square under a glyph, from where the window draws it.
+bool glyphSquare(const TGlyph& g, int& column, int& row) {
+    if (g.parked() || !g.visible || g.picture.empty())
+        return false;
+    column = (g.left - 6) / 60 + 1;
+    row = (g.top - 6) / 42 + 1;
+    return column >= 1 && column <= 8 && row >= 1 && row <= 8;
+}
+} // namespace
+
+// Steps that bring the selected character nearer to a foe it can see weigh more.
+int TVirtualUser::stepWeight(int dx, int dy) const {
+    const TWindowModel& m = display_.model();
+    const int me = game_.localPlayer->playerNumber;
+    const TGlyph& mine = [&]() -> const TGlyph& {
+        for (const TGlyph& g : m.glyphs[static_cast<std::size_t>(me)])
+            if (g.frame == colours::lime)
+                return g;
+        return m.glyphs[static_cast<std::size_t>(me)][0];
+    }();
+    int column = 0, row = 0;
+    if (!glyphSquare(mine, column, row))
+        return 1;
+    int best = 99;
+    for (const TGlyph& g : m.glyphs[static_cast<std::size_t>(1 - me)]) {
+        int c = 0, r = 0;
+        if (glyphSquare(g, c, r))
+            best = std::min(best, std::max(std::abs(c - column - dx), std::abs(r - row - dy)) -
+                                      std::max(std::abs(c - column), std::abs(r - row)));
+    }
+    return best < 0 ? 6 : best == 0 ? 2 : 1;
+}
+
+void TVirtualUser::collect(std::vector<TChoice>& choices) const {
+    const TWindowModel& m = display_.model();
+    static constexpr int steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                        {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+    for (int d = 0; d < 8; ++d)
+        if (m.moveButtons[static_cast<std::size_t>(d)]) {
+            const int dx = steps[d][0], dy = steps[d][1];
+            choices.push_back({stepWeight(dx, dy) * 2, [this, dx, dy] {
+                                   display_.moveAnswers.push_back(random_.uniform(0, 9) != 0);
+                                   controller_.moveButtonReleased(dx, dy,
+                                                                  random_.uniform(0, 19) == 0);
+                               }});
+        }
+    if (m.weaponButton.enabled)
+        choices.push_back({12, [this] { controller_.weaponBtnClick(); }});
+    if (m.spellButtonEnabled && m.spellButtonMenu != TSpellMenu::none) {
+        const auto& items = m.spellMenuItems[static_cast<std::size_t>(m.spellButtonMenu)];
+        for (int tag = 0; tag < 8; ++tag)
+            if (items[static_cast<std::size_t>(tag)].bound &&
+                items[static_cast<std::size_t>(tag)].enabled)
+                choices.push_back({3, [this, tag] { controller_.spellMenuItemClick(tag); }});
+    }
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 4; ++c) {
+            const TGlyph& g = m.glyphs[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
+            if (!g.enabled || g.parked() || !g.visible)
+                continue;
+            const bool target = g.frame == colours::red || g.frame == colours::yellow;
+            const bool mine = p == game_.localPlayer->playerNumber;
+            if (target || (mine && g.frame == colours::grey))
+                choices.push_back(
+                    {target ? 20 : 1, [this, p, c] { controller_.charImageClick(p, c); }});
+        }
+    for (int n = 0; n < 4; ++n)
+        if (m.panels[static_cast<std::size_t>(n)].glassEnabled &&
+            m.panels[static_cast<std::size_t>(n)].status == TPanelStatus::psReady)
+            choices.push_back({1, [this, n] { controller_.charPanelClick(n); }});
+    for (const TSquareTarget& t : m.squareTargets)
+        if (t.enabled) {
+            const int tag = t.tag;
+            choices.push_back({20, [this, tag] { controller_.squareGlassBtnClick(tag); }});
+        }
+    if (m.boardOverlay.enabled)
+        choices.push_back({20, [this] {
+                               controller_.boardImageMouseUp(random_.uniform(0, 479),
+                                                             random_.uniform(0, 335));
+                           }});
+    if (m.endActionEnabled)
+        choices.push_back({2, [this] { controller_.endActionReleased(false); }});
+    if (m.endTurnButton.enabled) {
+        const bool prompted = m.endTurnButton.bold;
+        choices.push_back({prompted ? 50 : 1, [this] { controller_.endTurnClick(); }});
+    }
+}
+
+bool TVirtualUser::act() {
+    if (!canAct())
+        return false;
+    std::vector<TChoice> choices;
+    collect(choices);
+    int total = 0;
+    for (const TChoice& c : choices)
+        total += c.weight;
+    if (total == 0)
+        return false;
+    int pick = random_.uniform(0, total - 1);
+    for (const TChoice& c : choices) {
+        if (pick < c.weight) {
+            c.click();
+            return true;
+        }
+        pick -= c.weight;
+    }
+    return false;
+}
+
+} // namespace sk

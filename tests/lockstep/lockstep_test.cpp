@@ -1,0 +1,96 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/character.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "harness/lockstep.h"
+
+namespace sk {
+namespace {
+
+int matchCount() {
+    const char* n = std::getenv("SKIRMARK_LOCKSTEP_MATCHES");
+    return n ? std::atoi(n) : 2000;
+}
+
+// The CI share of the lockstep run: every match must end with a winner, and the two copies
+// must agree after every burst of messages and at the end of every turn.
+TEST(Lockstep, SeededMatchesStayInStep) {
+    const int count = matchCount();
+    long turns = 0;
+    for (int seed = 1; seed <= count; ++seed) {
+        const TMatchResult r = TLockstepMatch(static_cast<std::uint64_t>(seed),
+                                              randomSetup(static_cast<std::uint64_t>(seed)))
+                                   .play();
+        ASSERT_TRUE(r.ok) << r.failure;
+        ASSERT_FALSE(r.outcome.empty());
+        turns += r.turns;
+    }
+    RecordProperty("matches", count);
+    RecordProperty("turns", static_cast<int>(turns));
+}
+
+// A change behind one copy's back must be caught.
+TEST(Lockstep, ADivergenceIsCaught) {
+    TMatchSetup setup = randomSetup(7);
+    TLockstepMatch match(7, setup);
+    match.tamperAfterActions(3, [](TGame& g) { g.players[0]->character(0)->life -= 1; });
+    const TMatchResult r = match.play();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.failure.find("the copies differ"), std::string::npos) << r.failure;
+    EXPECT_NE(r.failure.find("seed 7"), std::string::npos);
+}
+
+// However the stream is cut into reads, even inside a multi-byte character of a name, the
+// match plays out the same.
+TEST(Lockstep, ReadsCutAnywhereGiveTheSameMatch) {
+    for (std::uint64_t seed : {11u, 12u, 13u}) {
+        TMatchSetup setup = randomSetup(seed);
+        setup.host.name = "Zoë";
+        setup.joiner.characters.front().second = "Łucja";
+        TMatchResult whole, bytewise, random;
+        for (auto [piece, result] :
+             {std::pair{0, &whole}, std::pair{1, &bytewise}, std::pair{-1, &random}}) {
+            setup.readPiece = piece;
+            *result = TLockstepMatch(seed, setup).play();
+            ASSERT_TRUE(result->ok) << result->failure;
+        }
+        EXPECT_EQ(whole.digest, bytewise.digest);
+        EXPECT_EQ(whole.digest, random.digest);
+        EXPECT_EQ(whole.hostSent, bytewise.hostSent);
+        EXPECT_EQ(whole.joinerSent, random.joinerSent);
+    }
+}
+
+// Reads handled while a copy lets events run in the middle of an action change nothing.
+TEST(Lockstep, ReadsInsideEventPumpsGiveTheSameMatch) {
+    TMatchSetup setup = randomSetup(21);
+    setup.deliverInEvents = false;
+    const TMatchResult plain = TLockstepMatch(21, setup).play();
+    setup.deliverInEvents = true;
+    const TMatchResult nested = TLockstepMatch(21, setup).play();
+    ASSERT_TRUE(plain.ok) << plain.failure;
+    ASSERT_TRUE(nested.ok) << nested.failure;
+    EXPECT_EQ(plain.digest, nested.digest);
+    EXPECT_EQ(plain.hostSent, nested.hostSent);
+}
+
+// Playing the same seeded match twice in one process gives the same result: nothing leaks
+// from one match into the next.
+TEST(Lockstep, TheSameSeedReplaysExactly) {
+    const TMatchResult first = TLockstepMatch(42, randomSetup(42)).play();
+    const TMatchResult between = TLockstepMatch(43, randomSetup(43)).play();
+    const TMatchResult second = TLockstepMatch(42, randomSetup(42)).play();
+    ASSERT_TRUE(first.ok) << first.failure;
+    ASSERT_TRUE(between.ok) << between.failure;
+    EXPECT_EQ(first.digest, second.digest);
+    EXPECT_EQ(first.hostSent, second.hostSent);
+    EXPECT_EQ(first.joinerSent, second.joinerSent);
+    EXPECT_NE(first.digest, between.digest);
+}
+
+} // namespace
+} // namespace sk
