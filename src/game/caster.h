@@ -78,6 +78,11 @@ public:
     void buildSpellList() override;
     bool hasMagicShield() const override { return magicShield != nullptr; }
     bool magicShieldHiddenFrom(const TPlayer& player) const override;
+    void revealMagicShield() override;
+    // The shield is over: at her turn start, and on the other copy on "sh".
+    void endMagicShield();
+    // Magic Sword's weapon change, also on the other copy on "sw".
+    void setMagicSword(bool sword);
 
     TPicture swordPicture;
     TPicture shieldPicture;

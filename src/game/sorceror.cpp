@@ -1,5 +1,9 @@
-// PENDING: replaced by the spells work (shield effects and the spell lists).
+// The sorceress: her figures and what an active Magic Shield does to her.
 #include "game/caster.h"
+#include "game/display.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "game/spells_self.h"
 
 namespace sk {
 
@@ -16,28 +20,72 @@ TSorceror::TSorceror(std::string characterName, TPlayer* owner)
     }
 }
 
+// A player that has seen the shield can neither fight, shoot nor aim a spell at her.
+namespace {
+bool shieldKnownTo(const TSorceror& s, const TCharacter& other) {
+    return s.magicShield && other.player != s.player &&
+           !s.magicShield->hiddenFrom.holds(other.player);
+}
+} // namespace
+
+bool TSorceror::isVisibleTo(const TCharacter& other) const {
+    return !shieldKnownTo(*this, other);
+}
+
 bool TSorceror::isTargetableBy(const TCharacter& other, int range) const {
-    return TCharacter::isTargetableBy(other, range);
+    return !shieldKnownTo(*this, other) && TCharacter::isTargetableBy(other, range);
 }
+
+bool TSorceror::magicShieldHiddenFrom(const TPlayer& p) const {
+    return magicShield && magicShield->hiddenFrom.holds(&p);
+}
+
+void TSorceror::revealMagicShield() {
+    if (magicShield)
+        magicShield->reveal();
+}
+
+// The shield turns every damage away, and the blow gives it away.
 void TSorceror::takeDamage(int points) {
-    TCharacter::takeDamage(points);
+    if (!magicShield) {
+        TCharacter::takeDamage(points);
+        return;
+    }
+    magicShield->reveal();
+    display().playSound(magicShield->hitSound, true);
 }
+
+// With a shield up, her picture keeps showing it.
 void TSorceror::finishAction() {
     TSpellCaster::finishAction();
+    if (alive() && !magicShield)
+        showPicture(normalPicture);
 }
+
 void TSorceror::resetForTurn() {
     TSpellCaster::resetForTurn();
+    if (!magicShield)
+        return;
+    game().sendMessage("sh", magicShield->buildEndMessage());
+    endMagicShield();
 }
-bool TSorceror::isVisibleTo(const TCharacter& other) const {
-    return TCharacter::isVisibleTo(other);
+
+void TSorceror::endMagicShield() {
+    if (magicShield)
+        magicShield->hiddenFrom.clear();
+    magicShield = nullptr;
+    showPicture(normalPicture);
 }
+
+void TSorceror::setMagicSword(bool sword) {
+    if (sword)
+        meleeWeapon->setAsSword(player);
+    else
+        meleeWeapon->setAsStaff(player);
+}
+
 void TSorceror::updateSpellMenu() {
     TSpellCaster::updateSpellMenu();
 }
-void TSorceror::buildSpellList() {}
-bool TSorceror::magicShieldHiddenFrom(const TPlayer&) const {
-    return false;
-}
-void TCleric::buildSpellList() {}
 
 } // namespace sk

@@ -1,7 +1,14 @@
+// What every spell shares: when it may be cast, its menu hint, the common steps of a cast on
+// the casting copy and of its effect on both copies.
 #include "game/spell.h"
+
+#include <algorithm>
 
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/fatal.h"
+#include "game/game.h"
+#include "game/player.h"
 
 namespace sk {
 
@@ -18,6 +25,134 @@ std::string TSpell::buildHint() const {
     const std::string range =
         static_cast<std::int8_t>(spellRange) < 0 ? std::string("self") : std::to_string(spellRange);
     return "~(Points: " + std::to_string(spellCost) + ", Range: " + range + ")  " + description;
+}
+
+TGame& TSpell::game() const {
+    return caster.game();
+}
+TDisplay& TSpell::display() const {
+    return caster.display();
+}
+
+void TSpell::becomeCurrent() {
+    if (TCharacter* selected = caster.localPlayer().selectedCharacter())
+        selected->cancelTargeting();
+    game().currentSpell = this;
+}
+
+void TSpell::announceAndPay(int state, const TCharacter* target) {
+    caster.actionState = static_cast<std::uint8_t>(state);
+    caster.localPlayer().setAction(&caster, state, target);
+    game().sendMessage("ss", isPrivate ? caster.characterPrefix() + "Casts a spell"
+                                       : caster.describeAction(state, target));
+    caster.spellPoints =
+        static_cast<std::uint8_t>(caster.spellPoints - std::min(caster.spellPoints, spellCost));
+    display().setPanelSpellPoints(caster.characterNumber, caster.spellPoints);
+}
+
+void TSpell::completeCast() {
+    display().disableActions();
+    caster.deselect();
+    resolve();
+    game().currentSpell = nullptr;
+    caster.finishAction();
+    caster.localPlayer().selectNextCharacter();
+}
+
+bool TSpell::hiddenHere() const {
+    return isPrivate && !caster.isLocal();
+}
+
+const std::string& TSpell::audibleCastSound() const {
+    return hiddenHere() ? caster.spellCastSound : castSound;
+}
+
+void TSpell::countCast(int points) {
+    ++caster.spellAttacks;
+    caster.spellDamage += points;
+}
+
+std::string TSpell::casterFields() const {
+    return std::to_string(static_cast<int>(spellIndex)) + "~" + caster.buildIdMessage();
+}
+
+std::string TSpell::colourName() const {
+    if (!caster.player || caster.player->colour > 1)
+        fatal(name + " - unknown player color");
+    return colourWord(caster.player->colour);
+}
+
+TPicture TSpell::loadPicture(const std::string& fileName) const {
+    return caster.game().picture(fileName);
+}
+
+// --- Families -----------------------------------------------------------------------------
+
+TSelfSpell::TSelfSpell(TSpellCaster& owner) : TSpell(owner) {
+    spellRange = 255;
+}
+
+std::string TSelfSpell::buildSpellMessage() const {
+    return casterFields();
+}
+
+std::string TRangedSpell::buildSpellMessage() const {
+    const std::string who = target ? std::to_string(target->playerNumber()) + "~" +
+                                         std::to_string(target->characterNumber)
+                                   : std::string("0~0");
+    return casterFields() + "~" + who + "~" + std::to_string(amount);
+}
+
+int TRangedSpell::rollAmount() {
+    return game().rollDice(diceCount);
+}
+
+int TRangedSpell::afterResistance(TCharacter& victim, int points) const {
+    if (isHostile && victim.resists(0))
+        return points / 2;
+    return points;
+}
+
+std::uint8_t TRangedSpell::asAmount(int points) {
+    return static_cast<std::uint8_t>(std::clamp(points, 0, 20));
+}
+
+TCharacter* TRangedSpell::living(TCharacter* c) {
+    return c && c->alive() ? c : nullptr;
+}
+
+TSameSquareSpell::TSameSquareSpell(TSpellCaster& owner) : TRangedSpell(owner) {
+    spellRange = 0;
+}
+
+void TOtherSquareSpell::animateFlight() {
+    if (!target)
+        return;
+    const TGlyph& from = caster.boardGlyph();
+    const TGlyph& to = target->boardGlyph();
+    display().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
+                            to.left + to.width / 2, to.top + to.height / 2, flyLeft, flyRight,
+                            flyUp, flyDown);
+}
+
+void TOtherSquareSpell::showCasting() {
+    caster.showPicture(caster.castPicture);
+    if (!hiddenHere()) {
+        display().playSound(caster.spellFlySound, false);
+        animateFlight();
+    }
+    display().playSound(audibleCastSound(), true);
+}
+
+void TOtherSquareSpell::setFlight(const std::string& fileName) {
+    flyLeft = flyRight = flyUp = flyDown = loadPicture(fileName);
+}
+
+void TOtherSquareSpell::setFlights(const std::string& stem) {
+    flyLeft = loadPicture(stem + "L.bmp");
+    flyRight = loadPicture(stem + "R.bmp");
+    flyUp = loadPicture(stem + "U.bmp");
+    flyDown = loadPicture(stem + "D.bmp");
 }
 
 } // namespace sk

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", m.c_str());
             return 1;
         }
+        if (std::getenv("SKIRMARK_PRINT"))
+            for (const auto* log : {&r.hostSent, &r.joinerSent})
+                for (const auto& m : *log)
+                    std::printf("%s\n", m.c_str());
         turns += static_cast<unsigned long long>(r.turns);
         messages += static_cast<unsigned long long>(r.messages);
     }

@@ -1,9 +1,37 @@
-// PENDING: shields and traps join the shared state with the spells work.
 #include "harness/spell_state.h"
+
+#include "game/board.h"
+#include "game/caster.h"
+#include "game/player.h"
+#include "game/spell_trap.h"
+#include "game/spells_self.h"
 
 namespace sk {
 
-void describeSpellState(std::ostream&, const TCharacter&) {}
-void describeTraps(std::ostream&, const TNormalSquare&) {}
+// A sorceress's shield and whom it is still hidden from.
+void describeSpellState(std::ostream& out, const TCharacter& c) {
+    const TSorceror* s = c.asSorceror();
+    if (!s)
+        return;
+    out << " shield " << (s->magicShield ? 1 : 0);
+    if (s->magicShield) {
+        out << " hidden";
+        for (const TPlayer* p : s->magicShield->hiddenFrom)
+            out << " " << int(p->playerNumber);
+    }
+}
+
+// Every trap in its order on the square, with the figures it goes off with.
+void describeTraps(std::ostream& out, const TNormalSquare& square) {
+    for (const TTrap* t : square.traps) {
+        const auto* trap = dynamic_cast<const TStaticSpell*>(t);
+        if (!trap)
+            continue;
+        out << "trap at " << int(square.column) << int(square.row) << " " << trap->name << " by "
+            << trap->caster.playerNumber() << "~" << int(trap->caster.characterNumber) << " amount "
+            << int(trap->amount) << " roll " << int(trap->resistRoll) << " revealed "
+            << trap->revealed << "\n";
+    }
+}
 
 } // namespace sk

@@ -13,7 +13,7 @@ namespace {
 
 int matchCount() {
     const char* n = std::getenv("SKIRMARK_LOCKSTEP_MATCHES");
-    return n ? std::atoi(n) : 2000;
+    return n ? std::atoi(n) : 5000;
 }
 
 // The CI share of the lockstep run: every match must end with a winner, and the two copies

@@ -9,6 +9,7 @@
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
+#include "game/invariants.h"
 #include "game/player.h"
 #include "session/wire/framing.h"
 
@@ -262,6 +263,10 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
     }
     if (!known)
         fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
+#ifndef NDEBUG
+    if (std::string fault = findInvariantFault(game); !fault.empty())
+        fatal("Oops - after " + whole + ": " + fault);
+#endif
     if (game.isHost())
         game.replicateToAllClientsExcept(sender - 1, whole);
 }

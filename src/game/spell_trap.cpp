@@ -1,0 +1,155 @@
+// Holy Symbol and Rune: laying a trap, revealing it and setting it off.
+#include "game/spell_trap.h"
+
+#include "game/caster.h"
+#include "game/display.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+TStaticSpell::TStaticSpell(TSpellCaster& owner) : TSameSquareSpell(owner) {
+    isHostile = true;
+    isPrivate = true;
+}
+
+TStaticSpell::~TStaticSpell() {
+    if (glyphDisplay_ && glyphId_ != 0)
+        glyphDisplay_->removeTrapSymbol(glyphId_);
+}
+
+void TStaticSpell::setAsHolySymbol() {
+    name = "Holy Symbol";
+    spellCost = 3;
+    diceCount = 2;
+    castSound = "cleric\\holySymbol";
+    description = "Cast magic trap on square (invisible to foes)";
+    holySymbol_ = true;
+    glyphPicture_ = loadPicture("HolySymbol" + colourName() + "1.bmp");
+}
+
+void TStaticSpell::setAsRune() {
+    name = "Rune";
+    spellCost = 3;
+    diceCount = 2;
+    castSound = "sorceress\\rune";
+    description = "Cast magic trap on square (invisible to foes)";
+    holySymbol_ = false;
+    glyphPicture_ = loadPicture("Rune" + colourName() + "1.bmp");
+}
+
+std::unique_ptr<TStaticSpell> newTrapSpell(TSpellCaster& caster) {
+    auto trap = std::make_unique<TStaticSpell>(caster);
+    if (caster.classCode() == TClassCode::cleric)
+        trap->setAsHolySymbol();
+    else
+        trap->setAsRune();
+    return trap;
+}
+
+std::unique_ptr<TStaticSpell> TStaticSpell::newLikeThis() const {
+    auto trap = std::make_unique<TStaticSpell>(caster);
+    if (holySymbol_)
+        trap->setAsHolySymbol();
+    else
+        trap->setAsRune();
+    return trap;
+}
+
+// One trap per player and square.
+bool TStaticSpell::canCast() const {
+    return TSpell::canCast() && caster.square && !caster.square->hasTrapOf(*caster.player);
+}
+
+std::string TStaticSpell::buildSpellMessage() const {
+    return caster.buildIdMessage() + "~" + std::to_string(amount) + "~" +
+           std::to_string(resistRoll);
+}
+
+void TStaticSpell::cast() {
+    castTrap(newLikeThis());
+}
+
+void TStaticSpell::resolve() {
+    if (square)
+        return; // already lying on the board
+    std::unique_ptr<TStaticSpell> trap = newLikeThis();
+    trap->amount = amount;
+    trap->resistRoll = resistRoll;
+    layTrap(std::move(trap));
+}
+
+void TStaticSpell::castTrap(std::unique_ptr<TStaticSpell> trap) {
+    if (!trap)
+        return;
+    // The trap may go off and be gone inside layTrap; only these outlive it.
+    TSpellCaster& c = trap->caster;
+    TGame& g = c.game();
+    trap->becomeCurrent();
+    trap->announceAndPay(actions::castingOnSquare, nullptr);
+    trap->amount = asAmount(trap->rollAmount());
+    trap->resistRoll = static_cast<std::uint8_t>(g.rollPercent());
+    g.sendMessage("st", trap->buildSpellMessage());
+    g.display().disableActions();
+    c.deselect();
+    layTrap(std::move(trap));
+    g.currentSpell = nullptr;
+    c.finishAction();
+    c.localPlayer().selectNextCharacter();
+}
+
+void TStaticSpell::layTrap(std::unique_ptr<TStaticSpell> trap) {
+    if (!trap || !trap->caster.square || trap->square)
+        return;
+    TStaticSpell& t = *trap;
+    TSpellCaster& c = t.caster;
+    TNormalSquare& where = *c.square;
+    t.square = &where;
+    where.addTrap(std::move(trap));
+    t.showLaying(where);
+    ++c.spellAttacks;
+    TCharacter* foe = c.otherOccupant();
+    if (foe && foe->player != c.player) {
+        std::unique_ptr<TTrap> spent = where.takeTrap(&t);
+        t.trip(*foe);
+    }
+}
+
+void TStaticSpell::showLaying(TNormalSquare& where) {
+    TDisplay& d = display();
+    const TBevel& b = d.squareBevel(where.column, where.row);
+    glyphDisplay_ = &d;
+    glyphId_ = d.addTrapSymbol(glyphPicture_, b.left + glyphOffsetX, b.top + glyphOffsetY, false);
+    caster.showPicture(caster.castPicture);
+    d.playSound(caster.isLocal() ? caster.spellFlySound : caster.spellCastSound, true);
+    if (caster.isLocal())
+        d.setTrapSymbolVisible(glyphId_, true);
+    caster.showPicture(caster.normalPicture);
+}
+
+const TPlayer& TStaticSpell::layer() const {
+    return *caster.player;
+}
+
+void TStaticSpell::reveal() {
+    revealed = true;
+    if (glyphId_ == 0)
+        return;
+    display().setTrapSymbolVisible(glyphId_, true);
+    display().processEvents();
+}
+
+void TStaticSpell::trip(TCharacter& victim) {
+    reveal();
+    display().playSound(caster.spellFlySound, false);
+    target = &victim;
+    // The roll was drawn when the trap was laid and travelled in "st": both copies compare
+    // the same number, and a stored 0 must not draw a fresh roll.
+    if (resistRoll <= victim.resistance)
+        amount = static_cast<std::uint8_t>(amount / 2);
+    display().playSound(castSound, true);
+    victim.takeDamage(amount);
+    caster.spellDamage += amount;
+}
+
+} // namespace sk

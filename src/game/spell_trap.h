@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/board.h"
+#include "game/spell.h"
+
+namespace sk {
+
+// Holy Symbol and Rune: an invisible trap on the caster's square that goes off on the next
+// foe to enter it. Every cast lays a new trap object, which its square then owns; the trap
+// of the caster's spell list only serves the menu entry.
+class TStaticSpell : public TSameSquareSpell, public TTrap {
+public:
+    explicit TStaticSpell(TSpellCaster& owner);
+    ~TStaticSpell() override;
+    void setAsHolySymbol();
+    void setAsRune();
+    bool canCast() const override;
+    std::string buildSpellMessage() const override; // the body of "st"
+
+    // Casting copy: casts `trap`, a new trap of the selected caster.
+    static void castTrap(std::unique_ptr<TStaticSpell> trap);
+    // Both copies: lays `trap`, whose amount and resistRoll are set, on its caster's square;
+    // a foe already standing there sets it off at once.
+    static void layTrap(std::unique_ptr<TStaticSpell> trap);
+    // The spell-list trap is never laid itself: casting or resolving it lays a new trap of
+    // the same kind (resolving with this trap's amount and resistRoll).
+    void cast() override;
+    void resolve() override;
+
+    const TPlayer& layer() const override;
+    void reveal() override;
+    void trip(TCharacter& victim) override;
+
+    TNormalSquare* square = nullptr; // where the trap lies, once laid
+    int glyphOffsetX = 27;
+    int glyphOffsetY = 2;
+    std::uint8_t resistRoll = 0; // the victim's resistance roll, drawn when the trap is cast
+    bool revealed = false;       // shown to both sides by a Reveal or by going off
+
+private:
+    std::unique_ptr<TStaticSpell> newLikeThis() const;
+    // Resolve steps 2 to 7: the glyph, the pictures and the sound of laying.
+    void showLaying(TNormalSquare& where);
+
+    bool holySymbol_ = false;
+    TPicture glyphPicture_;
+    int glyphId_ = 0; // the display's trap symbol, 0 before the trap is laid
+    TDisplay* glyphDisplay_ = nullptr;
+};
+
+// A new trap of the caster, for one cast or one "st": Holy Symbol for a cleric, Rune
+// otherwise.
+std::unique_ptr<TStaticSpell> newTrapSpell(TSpellCaster& caster);
+
+} // namespace sk

@@ -1,0 +1,268 @@
+// Send Aid, Send Heal, Life Drain, Fireball and Lightning Bolt.
+#include "game/spells_other_square.h"
+
+#include <algorithm>
+
+#include "game/board.h"
+#include "game/caster.h"
+#include "game/display.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+// --- Send Aid and Send Heal ---------------------------------------------------------------
+
+TFriendlyOtherSquareSpell::TFriendlyOtherSquareSpell(TSpellCaster& owner)
+    : TOtherSquareSpell(owner) {
+    isHostile = false;
+    isPrivate = true;
+}
+
+void TFriendlyOtherSquareSpell::setAsSendAid() {
+    name = "Send Aid";
+    spellCost = 3;
+    spellRange = 3;
+    diceCount = 1;
+    castSound = "cleric\\aid";
+    description = "Cure minor wounds in another square";
+    colourName();
+    setFlight("sendAidFly.bmp");
+}
+
+void TFriendlyOtherSquareSpell::setAsSendHeal() {
+    name = "Send Heal";
+    spellCost = 6;
+    spellRange = 3;
+    diceCount = 3;
+    castSound = "cleric\\heal";
+    description = "Cure major wounds in another square";
+    colourName();
+    setFlight("sendHealFly.bmp");
+}
+
+// A wounded comrade elsewhere within range; First Aid serves the caster's own square.
+bool TFriendlyOtherSquareSpell::canHelp(const TCharacter& c) const {
+    return &c != &caster && c.alive() && c.isWithinRange(caster, spellRange) &&
+           c.life < c.maxLife && c.square != caster.square;
+}
+
+bool TFriendlyOtherSquareSpell::canCast() const {
+    if (!TSpell::canCast())
+        return false;
+    return std::any_of(caster.player->characters.begin(), caster.player->characters.end(),
+                       [this](const TCharacter* c) { return canHelp(*c); });
+}
+
+void TFriendlyOtherSquareSpell::beginTargeting() {
+    becomeCurrent();
+    display().setWeaponButton(false);
+    for (TCharacter* c : caster.player->characters)
+        if (canHelp(*c))
+            c->setTargetMark(2, targetCursor);
+    caster.actionState = actions::choosingCharacterTarget;
+    caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
+}
+
+void TFriendlyOtherSquareSpell::cast() {
+    caster.markFriendsInRange(0, spellRange, cursors::normal);
+    announceAndPay(actions::castingOnCharacter, target);
+    amount = asAmount(rollAmount());
+    game().sendMessage("rs", buildSpellMessage());
+    completeCast();
+}
+
+void TFriendlyOtherSquareSpell::resolve() {
+    showCasting();
+    if (TCharacter* t = living(target))
+        t->heal(amount);
+    caster.showPicture(caster.normalPicture);
+    countCast(amount);
+}
+
+// --- The hostile family -------------------------------------------------------------------
+
+THostileOtherSquareSpell::THostileOtherSquareSpell(TSpellCaster& owner) : TOtherSquareSpell(owner) {
+    isHostile = true;
+    diceCount = 2;
+}
+
+bool THostileOtherSquareSpell::canCast() const {
+    return TSpell::canCast() && caster.anyFoeInRange(spellRange);
+}
+
+// The state comes first: it tells markFoesInRange whether to mark characters or squares.
+void THostileOtherSquareSpell::beginTargeting() {
+    becomeCurrent();
+    display().setWeaponButton(false);
+    caster.actionState = actions::choosingCharacterTarget;
+    caster.markFoesInRange(2, spellRange, targetCursor);
+    caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
+}
+
+void THostileOtherSquareSpell::castOnFoe(bool cap) {
+    if (!target)
+        return;
+    caster.markFoesInRange(0, spellRange, cursors::normal);
+    announceAndPay(actions::castingOnCharacter, target);
+    int points = afterResistance(*target, rollAmount());
+    if (cap)
+        points = std::min<int>(points, target->life);
+    amount = asAmount(points);
+    game().sendMessage("rs", buildSpellMessage());
+    completeCast();
+}
+
+// --- Life Drain ---------------------------------------------------------------------------
+
+TLifeDrain::TLifeDrain(TSpellCaster& owner) : THostileOtherSquareSpell(owner) {
+    name = "Life Drain";
+    spellCost = 5;
+    spellRange = 3;
+    castSound = "cleric\\lifeDrain";
+    description = "Drain life points from foe, restore to self";
+    setFlights("lifeDrainFly" + colourName());
+    returnSmall = loadPicture("sendAidFly.bmp");
+    returnLarge = loadPicture("sendHealFly.bmp");
+}
+
+void TLifeDrain::cast() {
+    castOnFoe(true);
+}
+
+void TLifeDrain::resolve() {
+    showCasting();
+    if (TCharacter* t = living(target)) {
+        // A target that dies leaves the board; the life flies back from where it stood.
+        const int left = t->boardGlyph().left;
+        const int top = t->boardGlyph().top;
+        t->takeDamage(amount);
+        if (!t->hasMagicShield()) {
+            display().playSound(caster.spellFlySound, false);
+            animateReturnFlight(left, top);
+            display().playSound(amount > 4 ? "cleric\\heal" : "cleric\\aid", true);
+            caster.heal(amount);
+        }
+    }
+    caster.showPicture(caster.normalPicture);
+    countCast(2 * amount);
+}
+
+void TLifeDrain::animateReturnFlight(int x, int y) {
+    const TGlyph& from = target ? target->boardGlyph() : caster.boardGlyph();
+    const TGlyph& to = caster.boardGlyph();
+    const TPicture& p = amount > 4 ? returnLarge : returnSmall;
+    display().animateFlight(x + from.width / 2, y + from.height / 2, to.left + to.width / 2,
+                            to.top + to.height / 2, p, p, p, p);
+}
+
+// --- Fireball -----------------------------------------------------------------------------
+
+TFireball::TFireball(TSpellCaster& owner) : THostileOtherSquareSpell(owner) {
+    name = "Fireball";
+    spellCost = 4;
+    spellRange = 3;
+    castSound = "sorceress\\fireball";
+    description = "Explode to injure all characters in a square";
+    colourName();
+    setFlights("fireballFly");
+}
+
+void TFireball::beginTargeting() {
+    becomeCurrent();
+    display().setWeaponButton(false);
+    caster.actionState = actions::choosingSquareTarget;
+    caster.markFoesInRange(2, spellRange, targetCursor);
+    caster.localPlayer().setAction(&caster, actions::choosingSquareTarget, nullptr);
+}
+
+void TFireball::animateFlight() {
+    const TNormalSquare* where = targetSquare ? targetSquare : target ? target->square : nullptr;
+    if (!where)
+        return;
+    const TGlyph& from = caster.boardGlyph();
+    const TBevel& to = display().squareBevel(where->column, where->row);
+    display().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
+                            to.left + to.width / 2, to.top + to.height / 2, flyLeft, flyRight,
+                            flyUp, flyDown);
+}
+
+std::string TFireball::buildSpellMessage() const {
+    auto who = [](const TCharacter* c) {
+        return c ? std::to_string(c->playerNumber()) + "~" + std::to_string(c->characterNumber)
+                 : std::string("0~0");
+    };
+    const std::string second = hasSecondTarget
+                                   ? who(secondTarget) + "~" + std::to_string(secondAmount)
+                                   : std::string("0~0~0");
+    return casterFields() + "~" + who(target) + "~" + std::to_string(firstAmount) + "~" + second +
+           "~" + (hasSecondTarget ? "1" : "0");
+}
+
+void TFireball::takeTargets() {
+    target = secondTarget = nullptr;
+    hasSecondTarget = false;
+    if (!targetSquare)
+        return;
+    if (!targetSquare->firstCell.isEmpty())
+        target = targetSquare->firstCell.occupant;
+    if (TCharacter* c = targetSquare->secondCell.occupant) {
+        if (target) {
+            secondTarget = c;
+            hasSecondTarget = true;
+        } else {
+            target = c;
+        }
+    }
+}
+
+void TFireball::cast() {
+    caster.markFoesInRange(0, spellRange, cursors::normal);
+    announceAndPay(actions::castingOnSquare, nullptr);
+    takeTargets();
+    amount = asAmount(rollAmount());
+    firstAmount = target ? asAmount(afterResistance(*target, amount)) : 0;
+    secondAmount = hasSecondTarget ? asAmount(afterResistance(*secondTarget, amount)) : 0;
+    game().sendMessage("fi", buildSpellMessage());
+    completeCast();
+}
+
+void TFireball::resolve() {
+    showCasting();
+    if (TCharacter* t = living(target)) {
+        t->takeDamage(firstAmount);
+        caster.spellDamage += firstAmount;
+    }
+    if (TCharacter* t = hasSecondTarget ? living(secondTarget) : nullptr) {
+        t->takeDamage(secondAmount);
+        caster.spellDamage += secondAmount;
+    }
+    caster.showPicture(caster.normalPicture);
+    ++caster.spellAttacks;
+}
+
+// --- Lightning Bolt -----------------------------------------------------------------------
+
+TLightningBolt::TLightningBolt(TSpellCaster& owner) : THostileOtherSquareSpell(owner) {
+    name = "Lightning Bolt";
+    spellCost = 6;
+    spellRange = 4;
+    castSound = "sorceress\\lightningBolt";
+    description = "Electrocute a single foe";
+    colourName();
+    setFlights("lightningFly");
+}
+
+void TLightningBolt::cast() {
+    castOnFoe(false);
+}
+
+void TLightningBolt::resolve() {
+    showCasting();
+    if (TCharacter* t = living(target))
+        t->takeDamage(amount);
+    caster.showPicture(caster.normalPicture);
+    countCast(amount);
+}
+
+} // namespace sk

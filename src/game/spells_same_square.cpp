@@ -1,0 +1,126 @@
+// First Aid, Heal and Magic Sword.
+#include "game/spells_same_square.h"
+
+#include "game/caster.h"
+#include "game/display.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+// --- First Aid and Heal -------------------------------------------------------------------
+
+TSelfOrOtherSpell::TSelfOrOtherSpell(TSpellCaster& owner) : TSameSquareSpell(owner) {
+    isPrivate = true;
+}
+
+void TSelfOrOtherSpell::setAsFirstAid() {
+    name = "First Aid";
+    spellCost = 1;
+    diceCount = 1;
+    castSound = "cleric\\aid";
+    description = "Cure minor wounds in same square";
+}
+
+void TSelfOrOtherSpell::setAsHeal() {
+    name = "Heal";
+    spellCost = 3;
+    diceCount = 3;
+    castSound = "cleric\\heal";
+    description = "Cure major wounds in same square";
+}
+
+bool TSelfOrOtherSpell::casterWounded() const {
+    return caster.life < caster.maxLife;
+}
+
+bool TSelfOrOtherSpell::friendWounded() const {
+    const auto* cleric = dynamic_cast<const TCleric*>(&caster);
+    return cleric && cleric->hasWoundedFriendHere();
+}
+
+bool TSelfOrOtherSpell::canCast() const {
+    return TSpell::canCast() && (casterWounded() || friendWounded());
+}
+
+void TSelfOrOtherSpell::beginTargeting() {
+    becomeCurrent();
+    display().setWeaponButton(false);
+    if (casterWounded())
+        caster.setTargetMark(2, targetCursor);
+    if (friendWounded())
+        caster.otherOccupant()->setTargetMark(2, targetCursor);
+    caster.actionState = actions::choosingCharacterTarget;
+    caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
+}
+
+void TSelfOrOtherSpell::cast() {
+    caster.markFriendsInRange(0, spellRange, cursors::normal);
+    announceAndPay(actions::castingOnCharacter, target);
+    amount = asAmount(rollAmount());
+    game().sendMessage("rs", buildSpellMessage());
+    completeCast();
+}
+
+void TSelfOrOtherSpell::resolve() {
+    caster.showPicture(caster.castPicture);
+    display().playSound(audibleCastSound(), true);
+    if (TCharacter* t = living(target))
+        t->heal(amount);
+    caster.showPicture(caster.normalPicture);
+    countCast(amount);
+}
+
+// --- Magic Sword --------------------------------------------------------------------------
+
+TMagicSword::TMagicSword(TSpellCaster& owner) : TSameSquareSpell(owner) {
+    name = "Magic Sword";
+    spellCost = 1;
+    spellRange = 255;
+    isHostile = true;
+    description = "Attack with a magic sword this turn";
+}
+
+bool TMagicSword::canCast() const {
+    return TSpell::canCast() && caster.hasFoeToFight();
+}
+
+int TMagicSword::rollAmount() {
+    return caster.rollMeleeDamage();
+}
+
+void TMagicSword::wield(bool sword) {
+    if (TSorceror* sorceress = caster.asSorceror())
+        sorceress->setMagicSword(sword);
+    game().sendMessage("sw", caster.buildIdMessage() + (sword ? "~1" : "~0"));
+}
+
+void TMagicSword::cast() {
+    becomeCurrent();
+    target = caster.otherOccupant();
+    if (!target)
+        return;
+    announceAndPay(actions::castingOnCharacter, target);
+    wield(true);
+    amount = asAmount(afterResistance(*target, rollAmount()));
+    game().sendMessage("rs", buildSpellMessage());
+    display().disableActions();
+    caster.deselect();
+    resolve();
+    wield(false);
+    game().currentSpell = nullptr;
+    caster.finishAction();
+    caster.localPlayer().selectNextCharacter();
+}
+
+void TMagicSword::resolve() {
+    const TSorceror* sorceress = caster.asSorceror();
+    caster.showPicture(sorceress ? sorceress->swordPicture : caster.castPicture);
+    display().playSound(caster.meleeWeapon->sound, true);
+    if (TCharacter* t = living(target))
+        t->takeDamage(amount);
+    caster.showPicture(caster.normalPicture);
+    countCast(amount);
+}
+
+} // namespace sk

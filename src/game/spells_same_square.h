@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "game/spell.h"
+
+namespace sk {
+
+// First Aid and Heal: heal the cleric or the comrade in the other cell of its square.
+class TSelfOrOtherSpell : public TSameSquareSpell {
+public:
+    explicit TSelfOrOtherSpell(TSpellCaster& owner);
+    void setAsFirstAid();
+    void setAsHeal();
+    bool canCast() const override;
+    void beginTargeting() override;
+    void cast() override;
+    void resolve() override;
+
+private:
+    bool casterWounded() const;
+    bool friendWounded() const;
+};
+
+// One blow with a conjured sword at the foe in the sorceress's square.
+class TMagicSword : public TSameSquareSpell {
+public:
+    explicit TMagicSword(TSpellCaster& owner);
+    bool canCast() const override;
+    void cast() override;
+    void resolve() override;
+    // The sorceress's melee roll with the sword against the foe in her square.
+    int rollAmount() override;
+
+private:
+    // Her weapon becomes the sword or the staff again, and the other copy is told ("sw").
+    void wield(bool sword);
+};
+
+} // namespace sk

@@ -1,0 +1,171 @@
+// Reveal, Speed, Magic Shield and Teleport.
+#include "game/spells_self.h"
+
+#include "game/board.h"
+#include "game/caster.h"
+#include "game/display.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+// --- Reveal -------------------------------------------------------------------------------
+
+TReveal::TReveal(TSpellCaster& owner) : TSelfSpell(owner) {
+    name = "Reveal";
+    spellCost = 2;
+    castSound = "revealCast";
+    description = "Reveal hidden objects in a 5 x 5 area";
+}
+
+void TReveal::cast() {
+    becomeCurrent();
+    announceAndPay(actions::castingOnSquare, &caster);
+    game().sendMessage("sf", buildSpellMessage());
+    completeCast();
+}
+
+void TReveal::resolve() {
+    caster.showPicture(caster.castPicture);
+    display().playSound(castSound, false);
+    bool found = false;
+    if (const TNormalSquare* here = caster.square) {
+        for (int dc = -2; dc <= 2; ++dc)
+            for (int dr = -2; dr <= 2; ++dr)
+                if (here->isOnBoard(dc, dr))
+                    found = sweepSquare(game().board().square(here->column + dc, here->row + dr)) ||
+                            found;
+    }
+    if (found)
+        display().playSound(successSound, true);
+    caster.showPicture(caster.normalPicture);
+}
+
+bool TReveal::sweepSquare(TNormalSquare& square) {
+    square.highlight(2);
+    display().waitMs(50);
+    bool traps = false;
+    bool first = false;
+    bool second = false;
+    square.revealEnemyTraps(*caster.player, traps);
+    square.firstCell.revealTo(*caster.player, first);
+    square.secondCell.revealTo(*caster.player, second);
+    square.highlight(0);
+    return traps || first || second;
+}
+
+// --- Speed --------------------------------------------------------------------------------
+
+TSpeed::TSpeed(TSpellCaster& owner) : TSelfSpell(owner) {
+    name = "Speed";
+    spellCost = 3;
+    castSound = "speed";
+    description = "Move up to 3 squares this turn";
+}
+
+void TSpeed::cast() {
+    becomeCurrent();
+    announceAndPay(actions::castingOnCharacter, &caster);
+    caster.moveRange = caster.movesLeft = 3;
+    caster.actionState = actions::moving;
+    caster.localPlayer().setAction(&caster, actions::moving, nullptr);
+    game().sendMessage("sf", buildSpellMessage());
+    display().setWeaponButton(false);
+    display().setSpellButton(false);
+    resolve();
+}
+
+// The normal picture returns when the caster finishes its moves.
+void TSpeed::resolve() {
+    caster.showPicture(caster.castPicture);
+    display().playSound(castSound, true);
+}
+
+// --- Magic Shield -------------------------------------------------------------------------
+
+TMagicShield::TMagicShield(TSpellCaster& owner) : TSelfSpell(owner) {
+    name = "Magic Shield";
+    spellCost = 2;
+    isPrivate = true;
+    castSound = "sorceress\\shieldCast";
+    description = "Protect self against all attacks and spells";
+}
+
+void TMagicShield::cast() {
+    becomeCurrent();
+    announceAndPay(actions::castingOnCharacter, &caster);
+    game().sendMessage("sf", buildSpellMessage());
+    completeCast();
+}
+
+void TMagicShield::resolve() {
+    TSorceror* sorceress = caster.asSorceror();
+    if (!sorceress)
+        return;
+    sorceress->magicShield = this;
+    hiddenFrom.clear();
+    caster.player->addOpponents(hiddenFrom);
+    if (!caster.isLocal()) {
+        // Her opponent learns only that she cast something.
+        caster.showPicture(caster.castPicture);
+        display().playSound(caster.spellCastSound, true);
+        caster.showPicture(caster.normalPicture);
+        return;
+    }
+    caster.showPicture(sorceress->shieldPicture);
+    display().playSound(castSound, true);
+}
+
+std::string TMagicShield::buildEndMessage() const {
+    return caster.buildIdMessage();
+}
+
+void TMagicShield::reveal() {
+    hiddenFrom.clear();
+    if (const TSorceror* sorceress = caster.asSorceror())
+        caster.showPicture(sorceress->shieldPicture);
+}
+
+// --- Teleport -----------------------------------------------------------------------------
+
+TTeleport::TTeleport(TSpellCaster& owner) : TSpell(owner) {
+    name = "Teleport";
+    spellCost = 5;
+    spellRange = 255;
+    castSound = "sorceress\\teleport";
+    description = "Jump to any square (no disengagement)";
+}
+
+void TTeleport::beginTargeting() {
+    becomeCurrent();
+    caster.actionState = actions::choosingSquareTarget;
+    display().setWeaponButton(false);
+    display().setBoardTargeting(true, targetCursor);
+    caster.localPlayer().setAction(&caster, actions::choosingSquareTarget, nullptr);
+}
+
+void TTeleport::cast() {
+    display().setBoardTargeting(false, cursors::normal);
+    announceAndPay(actions::castingOnSquare, nullptr);
+    bumpDirection = static_cast<std::uint8_t>(game().rollBumpDirection());
+    game().sendMessage("te", buildSpellMessage());
+    completeCast();
+}
+
+std::string TTeleport::buildSpellMessage() const {
+    const int column = targetSquare ? targetSquare->column : 0;
+    const int row = targetSquare ? targetSquare->row : 0;
+    return casterFields() + "~" + std::to_string(column) + "~" + std::to_string(row) + "~" +
+           std::to_string(bumpDirection);
+}
+
+void TTeleport::resolve() {
+    caster.showPicture(caster.castPicture);
+    display().playSound(castSound, true);
+    if (targetSquare && caster.alive())
+        caster.enterSquare(*targetSquare, bumpDirection);
+    if (caster.alive())
+        caster.showPicture(caster.normalPicture);
+}
+
+} // namespace sk
