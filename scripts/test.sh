@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build with warnings as errors, the tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run.
+# Builds everything and runs every test: the normal build with warnings as errors, a short
+# fuzzing run, and the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,9 +10,14 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
+mkdir -p build
+if ! scripts/fuzz.sh 45 >build/fuzz.log 2>&1; then
+    tail -n 60 build/fuzz.log
+    exit 1
+fi
+grep -E "^Done [0-9]+ runs" build/fuzz.log || true
+
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     SKIRMARK_LOCKSTEP_MATCHES=300 ctest --preset asan -j "$jobs"
-
-scripts/fuzz.sh 45
