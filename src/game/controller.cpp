@@ -11,7 +11,7 @@ namespace sk {
 
 TCharacter* TController::selected() const {
     TUserPlayer* lp = game_.localPlayer;
-    if (!lp || game_.gameOver || game_.currentPlayer != lp)
+    if (!game_.localTurn())
         return nullptr;
     TCharacter* c = lp->selectedCharacter();
     return c && c->alive() && !c->finished ? c : nullptr;
@@ -74,21 +74,20 @@ void TController::charImageClick(int playerIndex, int characterIndex) {
         return;
     }
     TUserPlayer* lp = game_.localPlayer;
-    if (target->player == lp && game_.currentPlayer == lp && !game_.gameOver && target->alive() &&
-        !target->finished)
+    if (target->player == lp && game_.localTurn() && target->alive() && !target->finished)
         target->select();
 }
 
 void TController::charPanelClick(int panelIndex) {
     TUserPlayer* lp = game_.localPlayer;
     TCharacter* c = lp ? lp->character(panelIndex) : nullptr;
-    if (c && c->alive() && !c->finished && game_.currentPlayer == lp && !game_.gameOver)
+    if (c && c->alive() && !c->finished && game_.localTurn())
         c->select();
 }
 
 void TController::endTurnClick() {
     TUserPlayer* lp = game_.localPlayer;
-    if (!lp || game_.currentPlayer != lp || game_.gameOver)
+    if (!game_.localTurn())
         return;
     game_.display().setEndTurnButton(false);
     game_.display().playSound(lp->endTurnSound, false);

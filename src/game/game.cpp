@@ -32,6 +32,10 @@ TGameBoard& TGame::createBoard() {
     return *board_;
 }
 
+bool TGame::localTurn() const {
+    return localPlayer && currentPlayer == localPlayer && turnNumber > 0 && !gameOver;
+}
+
 TPicture TGame::picture(const std::string& fileName) const {
     return display().loadPicture(fileName);
 }

@@ -55,6 +55,10 @@ public:
     // Asks the movement alert unless the option "&Confirm Multiple Moves" is off.
     bool confirmMultipleMove();
 
+    // This copy's user is to act: its turn has begun and the game is not over. (Before the
+    // first turn the drawn starting player is current without being the one to act.)
+    bool localTurn() const;
+
     // Creates the board (after the connection is made) and fills the player references.
     TGameBoard& createBoard();
     void assignPlayerRoles();

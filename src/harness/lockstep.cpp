@@ -224,4 +224,39 @@ TMatchResult TLockstepMatch::play() {
     return result_;
 }
 
+TMatchResult TLockstepMatch::replayJoiner(const std::vector<std::string>& hostSent) {
+    TMatchResult out;
+    try {
+        TSide& j = *joiner_;
+        j.setUp(setup_);
+        j.game->startGame();
+        auto route = [&](std::string_view message) {
+            routeMessage(TRole::joining, j.waitingForVersion, 0, message, j,
+                         &j.game->incomingMessages);
+        };
+        std::size_t next = 0;
+        for (;;) {
+            TGame& g = *j.game;
+            if (drainOneMessage(
+                    g.processingMessage, g.incomingMessages,
+                    [&](const TIncomingMessage& m) { dispatchGameMessage(g, m.sender, m.text); }))
+                continue;
+            if (j.user->canAct()) {
+                if (!j.user->act())
+                    fail("the replayed joiner has nothing to click");
+                continue;
+            }
+            if (next == hostSent.size())
+                break;
+            j.reader.receive(hostSent[next++], route);
+        }
+        out.ok = true;
+        out.digest = fnv1a(sharedState(*j.game, true));
+    } catch (const std::exception& e) {
+        out.failure = e.what();
+    }
+    out.joinerSent = joiner_->sent;
+    return out;
+}
+
 } // namespace sk

@@ -51,6 +51,10 @@ public:
     TLockstepMatch(std::uint64_t seed, TMatchSetup setup);
     ~TLockstepMatch();
     TMatchResult play();
+    // Feeds a fresh joining copy the messages the host sent in a match of the same seed and
+    // setup, letting its own virtual user act on its turns: it must send what it sent then
+    // and end in the same state.
+    TMatchResult replayJoiner(const std::vector<std::string>& hostSent);
 
     // For the test that must catch a divergence: a change made behind one copy's back.
     void tamperAfterActions(int actions, void (*tamper)(TGame&));

@@ -12,6 +12,7 @@ TEST(Controller, DrivesAWholeTurnOfKnightsAndAssassins) {
     auto& ash = copy.put<TAssassin>(copy.host(), TClassCode::assassin, "Ash", 2, 5);
     TCharacter& lot = copy.put(copy.joiner(), TClassCode::knight, "Lot", 4, 4);
     copy.game.currentPlayer = &copy.local();
+    copy.game.turnNumber = 1;
     copy.local().startTurn();
     TController ctl(copy.game);
     const TWindowModel& m = copy.display.model();
@@ -56,6 +57,7 @@ TEST(Controller, PanelClicksSelectOnlyReadyCharactersOnTheOwnTurn) {
     ctl.charPanelClick(1);
     EXPECT_EQ(copy.local().selectedCharacter(), nullptr);
     copy.game.currentPlayer = &copy.local();
+    copy.game.turnNumber = 1;
     copy.local().startTurn();
     ctl.charPanelClick(1);
     EXPECT_EQ(copy.local().selectedCharacter(), &tor);
@@ -67,12 +69,30 @@ TEST(Controller, PanelClicksSelectOnlyReadyCharactersOnTheOwnTurn) {
     EXPECT_EQ(copy.local().selectedCharacter(), &tor);
 }
 
+// "sp" makes the drawn player current before the first turn, and the player after it acts
+// first: the drawn side's user must not start acting in between.
+TEST(Controller, NothingCanBeSelectedBeforeTheFirstTurn) {
+    TCopy copy(false);
+    TCharacter& lot = copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 4);
+    copy.put(copy.host(), TClassCode::knight, "Kay", 1, 4);
+    copy.game.startGame();
+    copy.game.setCurrentPlayer(&copy.local()); // "sp~1~" applied at once
+    TController ctl(copy.game);
+    ctl.charImageClick(1, 0);
+    ctl.charPanelClick(0);
+    EXPECT_EQ(copy.local().selectedCharacter(), nullptr);
+    EXPECT_NE(lot.boardGlyph().frame, colours::lime);
+    ctl.endTurnClick();
+    EXPECT_TRUE(copy.line.messages.empty());
+}
+
 TEST(Controller, EndWithCtrlKillsTheCharacterOnThisCopyOnly) {
     TCopy copy;
     TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
     TCharacter& tor = copy.put(copy.host(), TClassCode::knight, "Tor", 2, 5);
     copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 4);
     copy.game.currentPlayer = &copy.local();
+    copy.game.turnNumber = 1;
     copy.local().startTurn();
     copy.line.messages.clear();
     TController(copy.game).endActionReleased(true);

@@ -74,6 +74,8 @@ struct TCopy {
     // Makes the local player current with a fresh turn, as if the turn had just begun.
     void beginLocalTurn() {
         game.currentPlayer = &local();
+        if (game.turnNumber == 0)
+            game.turnNumber = 1;
         for (TCharacter* c : local().characters)
             if (c->alive())
                 c->resetForTurn();

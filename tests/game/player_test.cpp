@@ -162,7 +162,7 @@ TEST(Player, EndTurnFinishesEveryoneAndPassesTheTurn) {
     EXPECT_TRUE(tor.finished);
     EXPECT_EQ(copy.line.messages, (std::vector<std::string>{"gn~~^"}));
     EXPECT_EQ(copy.game.currentPlayer, &copy.joiner());
-    EXPECT_EQ(copy.game.turnNumber, 1);
+    EXPECT_EQ(copy.game.turnNumber, 2); // the fixture's turn 1 has passed
     EXPECT_EQ(copy.display.model().panels[0].status, TPanelStatus::psDone);
     EXPECT_FALSE(copy.display.model().endTurnButton.enabled);
 }

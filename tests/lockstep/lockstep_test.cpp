@@ -65,6 +65,20 @@ TEST(Lockstep, ReadsCutAnywhereGiveTheSameMatch) {
     }
 }
 
+// A fresh joining copy fed the host's recorded messages sends what it sent in the match and
+// ends in the same state.
+TEST(Lockstep, ReplayingTheIncomingStreamReproducesTheCopy) {
+    for (std::uint64_t seed : {31u, 32u, 33u, 34u}) {
+        const TMatchResult match = TLockstepMatch(seed, randomSetup(seed)).play();
+        ASSERT_TRUE(match.ok) << match.failure;
+        const TMatchResult replay =
+            TLockstepMatch(seed, randomSetup(seed)).replayJoiner(match.hostSent);
+        ASSERT_TRUE(replay.ok) << replay.failure;
+        EXPECT_EQ(replay.joinerSent, match.joinerSent);
+        EXPECT_EQ(replay.digest, match.digest);
+    }
+}
+
 // Reads handled while a copy lets events run in the middle of an action change nothing.
 TEST(Lockstep, ReadsInsideEventPumpsGiveTheSameMatch) {
     TMatchSetup setup = randomSetup(21);

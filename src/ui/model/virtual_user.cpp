@@ -21,8 +21,7 @@ TVirtualUser::TVirtualUser(TGame& game, THeadlessDisplay& display, TController& 
     : game_(game), display_(display), controller_(controller), random_(seed) {}
 
 bool TVirtualUser::canAct() const {
-    return game_.localPlayer && game_.currentPlayer == game_.localPlayer && !game_.gameOver &&
-           !game_.processingMessage;
+    return game_.localTurn() && !game_.processingMessage;
 }
 
 namespace {
