@@ -1,0 +1,268 @@
+#include "bot/bot_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "session/handshake.h"
+#include "session/settings/settings_store.h"
+
+namespace sk {
+
+namespace {
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return lower;
+}
+
+int classOf(std::string_view word) {
+    const std::string lower = lowerCase(word);
+    for (int code = 1; code <= lastClassCode; ++code) {
+        if (lower == lowerCase(classListText(code))) {
+            return code;
+        }
+    }
+    return noClass;
+}
+
+bool fitsCharacters(std::string_view text, std::size_t limit) {
+    return firstCharacters(text, limit).size() == text.size();
+}
+
+template <class T> std::optional<T> parseNumber(std::string_view text, T lo, T hi) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lo || value > hi) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> parsePace(const std::string& text) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (used != text.size() || !std::isfinite(value) || value < 0 || value > 100) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads the options one by one; the first that cannot be followed stops it with its reason.
+class TParser {
+public:
+    explicit TParser(const std::vector<std::string>& arguments) : args_(arguments) {}
+    TBotCommand run();
+
+private:
+    bool option(std::string_view name, std::string_view value);
+    bool fail(const std::string& text) {
+        command_.error = text;
+        return false;
+    }
+    template <class T>
+    bool number(std::string_view name, std::string_view value, T lo, T hi, T& into) {
+        const std::optional<T> parsed = parseNumber<T>(value, lo, hi);
+        if (!parsed) {
+            return fail(std::string(name) + " takes a whole number from " + std::to_string(lo) +
+                        " to " + std::to_string(hi) + ", not \"" + std::string(value) + "\"");
+        }
+        into = *parsed;
+        return true;
+    }
+
+    const std::vector<std::string>& args_;
+    TBotCommand command_;
+    bool roleGiven_ = false;
+};
+
+bool takesValue(std::string_view name) {
+    for (std::string_view option :
+         {"--join", "--port", "--name", "--characters", "--seed", "--pace", "--tick", "--games",
+          "--connect-timeout", "--settings"}) {
+        if (name == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TBotCommand TParser::run() {
+    for (std::size_t i = 0; i < args_.size(); ++i) {
+        std::string_view name = args_[i];
+        std::string_view value;
+        const std::size_t equals = name.find('=');
+        if (name.starts_with("--") && equals != std::string_view::npos) { // --name=value
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        } else if (takesValue(name)) {
+            if (i + 1 >= args_.size()) {
+                command_.error = std::string(name) + " needs a value";
+                return command_;
+            }
+            value = args_[++i];
+        }
+        if (name == "--help" || name == "--version") {
+            command_.action = name == "--help" ? TBotAction::showHelp : TBotAction::showVersion;
+            return command_;
+        }
+        if (!option(name, value)) {
+            command_.action = TBotAction::usageError;
+            return command_;
+        }
+    }
+    TBotOptions& o = command_.options;
+    if (!roleGiven_) {
+        command_.error = "say --host or --join ADDRESS";
+    } else if (!o.hosting && o.port == std::uint16_t{0}) {
+        command_.error = "--port 0 is for hosting only";
+    } else {
+        command_.action = TBotAction::play;
+    }
+    return command_;
+}
+
+bool TParser::option(std::string_view name, std::string_view value) {
+    TBotOptions& o = command_.options;
+    if (name == "--host" || name == "--join") {
+        if (roleGiven_) {
+            return fail("say --host or --join, not both");
+        }
+        roleGiven_ = true;
+        o.hosting = name == "--host";
+        o.address = std::string(value);
+        return o.hosting || !o.address.empty() || fail("--join needs the host's address");
+    }
+    if (name == "--port") {
+        std::uint16_t port = 0;
+        if (!number<std::uint16_t>(name, value, 0, 65535, port)) {
+            return false;
+        }
+        o.port = port;
+        return true;
+    }
+    if (name == "--name") {
+        if (value.empty() || !fitsCharacters(value, playerNameChars)) {
+            return fail("--name takes 1 to 20 characters");
+        }
+        o.name = std::string(value);
+        return true;
+    }
+    if (name == "--characters") {
+        std::string error;
+        o.rows = parseCharacterList(value, error);
+        return o.rows.has_value() || fail(error);
+    }
+    if (name == "--seed") {
+        std::uint64_t seed = 0;
+        if (!number<std::uint64_t>(name, value, 0, std::numeric_limits<std::uint64_t>::max(),
+                                   seed)) {
+            return false;
+        }
+        o.seed = seed;
+        return true;
+    }
+    if (name == "--pace") {
+        const std::optional<double> pace = parsePace(std::string(value));
+        if (!pace) {
+            return fail("--pace takes a number from 0 to 100");
+        }
+        o.pace = *pace;
+        return true;
+    }
+    if (name == "--tick") {
+        return number(name, value, 1, 60000, o.tickMs);
+    }
+    if (name == "--games") {
+        return number(name, value, 1, 1000000, o.games);
+    }
+    if (name == "--connect-timeout") {
+        return number(name, value, 1, 86400, o.connectTimeoutSec);
+    }
+    if (name == "--settings") {
+        o.settingsFile = std::string(value);
+        return !value.empty() || fail("--settings needs a file name");
+    }
+    return fail("unknown option " + std::string(name));
+}
+
+} // namespace
+
+std::optional<TCharacterRows> parseCharacterList(std::string_view list, std::string& error) {
+    TCharacterRows rows;
+    std::size_t count = 0;
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        const std::size_t colon = item.find(':');
+        const std::string_view word = item.substr(0, colon);
+        const std::string_view name =
+            colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        const int code = classOf(word);
+        if (code == noClass) {
+            error = "unknown class \"" + std::string(word) +
+                    "\" (knight, assassin, cleric or sorceress)";
+            return std::nullopt;
+        }
+        if (count == rows.size()) {
+            error = "at most four characters";
+            return std::nullopt;
+        }
+        if (!fitsCharacters(name, maxCharacterNameChars)) {
+            error = "a character's name takes at most 10 characters: \"" + std::string(name) + "\"";
+            return std::nullopt;
+        }
+        rows[count++] = TCharacterRow{code, std::string(name)};
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        list.remove_prefix(comma + 1);
+    }
+    fillEmptyNames(rows);
+    return rows;
+}
+
+TBotCommand parseBotCommand(const std::vector<std::string>& arguments) {
+    return TParser(arguments).run();
+}
+
+std::string botHelpText(std::string_view programName) {
+    return "Usage: " + std::string(programName) +
+           " (--host | --join ADDRESS) [options]\n"
+           "Plays Skirmark without a window: a virtual user makes random legal moves.\n"
+           "\n"
+           "  --host               listen for the other copy\n"
+           "  --join ADDRESS       connect to the copy hosting at ADDRESS\n"
+           "  --port N             the host's port (default 2222; 0 hosts on any free port)\n"
+           "  --name NAME          the player's name (default Bot)\n"
+           "  --characters LIST    class:name pairs, for example knight:Bo,cleric:Cy\n"
+           "                       (classes knight, assassin, cleric, sorceress; default one\n"
+           "                       of each, named after its class)\n"
+           "  --seed N             seed of the dice and the choices\n"
+           "  --pace F             scales every wait: 1 as in play, 0 none (default 0)\n"
+           "  --tick MS            queue drain interval (default 100)\n"
+           "  --games N            matches to play, with rematches between them (default 1)\n"
+           "  --connect-timeout S  seconds to keep trying to reach the host (default 30)\n"
+           "  --settings FILE      settings file to use (default: none, kept in memory)\n"
+           "  --help, --version    answer and exit\n"
+           "\n"
+           "Exit status: 0 after the last match; 1 when no connection could be made, the\n"
+           "connection was lost in play or the opponent left before the last match; 2 when\n"
+           "the other copy broke the protocol (the reason on standard error); 64 for a\n"
+           "command line that cannot be followed.\n";
+}
+
+std::string botVersionText() {
+    return "skirmark-bot " + std::string(handshakeVersion) + "\n";
+}
+
+} // namespace sk

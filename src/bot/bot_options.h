@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/settings/character_rows.h"
+
+namespace sk {
+
+// What skirmark-bot was asked to do. Values left out on the command line come from the
+// settings file when one is given, else from the defaults.
+struct TBotOptions {
+    bool hosting = true;
+    std::string address;                // joining: the host's address
+    std::optional<std::uint16_t> port;  // 2222; hosting on 0 takes any free port
+    std::optional<std::string> name;    // "Bot"
+    std::optional<TCharacterRows> rows; // one of each class, named after it
+    std::optional<std::uint64_t> seed;  // for the dice and the choices
+    double pace = 0;                    // scales every wait: 1 as in play, 0 none
+    int tickMs = 100;                   // the queue drain interval
+    int games = 1;                      // matches to play, with rematches between them
+    int connectTimeoutSec = 30;         // joining: how long to keep trying
+    std::optional<std::string> settingsFile;
+};
+
+enum class TBotAction : std::uint8_t { play, showHelp, showVersion, usageError };
+
+struct TBotCommand {
+    TBotAction action = TBotAction::usageError;
+    TBotOptions options;
+    std::string error; // for usageError
+};
+
+// Exit statuses.
+namespace bot_exit {
+inline constexpr int done = 0;    // after the last match
+inline constexpr int noMatch = 1; // could not connect, or the connection was lost in play
+inline constexpr int refused = 2; // the other copy broke the protocol
+inline constexpr int usage = 64;  // a command line that cannot be followed
+} // namespace bot_exit
+
+// The arguments after the program's name.
+TBotCommand parseBotCommand(const std::vector<std::string>& arguments);
+// A "class:name" list such as "knight:Bo,cleric:Cy"; a missing name is the class's own.
+std::optional<TCharacterRows> parseCharacterList(std::string_view list, std::string& error);
+
+std::string botHelpText(std::string_view programName);
+std::string botVersionText();
+
+} // namespace sk

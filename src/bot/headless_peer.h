@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bot/bot_options.h"
+#include "bot/printing_display.h"
+#include "game/dice.h"
+#include "game/services.h"
+#include "session/data_module.h"
+#include "session/settings/host_table.h"
+#include "session/settings/settings_store.h"
+
+namespace sk {
+
+class TController;
+class TVirtualUser;
+
+// What a test may change beyond the command line.
+struct TPeerKnobs {
+    bool play = true;                       // false: the virtual user never clicks
+    std::optional<TSessionTimings> timings; // instead of those the pace and tick give
+    std::optional<int> summaryThinkMs;      // before a button of the summary is pressed
+};
+
+// One headless copy of the game: the session, the game, a printing headless display and a
+// virtual user that plays random legal actions through the controller, and text in place of
+// the dialogs. It goes through the welcome flow as a user who confirms every dialog would:
+// the character dialog, the host or join dialog, the connection dialog, the summary with its
+// rematch, until its last match is played. It ends with an exit status (bot_exit).
+class THeadlessPeer : public QObject, private TSessionDialogs {
+    Q_OBJECT
+public:
+    THeadlessPeer(const TBotOptions& options, std::ostream& out, std::ostream& err,
+                  TPeerKnobs knobs = {}, QObject* parent = nullptr);
+    ~THeadlessPeer() override;
+
+    void start();
+    bool finished() const { return finished_; }
+    int exitStatus() const { return exitStatus_; }
+    int matchesPlayed() const { return matchesPlayed_; }
+    // Called once with the exit status.
+    std::function<void(int status)> onFinished;
+
+    TskDataModule& session() { return session_; }
+    const TskDataModule& session() const { return session_; }
+    // What the dialogs were told, one entry per call ("status: ...", "progress: 20", ...).
+    const std::vector<std::string>& dialogLog() const { return dialogLog_; }
+
+private:
+    // TSessionDialogs
+    TConnectionRequest connectionRequest() const override { return request_; }
+    void setConnectionCaption(const std::string& caption) override;
+    void setConnectionStatus(const std::string& text) override;
+    void setConnectionProgress(int percent) override;
+    bool connectionDialogVisible() const override { return connectionVisible_; }
+    void closeConnectionDialog(int result) override;
+    void hostNameReplied(const std::string& hostName) override;
+    void showError(const std::string& text, bool beep) override;
+    void showSummary(const TGame& game) override;
+    void showRematchState(int state, const std::string& opponent) override;
+    void setSummaryChat(bool enabled) override;
+    void showSummaryChat(const std::string& from, const std::string& text) override;
+    void resetSummaryChat() override;
+    void closeSummary(int result) override;
+    void autoProceed() override;
+    void runWelcome() override;
+    void matchRefused(const std::string& text) override;
+    void fatalError(const std::string& text, bool beep) override;
+
+    void resolve(const TBotOptions& options);
+    void proceed();
+    void confirmDialogs(std::uint8_t mode);
+    void beginMatch();
+    void armAct(int ms);
+    void act();
+    void messageApplied();
+    int pacedWaitMs();
+    int scaled(int ms) const;
+    void decideSummary();
+    void leaveSummary(int exitStatus);
+    void connectDeadlinePassed();
+    void finish(int status);
+    void print(const std::string& line);
+    void printError(const std::string& text);
+    void note(const std::string& entry) { dialogLog_.push_back(entry); }
+
+    std::ostream& out_;
+    std::ostream& err_;
+    TPeerKnobs knobs_;
+    bool hosting_ = true;
+    TConnectionRequest request_;
+    double pace_ = 0;
+    int games_ = 1;
+    int connectTimeoutSec_ = 30;
+    std::uint64_t seed_ = 0;
+    std::optional<std::string> settingsFile_;
+
+    TSettingsStore settings_;
+    THostTable hosts_;
+    TPrintingDisplay display_;
+    TSeededDice dice_;
+    TOptions options_;
+    TskDataModule session_;
+    std::unique_ptr<TController> controller_;
+    std::unique_ptr<TVirtualUser> user_;
+    std::uint64_t serial_ = 0; // the match the virtual user plays in
+
+    QTimer actTimer_;
+    QTimer decisionTimer_;
+    QTimer connectDeadline_;
+    bool connectionVisible_ = false;
+    bool summaryOpen_ = false;
+    int rematchState_ = rematch_states::offer;
+    std::string opponent_;
+    int matchesPlayed_ = 0;
+    std::optional<int> plannedExit_;
+    bool finished_ = false;
+    int exitStatus_ = -1;
+    std::vector<std::string> dialogLog_;
+};
+
+} // namespace sk

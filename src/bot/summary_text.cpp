@@ -1,0 +1,52 @@
+#include "bot/summary_text.h"
+
+#include "game/character.h"
+#include "game/game.h"
+#include "game/player.h"
+
+namespace sk {
+
+namespace {
+
+// A grid cell keeps its line breaks ("\r"); one text line shows them as " / ".
+std::string oneLine(std::string text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\r') {
+            line += " / ";
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+std::string characterRow(const TCharacter& c) {
+    return "  " + c.name + " | " + c.className + " | " + std::to_string(c.turnsSurvived) + " | " +
+           oneLine(c.meleeStatistics()) + " | " + oneLine(c.missileStatistics()) + " | " +
+           oneLine(c.spellStatistics());
+}
+
+} // namespace
+
+std::string outcomeLine(const TGame& game) {
+    const std::string local = game.localPlayer ? game.localPlayer->name : std::string();
+    const std::string opponent = game.remotePlayer ? game.remotePlayer->name : std::string();
+    const bool lost = game.localPlayer && game.localPlayer->status == 2;
+    return local + (lost ? " has fallen to " : " has defeated ") + opponent + "!";
+}
+
+std::vector<std::string> summaryLines(const TGame& game) {
+    std::vector<std::string> lines{outcomeLine(game)};
+    for (const TPlayer* p : game.players) {
+        lines.push_back(p->name + ":");
+        lines.push_back(
+            "  Name | Class | Turns Survived | Melee Damage | Missile Damage | Spell Damage");
+        for (const TCharacter* c : p->characters) {
+            lines.push_back(characterRow(*c));
+        }
+    }
+    return lines;
+}
+
+} // namespace sk

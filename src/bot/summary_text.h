@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sk {
+
+class TGame;
+
+// The summary dialog's outcome line: "<local> has defeated <opponent>!" unless the local
+// player has lost, then "<local> has fallen to <opponent>!".
+std::string outcomeLine(const TGame& game);
+
+// The summary as text: the outcome line, then for each player in the game's order its name
+// and one line per character with the grid's six cells (a cell's lines joined by " / ").
+std::vector<std::string> summaryLines(const TGame& game);
+
+} // namespace sk

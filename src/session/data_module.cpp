@@ -1,0 +1,264 @@
+#include "session/data_module.h"
+
+#include <QHostAddress>
+
+namespace sk {
+
+namespace {
+
+// An IPv4 peer reached through a dual-stack socket shows as its plain IPv4 address.
+std::string peerText(const QTcpSocket& socket) {
+    const QHostAddress address = socket.peerAddress();
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return (isV4 ? QHostAddress(v4) : address).toString().toStdString();
+}
+
+void closeAfterWrites(QTcpSocket* socket) {
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->flush();
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+    }
+}
+
+} // namespace
+
+TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
+    : QObject(parent), core_(services, *this) {
+    for (QTimer* t : {&summaryTimer_, &dialogTimer_, &retryTimer_, &rematchPauseTimer_,
+                      &lookupTimer_, &queueHold_}) {
+        t->setSingleShot(true);
+    }
+    setTimings(timings_);
+    connect(&server_, &QTcpServer::newConnection, this, &TskDataModule::ServerSocketAccept);
+    connect(&messageQueueTimer_, &QTimer::timeout, this, &TskDataModule::messageQueueTimerOccurred);
+    connect(&lookupTimer_, &QTimer::timeout, this, &TskDataModule::ClientSocketTimeOut);
+    const auto forward = [this](QTimer& t, TSessionTimer which) {
+        connect(&t, &QTimer::timeout, this, [this, which] { core_.timerOccurred(which); });
+    };
+    forward(summaryTimer_, TSessionTimer::summary);
+    forward(dialogTimer_, TSessionTimer::dialog);
+    forward(retryTimer_, TSessionTimer::retry);
+    forward(rematchPauseTimer_, TSessionTimer::rematchPause);
+    connect(&queueHold_, &QTimer::timeout, this, [this] {
+        if (queueWanted_) {
+            messageQueueTimer_.start();
+        }
+    });
+}
+
+TskDataModule::~TskDataModule() {
+    // No socket may report to a session that is going away.
+    for (QTcpSocket* s : {connection_.data(), attempt_.data()}) {
+        if (s) {
+            s->disconnect(this);
+            s->abort();
+            delete s;
+        }
+    }
+    server_.disconnect(this);
+}
+
+void TskDataModule::setTimings(const TSessionTimings& timings) {
+    timings_ = timings;
+    messageQueueTimer_.setInterval(timings.queueMs);
+    summaryTimer_.setInterval(timings.summaryMs);
+    dialogTimer_.setInterval(timings.dialogMs);
+    retryTimer_.setInterval(timings.retryMs);
+    rematchPauseTimer_.setInterval(timings.rematchPauseMs);
+    lookupTimer_.setInterval(timings.lookupTimeoutMs);
+}
+
+std::uint16_t TskDataModule::listeningPort() const {
+    return server_.isListening() ? server_.serverPort() : 0;
+}
+
+qintptr TskDataModule::connectionDescriptor() const {
+    return connection_ ? connection_->socketDescriptor() : -1;
+}
+
+void TskDataModule::holdQueue(int ms) {
+    messageQueueTimer_.stop();
+    queueHold_.start(ms);
+}
+
+QTimer& TskDataModule::timer(TSessionTimer which) {
+    switch (which) {
+    case TSessionTimer::messageQueue:
+        return messageQueueTimer_;
+    case TSessionTimer::summary:
+        return summaryTimer_;
+    case TSessionTimer::dialog:
+        return dialogTimer_;
+    case TSessionTimer::retry:
+        return retryTimer_;
+    case TSessionTimer::rematchPause:
+        break;
+    }
+    return rematchPauseTimer_;
+}
+
+void TskDataModule::startTimer(TSessionTimer which) {
+    if (which == TSessionTimer::messageQueue) {
+        queueWanted_ = true;
+        if (queueHold_.isActive()) {
+            return;
+        }
+    }
+    QTimer& t = timer(which);
+    if (!t.isActive()) {
+        t.start();
+    }
+}
+
+void TskDataModule::stopTimer(TSessionTimer which) {
+    if (which == TSessionTimer::messageQueue) {
+        queueWanted_ = false;
+        queueHold_.stop();
+    }
+    timer(which).stop();
+}
+
+void TskDataModule::messageQueueTimerOccurred() {
+    if (core_.timerOccurred(TSessionTimer::messageQueue)) {
+        emit messageApplied();
+    }
+}
+
+// --- Hosting ---------------------------------------------------------------------------
+
+void TskDataModule::listen(std::uint16_t port) {
+    server_.close();
+    if (!server_.listen(QHostAddress::Any, port)) {
+        core_.listenFailed(server_.errorString().toStdString());
+        return;
+    }
+    emit listening(server_.serverPort());
+}
+
+void TskDataModule::ServerSocketAccept() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (connection_ || !core_.awaitingJoiner()) {
+            socket->abort(); // one connection at a time: a second one changes nothing
+            socket->deleteLater();
+            continue;
+        }
+        adopt(socket);
+        core_.accepted(peerText(*socket));
+    }
+}
+
+// --- Joining ---------------------------------------------------------------------------
+
+void TskDataModule::connectToHost(const std::string& address, std::uint16_t port) {
+    dropAttempt();
+    auto* socket = new QTcpSocket(this);
+    attempt_ = socket;
+    connect(socket, &QTcpSocket::connected, this, [this, socket] { ClientSocketConnect(socket); });
+    // Queued, so that a failure found inside connectToHost is reported after it returns.
+    connect(
+        socket, &QTcpSocket::errorOccurred, this,
+        [this, guard = QPointer<QTcpSocket>(socket)](QAbstractSocket::SocketError error) {
+            if (guard) {
+                ClientSocketError(guard, error);
+            }
+        },
+        Qt::QueuedConnection);
+    lookupTimer_.start();
+    socket->connectToHost(QString::fromStdString(address), port);
+}
+
+void TskDataModule::ClientSocketConnect(QTcpSocket* socket) {
+    if (socket != attempt_) {
+        return;
+    }
+    lookupTimer_.stop();
+    attempt_ = nullptr;
+    socket->disconnect(this);
+    adopt(socket);
+    core_.connected();
+}
+
+void TskDataModule::ClientSocketError(QTcpSocket* socket, QAbstractSocket::SocketError error) {
+    if (socket != attempt_) {
+        return; // an adopted connection reports its end through disconnected
+    }
+    dropAttempt();
+    core_.connectFailed(error == QAbstractSocket::HostNotFoundError ? TConnectFailure::notFound
+                                                                    : TConnectFailure::refused);
+}
+
+void TskDataModule::ClientSocketTimeOut() {
+    if (attempt_) {
+        dropAttempt();
+        core_.connectFailed(TConnectFailure::notFound);
+    }
+}
+
+void TskDataModule::dropAttempt() {
+    lookupTimer_.stop();
+    if (QTcpSocket* socket = attempt_.data()) {
+        attempt_ = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+// --- The open connection ---------------------------------------------------------------
+
+void TskDataModule::adopt(QTcpSocket* socket) {
+    socket->setParent(this);
+    // A small message goes out at once instead of waiting for the one before to be
+    // acknowledged.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connection_ = socket;
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { connectionRead(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { connectionClosed(socket); });
+}
+
+void TskDataModule::connectionRead(QTcpSocket* socket) {
+    if (socket != connection_) {
+        return;
+    }
+    const QByteArray bytes = socket->readAll();
+    if (!bytes.isEmpty()) {
+        core_.received(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+}
+
+void TskDataModule::connectionClosed(QTcpSocket* socket) {
+    if (socket != connection_) {
+        return;
+    }
+    connectionRead(socket); // what arrived before the end still counts
+    if (socket != connection_) {
+        return;
+    }
+    connection_ = nullptr;
+    socket->disconnect(this);
+    socket->deleteLater();
+    core_.connectionLost();
+}
+
+void TskDataModule::write(const std::string& text) {
+    if (connection_ && connection_->state() == QAbstractSocket::ConnectedState) {
+        connection_->write(text.data(), static_cast<qint64>(text.size()));
+        connection_->flush();
+    }
+}
+
+void TskDataModule::closeConnection() {
+    dropAttempt();
+    retryTimer_.stop();
+    server_.close();
+    if (QTcpSocket* socket = connection_.data()) {
+        connection_ = nullptr;
+        socket->disconnect(this);
+        closeAfterWrites(socket);
+    }
+}
+
+} // namespace sk

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdint>
+#include <string>
+
+#include "session/session_core.h"
+
+namespace sk {
+
+// The session's delays in milliseconds; the defaults are those of play.
+struct TSessionTimings {
+    int queueMs = 100;           // messageQueueTimer
+    int summaryMs = 500;         // summaryTimer
+    int dialogMs = 100;          // dialogTimer
+    int rematchPauseMs = 1000;   // after "ac", before the connection closes
+    int retryMs = 1000;          // between connection attempts while the host is not ready
+    int lookupTimeoutMs = 20000; // a connection attempt that has not succeeded by then fails
+};
+
+// The session component: the listening server socket, the client socket and the timers
+// around the toolkit-free session core. It accepts one connection at a time; a second one
+// is closed at once. Every connection sends small messages without delay (TCP_NODELAY).
+class TskDataModule : public QObject, private TSessionPort {
+    Q_OBJECT
+public:
+    explicit TskDataModule(TSessionServices services, QObject* parent = nullptr);
+    ~TskDataModule() override;
+
+    TSessionCore& core() { return core_; }
+    const TSessionCore& core() const { return core_; }
+    void setTimings(const TSessionTimings& timings);
+    const TSessionTimings& timings() const { return timings_; }
+
+    // The port the server listens on (the chosen one when 0 was asked), 0 when not listening.
+    std::uint16_t listeningPort() const;
+    // The open connection's socket, -1 without one.
+    qintptr connectionDescriptor() const;
+    // Holds the queue drain for `ms` (a headless peer pacing what a window would wait for).
+    void holdQueue(int ms);
+
+signals:
+    void messageApplied();
+    // The server listens on `port` (the one chosen when 0 was asked).
+    void listening(std::uint16_t port);
+
+private slots:
+    void ServerSocketAccept();
+    void ClientSocketTimeOut();
+    void messageQueueTimerOccurred();
+
+private:
+    // TSessionPort
+    void write(const std::string& text) override;
+    void listen(std::uint16_t port) override;
+    void connectToHost(const std::string& address, std::uint16_t port) override;
+    void closeConnection() override;
+    void startTimer(TSessionTimer timer) override;
+    void stopTimer(TSessionTimer timer) override;
+
+    QTimer& timer(TSessionTimer which);
+    void adopt(QTcpSocket* socket);
+    void connectionRead(QTcpSocket* socket);
+    void connectionClosed(QTcpSocket* socket);
+    void ClientSocketConnect(QTcpSocket* socket);
+    void ClientSocketError(QTcpSocket* socket, QAbstractSocket::SocketError error);
+    void dropAttempt();
+
+    TSessionTimings timings_;
+    QTcpServer server_;
+    QPointer<QTcpSocket> connection_; // the one open connection, accepted or made
+    QPointer<QTcpSocket> attempt_;    // a connection attempt under way
+    QTimer messageQueueTimer_;
+    QTimer summaryTimer_;
+    QTimer dialogTimer_;
+    QTimer retryTimer_;
+    QTimer rematchPauseTimer_;
+    QTimer lookupTimer_;
+    QTimer queueHold_;
+    bool queueWanted_ = false; // the session wants the drain running (held or not)
+    TSessionCore core_;
+};
+
+} // namespace sk

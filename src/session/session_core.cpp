@@ -1,0 +1,346 @@
+#include "session/session_core.h"
+
+#include "session/session_match.h"
+
+#include "game/display.h"
+#include "game/player.h"
+#include "session/settings/settings_store.h"
+#include "session/wire/dispatcher.h"
+
+namespace sk {
+
+namespace {
+constexpr std::size_t maxChatChars = 100;
+} // namespace
+
+TSessionCore::TBusy::TBusy(TSessionCore& c) : core(c) {
+    ++core.busy_;
+}
+
+TSessionCore::TBusy::~TBusy() {
+    if (--core.busy_ == 0) {
+        core.releaseRetired();
+    }
+}
+
+TSessionCore::TSessionCore(TSessionServices services, TSessionPort& port)
+    : services_(services), port_(port) {}
+
+TSessionCore::~TSessionCore() = default;
+
+TGame* TSessionCore::game() const {
+    return match_ ? &match_->game : nullptr;
+}
+
+void TSessionCore::releaseRetired() {
+    if (busy_ == 0) {
+        retired_.clear();
+    }
+}
+
+void TSessionCore::refuseMatch(const std::string& text) {
+    const bool connecting = services_.dialogs.connectionDialogVisible();
+    endSession(true);
+    services_.dialogs.matchRefused(text);
+    if (connecting) {
+        services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+    }
+}
+
+void TSessionCore::halt(const std::string& text, bool beep) {
+    halted_ = true;
+    endSession(true); // what was written, such as a refusing "rv", still goes out
+    services_.dialogs.fatalError(text, beep);
+}
+
+void TSessionCore::createMatch(bool hosting) {
+    match_ = std::make_unique<TMatch>(*this, hosting);
+    ++matchSerial_;
+    summaryShown_ = false;
+    summaryOpen_ = false;
+    rematchAsked_ = false;
+    lossPending_ = false;
+    peerGone_ = false;
+}
+
+void TSessionCore::endSession(bool closeConnection) {
+    port_.stopTimer(TSessionTimer::messageQueue);
+    port_.stopTimer(TSessionTimer::summary);
+    port_.stopTimer(TSessionTimer::retry);
+    port_.stopTimer(TSessionTimer::rematchPause);
+    if (match_) {
+        match_->link.live = false;
+        retired_.push_back(std::move(match_));
+    }
+    releaseRetired();
+    phase_ = TPhase::idle;
+    waitingForVersion_ = false;
+    summaryOpen_ = false;
+    rematchAsked_ = false;
+    lossPending_ = false;
+    peerGone_ = false;
+    if (closeConnection) {
+        port_.closeConnection();
+    }
+}
+
+void TSessionCore::startDialogTimer(int tag) {
+    dialogTag_ = tag;
+    port_.stopTimer(TSessionTimer::dialog);
+    port_.startTimer(TSessionTimer::dialog);
+}
+
+bool TSessionCore::timerOccurred(TSessionTimer timer) {
+    bool applied = false;
+    guarded([&] {
+        switch (timer) {
+        case TSessionTimer::messageQueue:
+            applied = drainTick();
+            break;
+        case TSessionTimer::summary:
+            summaryTimerOccurred();
+            break;
+        case TSessionTimer::dialog: {
+            const int tag = std::exchange(dialogTag_, 0);
+            if (tag == 1) {
+                services_.dialogs.autoProceed();
+            } else if (tag == 2) {
+                startConnection();
+            }
+            break;
+        }
+        case TSessionTimer::retry:
+            retryConnect();
+            break;
+        case TSessionTimer::rematchPause:
+            rematchPauseOver();
+            break;
+        }
+    });
+    return applied;
+}
+
+void TSessionCore::startConnection() {
+    const std::uint8_t mode = connectionMode_;
+    if (mode == connection_mode::none || mode > connection_mode::joinAgain) {
+        fatal(std::string(noConnectionModeText));
+    }
+    request_ = services_.dialogs.connectionRequest();
+    const bool hosting = mode <= connection_mode::hostAgain;
+    TSessionDialogs& dialogs = services_.dialogs;
+    dialogs.setConnectionCaption(hosting ? "Waiting For Your Opponent"
+                                         : "Connecting To The Host Game");
+    dialogs.setConnectionStatus(hosting ? "Listening for a connection..." : "Contacting host...");
+    // A side without characters could never play; the character dialog asks for one.
+    if (!anyCharacterChosen(request_.rows)) {
+        dialogs.showError(std::string(noCharactersText), true);
+        dialogs.closeConnectionDialog(dialog_results::cancel);
+        return;
+    }
+    if (hosting) {
+        startHosting();
+    } else {
+        startJoining();
+    }
+}
+
+void TSessionCore::startHosting() {
+    if (phase_ != TPhase::idle || match_) {
+        endSession(true);
+    }
+    isHost_ = true;
+    createMatch(true);
+    TPlayer& host =
+        match_->game.addPlayer(0, wireText(request_.playerName, playerNameChars), 0, 1, 0);
+    for (const TCharacterRow& row : request_.rows) {
+        if (row.classCode != noClass) {
+            host.addCharacter(wireText(row.name, maxCharacterNameChars), row.classCode);
+        }
+    }
+    phase_ = TPhase::listening;
+    port_.listen(request_.port);
+}
+
+void TSessionCore::startJoining() {
+    if (phase_ != TPhase::idle || match_) {
+        endSession(true);
+    }
+    isHost_ = false;
+    connectTries_ = 0;
+    phase_ = TPhase::connecting;
+    port_.connectToHost(request_.address, request_.port);
+}
+
+void TSessionCore::cancelConnection() {
+    guarded([&] {
+        services_.dialogs.setConnectionStatus("Canceling connection. This may take a moment...");
+        endSession(true);
+        services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+    });
+}
+
+void TSessionCore::startPlay() {
+    guarded([&] {
+        if (!match_ || phase_ != TPhase::ready) {
+            return; // the connection went while the dialogs closed
+        }
+        connectionMode_ = connection_mode::none;
+        TMatch* match = match_.get();
+        TGame& g = match->game;
+        g.createBoard();
+        g.placeAllCharacters();
+        g.startGame();
+        // Queued messages wait until the game has started on this copy.
+        if (match_.get() == match && phase_ == TPhase::ready) {
+            phase_ = TPhase::playing;
+        }
+    });
+}
+
+bool TSessionCore::drainTick() {
+    if (!match_ || phase_ != TPhase::playing) {
+        return false;
+    }
+    TGame& g = match_->game;
+    const bool applied =
+        drainOneMessage(g.processingMessage, g.incomingMessages, [&g](const TIncomingMessage& m) {
+            dispatchGameMessage(g, m.sender, m.text);
+        });
+    if (lossPending_ && match_ && match_->game.incomingMessages.empty() &&
+        !match_->game.processingMessage) {
+        lossPending_ = false;
+        lossDuringMatch();
+    }
+    return applied;
+}
+
+void TSessionCore::connectionLost() {
+    guarded([&] {
+        switch (phase_) {
+        case TPhase::awaitingReply:
+            // Closed before the host said anything: as good as not listening yet.
+            connectFailed(TConnectFailure::refused);
+            break;
+        case TPhase::accepted:
+        case TPhase::settingUp:
+            endSession(true);
+            services_.dialogs.showError(std::string(setupLostText), true);
+            services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+            break;
+        case TPhase::ready:
+        case TPhase::playing:
+            // Whatever the opponent sent before it left is applied first: it may decide
+            // the match.
+            if (!match_->game.incomingMessages.empty() || match_->game.processingMessage) {
+                lossPending_ = true;
+                return;
+            }
+            lossDuringMatch();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void TSessionCore::lossDuringMatch() {
+    if (summaryShown_) {
+        if (summaryOpen_) {
+            services_.dialogs.setSummaryChat(false);
+            services_.dialogs.showRematchState(rematch_states::gone, opponentName());
+        }
+        peerGone_ = true;
+        return;
+    }
+    if (match_ && match_->game.gameOver) {
+        peerGone_ = true; // the match is decided: the summary opens and shows it
+        return;
+    }
+    const std::string name = opponentName();
+    endSession(true);
+    services_.dialogs.showError(connectionLostText(name), true);
+    services_.dialogs.runWelcome();
+}
+
+std::string TSessionCore::opponentName() const {
+    const TGame* g = game();
+    return g && g->remotePlayer ? g->remotePlayer->name : std::string("your opponent");
+}
+
+void TSessionCore::summaryTimerOccurred() {
+    port_.stopTimer(TSessionTimer::summary);
+    if (!match_ || !match_->game.gameOver || summaryOpen_ || summaryShown_) {
+        return;
+    }
+    summaryShown_ = true;
+    summaryOpen_ = true;
+    TSessionDialogs& dialogs = services_.dialogs;
+    dialogs.showSummary(match_->game);
+    if (peerGone_) {
+        dialogs.setSummaryChat(false);
+        dialogs.showRematchState(rematch_states::gone, opponentName());
+    } else if (rematchAsked_) {
+        dialogs.showRematchState(rematch_states::asked, opponentName());
+    }
+}
+
+void TSessionCore::rematchRequested() {
+    if (summaryOpen_) {
+        services_.dialogs.showRematchState(rematch_states::asked, opponentName());
+    } else {
+        rematchAsked_ = true;
+    }
+}
+
+void TSessionCore::rematchAccepted() {
+    if (summaryOpen_) {
+        services_.dialogs.closeSummary(dialog_results::ok);
+    }
+}
+
+void TSessionCore::sendChat(std::string_view text) {
+    guarded([&] {
+        if (match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing)) {
+            services_.display.playSound("chatOut", false);
+            port_.write(chatMessage(firstCharacters(text, maxChatChars)));
+        }
+    });
+}
+
+void TSessionCore::requestRematch() {
+    guarded([&] {
+        if (match_ && match_->game.gameOver && !peerGone_) {
+            match_->game.sendMessage("rr", "");
+        }
+    });
+}
+
+void TSessionCore::summaryClosed(int result) {
+    guarded([&] {
+        if (!summaryOpen_) {
+            return;
+        }
+        summaryOpen_ = false;
+        if (result == dialog_results::abort) {
+            endSession(true);
+            services_.dialogs.runWelcome();
+            return;
+        }
+        connectionMode_ = isHost_ ? connection_mode::hostAgain : connection_mode::joinAgain;
+        if (result == dialog_results::yes && match_) {
+            // "ac" goes out before the connection closes.
+            match_->game.sendMessage("ac", "");
+            port_.startTimer(TSessionTimer::rematchPause);
+            return;
+        }
+        endSession(true);
+        services_.dialogs.runWelcome();
+    });
+}
+
+void TSessionCore::rematchPauseOver() {
+    endSession(true);
+    services_.dialogs.runWelcome();
+}
+
+} // namespace sk

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/fatal.h"
+#include "game/services.h"
+#include "session/handshake.h"
+#include "session/session_dialogs.h"
+#include "session/session_port.h"
+#include "session/wire/framing.h"
+
+namespace sk {
+
+class TGame;
+
+// The world the session reaches; every one is owned outside and outlives the session.
+struct TSessionServices {
+    TDisplay& display;
+    TDice& dice;
+    TOptions& options;
+    TSessionDialogs& dialogs;
+};
+
+// The connection modes that steer the dialogs and the session.
+namespace connection_mode {
+inline constexpr std::uint8_t none = 0;
+inline constexpr std::uint8_t host = 1;
+inline constexpr std::uint8_t hostFromMessenger = 2;
+inline constexpr std::uint8_t hostAgain = 3;
+inline constexpr std::uint8_t join = 4;
+inline constexpr std::uint8_t joinFromMessenger = 5;
+inline constexpr std::uint8_t joinAgain = 6;
+} // namespace connection_mode
+
+// One copy's network session without any toolkit: the handshake message by message, the
+// life of a match from the connection to the summary, the rematch and the losses of the
+// connection. It owns the game of the current match. The sockets and timers are behind
+// TSessionPort, the dialogs behind TSessionDialogs.
+//
+// Every public operation catches what the game or the peer throws: a refused message ends
+// the session (TSessionDialogs::matchRefused), a fatal error halts the session for good
+// (TSessionDialogs::fatalError), so nothing ever escapes into the event loop.
+class TSessionCore : private TImmediateHandler {
+public:
+    TSessionCore(TSessionServices services, TSessionPort& port);
+    ~TSessionCore() override;
+    TSessionCore(const TSessionCore&) = delete;
+    TSessionCore& operator=(const TSessionCore&) = delete;
+
+    // --- What the dialogs and the window ask ----------------------------------------------
+    // The welcome dialog (tag 1) and the connection dialog (tag 2) start the dialog timer.
+    void startDialogTimer(int tag);
+    // The connection dialog's Cancel.
+    void cancelConnection();
+    // The welcome flow after a successful connection: board, characters, start of play.
+    void startPlay();
+    // The summary dialog: its chat, its Request Rematch, and its result when it closes.
+    void sendChat(std::string_view text);
+    void requestRematch();
+    void summaryClosed(int result);
+    // Ends the match and closes the connection (the summary's Disconnect path and quitting).
+    void endSession(bool closeConnection);
+    // Runs `use` on the game of the match under way, if any, guarded like every event:
+    // a connection lost meanwhile cannot destroy the game under it.
+    template <class Use> void withGame(Use&& use);
+
+    // --- What the sockets and timers report -----------------------------------------------
+    bool awaitingJoiner() const; // hosting: listening and no connection accepted yet
+    void accepted(const std::string& peerAddress);
+    void listenFailed(const std::string& reason);
+    void connected();
+    void connectFailed(TConnectFailure failure);
+    void received(std::string_view bytes);
+    void connectionLost();
+    // Returns whether a queued message was applied (for the messageQueue timer).
+    bool timerOccurred(TSessionTimer timer);
+
+    // --- State ----------------------------------------------------------------------------
+    bool isHost() const { return isHost_; }
+    std::uint8_t connectionMode() const { return connectionMode_; }
+    void setConnectionMode(std::uint8_t mode) { connectionMode_ = mode; }
+    bool waitingForVersion() const { return waitingForVersion_; }
+    int connectTries() const { return connectTries_; }
+    bool summaryShown() const { return summaryShown_; }
+    bool halted() const { return halted_; }
+    // The game of the current match, or none; `matchSerial` tells matches apart.
+    TGame* game() const;
+    std::uint64_t matchSerial() const { return matchSerial_; }
+    // The host address given with "/CLIENT".
+    std::string messengerAddress;
+
+private:
+    struct TMatch;
+    class TGameLink;
+
+    enum class TPhase : std::uint8_t {
+        idle,
+        listening,     // hosting: waiting for a joiner
+        accepted,      // hosting: a joiner is connected, its set-up has not come yet
+        connecting,    // joining: attempts until the host answers
+        awaitingReply, // joining: connected, "cv" sent, no "rv" yet
+        settingUp,     // joining: version accepted, "rc" sent, no "ap" yet
+        ready,         // both players exist; play starts with startPlay
+        playing,
+    };
+
+    struct TBusy {
+        explicit TBusy(TSessionCore& core);
+        ~TBusy();
+        TSessionCore& core;
+    };
+
+    template <class Work> void guarded(Work&& work);
+    void refuseMatch(const std::string& text);
+    void halt(const std::string& text, bool beep);
+    void releaseRetired();
+
+    void startConnection();
+    void startHosting();
+    void startJoining();
+    void createMatch(bool hosting);
+    void retryConnect();
+    void route(std::string_view message);
+    bool drainTick();
+    void lossDuringMatch();
+    void summaryTimerOccurred();
+    void rematchRequested();
+    void rematchAccepted();
+    void rematchPauseOver();
+    void addSide(const TSideRecord& side, int homeColumn, int sideNumber);
+    void sendSetup();
+    std::string opponentName() const;
+
+    // The messages handled at once.
+    void clientVersion(std::string_view body) override;
+    void clientSetup(std::string_view body) override;
+    void versionReply(std::string_view body) override;
+    void playerSetup(std::string_view body) override;
+    void chat(std::uint8_t sender, std::string text) override;
+    void startingPlayer(int playerNumber) override;
+
+    TSessionServices services_;
+    TSessionPort& port_;
+    bool isHost_ = false;
+    std::uint8_t connectionMode_ = connection_mode::none;
+    bool waitingForVersion_ = false;
+    int connectTries_ = 0;
+    bool summaryShown_ = false;
+    int dialogTag_ = 0;
+    TPhase phase_ = TPhase::idle;
+    TConnectionRequest request_;
+    TMessageReader reader_;
+    std::unique_ptr<TMatch> match_;
+    std::vector<std::unique_ptr<TMatch>> retired_; // ended while the game was in use
+    std::uint64_t matchSerial_ = 0;
+    int busy_ = 0;
+    bool summaryOpen_ = false;
+    bool rematchAsked_ = false; // the opponent's "rr" came before our summary opened
+    bool lossPending_ = false;  // the connection closed while its messages wait in the queue
+    bool peerGone_ = false;     // the opponent left after the match was decided
+    bool halted_ = false;
+};
+
+template <class Work> void TSessionCore::guarded(Work&& work) {
+    if (halted_) {
+        return;
+    }
+    try {
+        TBusy busy(*this);
+        work();
+    } catch (const TProtocolError& e) {
+        refuseMatch(e.what());
+    } catch (const TFatalError& e) {
+        halt(e.what(), e.beep());
+    } catch (const std::exception& e) {
+        halt(std::string("Oops - ") + e.what(), true);
+    }
+}
+
+template <class Use> void TSessionCore::withGame(Use&& use) {
+    guarded([&] {
+        if (TGame* g = game()) {
+            use(*g);
+        }
+    });
+}
+
+} // namespace sk

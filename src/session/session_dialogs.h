@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "session/settings/character_rows.h"
+
+namespace sk {
+
+class TGame;
+
+// Modal results of the dialogs.
+namespace dialog_results {
+inline constexpr int ok = 1;
+inline constexpr int cancel = 2;
+inline constexpr int abort = 3;
+inline constexpr int yes = 6;
+} // namespace dialog_results
+
+// The summary's rematch states.
+namespace rematch_states {
+inline constexpr int offer = 0;
+inline constexpr int requested = 1;
+inline constexpr int asked = 2;
+inline constexpr int gone = 3;
+} // namespace rematch_states
+
+// What the user chose in the character, host and join dialogs for the next connection.
+struct TConnectionRequest {
+    std::string playerName;
+    std::uint16_t port = 2222;
+    std::string address; // joining only
+    TCharacterRows rows;
+};
+
+// Everything the session shows or asks outside itself: the connection dialog, the error
+// boxes, the game summary and the welcome flow. The window fills it with its dialogs, the
+// headless peer with text. The session calls these on the one event thread; none of them may
+// block in a nested event loop (the summary is opened and returns at once, and reports its
+// result later through TSessionCore::summaryClosed).
+class TSessionDialogs {
+public:
+    virtual ~TSessionDialogs() = default;
+
+    // Read when the connection starts (the connection dialog's startConnection).
+    virtual TConnectionRequest connectionRequest() const = 0;
+
+    // The connection dialog.
+    virtual void setConnectionCaption(const std::string& caption) = 0;
+    virtual void setConnectionStatus(const std::string& text) = 0;
+    virtual void setConnectionProgress(int percent) = 0;
+    virtual bool connectionDialogVisible() const = 0;
+    virtual void closeConnectionDialog(int result) = 0; // yes: play; cancel: back to welcome
+
+    // The host's name from an accepted version reply, for the join dialog's host list.
+    virtual void hostNameReplied(const std::string& hostName) = 0;
+
+    // An error box; the program goes on.
+    virtual void showError(const std::string& text, bool beep) = 0;
+
+    // The game summary. showSummary opens it (state offer, chat on); closeSummary closes it
+    // with a result, which it reports through summaryClosed as when the user closes it.
+    virtual void showSummary(const TGame& game) = 0;
+    virtual void showRematchState(int state, const std::string& opponent) = 0;
+    virtual void setSummaryChat(bool enabled) = 0;
+    virtual void showSummaryChat(const std::string& from, const std::string& text) = 0;
+    virtual void resetSummaryChat() = 0;
+    virtual void closeSummary(int result) = 0;
+
+    // The welcome flow: autoProceed starts hosting or joining by itself in the modes that
+    // ask for it; runWelcome shows the welcome dialog again.
+    virtual void autoProceed() = 0;
+    virtual void runWelcome() = 0;
+
+    // The other copy broke the protocol: the session has ended; show the text and go back
+    // to the welcome dialog (headless: end with status 2).
+    virtual void matchRefused(const std::string& text) = 0;
+    // An impossible state or a failed check that ends the program (the box, then the end).
+    virtual void fatalError(const std::string& text, bool beep) = 0;
+};
+
+} // namespace sk

@@ -1,0 +1,245 @@
+// The connection results and the messages that take effect at once: the handshake from
+// "cv" to "ap", chat and the starting player.
+#include "game/display.h"
+#include "game/player.h"
+#include "session/session_core.h"
+#include "session/session_match.h"
+#include "session/settings/settings_store.h"
+#include "session/wire/dispatcher.h"
+
+namespace sk {
+
+namespace {
+
+// Version texts of the other copy are shown in error boxes; keep them short.
+constexpr std::size_t shownVersionChars = 40;
+
+[[noreturn]] void outOfTurn(std::string_view code) {
+    throw TProtocolError("The other copy sent \"" + std::string(code) +
+                         "\" out of turn in the handshake.");
+}
+
+} // namespace
+
+bool TSessionCore::awaitingJoiner() const {
+    return phase_ == TPhase::listening && !halted_;
+}
+
+void TSessionCore::accepted(const std::string& peerAddress) {
+    guarded([&] {
+        if (phase_ != TPhase::listening) {
+            return;
+        }
+        phase_ = TPhase::accepted;
+        waitingForVersion_ = true;
+        reader_ = TMessageReader();
+        services_.dialogs.setConnectionStatus("Accepting connection from: " + peerAddress);
+        services_.dialogs.setConnectionProgress(20);
+    });
+}
+
+void TSessionCore::listenFailed(const std::string& reason) {
+    guarded([&] {
+        if (phase_ != TPhase::listening) {
+            return;
+        }
+        endSession(true);
+        services_.dialogs.showError(listenFailedText(request_.port, reason), true);
+        services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+    });
+}
+
+void TSessionCore::connected() {
+    guarded([&] {
+        if (phase_ != TPhase::connecting) {
+            return;
+        }
+        phase_ = TPhase::awaitingReply;
+        reader_ = TMessageReader();
+        services_.dialogs.setConnectionStatus("Checking game versions");
+        services_.dialogs.setConnectionProgress(20);
+        port_.write(clientVersionMessage());
+    });
+}
+
+void TSessionCore::connectFailed(TConnectFailure failure) {
+    guarded([&] {
+        if (phase_ != TPhase::connecting && phase_ != TPhase::awaitingReply) {
+            return;
+        }
+        TSessionDialogs& dialogs = services_.dialogs;
+        if (failure == TConnectFailure::notFound) {
+            endSession(true);
+            dialogs.showError(std::string(hostNotFoundText), true);
+            dialogs.closeConnectionDialog(dialog_results::cancel);
+            return;
+        }
+        ++connectTries_;
+        phase_ = TPhase::connecting;
+        dialogs.setConnectionStatus("Host is not ready (" + std::to_string(connectTries_) +
+                                    " tries). Trying again...");
+        // About once a second rather than at once: the host is not going to be ready sooner.
+        if (dialogs.connectionDialogVisible()) {
+            port_.startTimer(TSessionTimer::retry);
+        }
+    });
+}
+
+void TSessionCore::retryConnect() {
+    if (phase_ != TPhase::connecting) {
+        return;
+    }
+    if (services_.dialogs.connectionDialogVisible()) {
+        port_.connectToHost(request_.address, request_.port);
+    } else {
+        endSession(true);
+    }
+}
+
+void TSessionCore::received(std::string_view bytes) {
+    guarded([&] {
+        if (phase_ == TPhase::idle || phase_ == TPhase::listening || phase_ == TPhase::connecting) {
+            return;
+        }
+        services_.display.logReceived(std::string(bytes));
+        reader_.receive(bytes, [this](std::string_view message) { route(message); });
+    });
+}
+
+void TSessionCore::route(std::string_view message) {
+    if (halted_ || phase_ == TPhase::idle) {
+        return; // the session ended in the middle of this read
+    }
+    // Game messages have a queue only once both players exist.
+    const bool inMatch = match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing);
+    std::deque<TIncomingMessage>* queue = inMatch ? &match_->game.incomingMessages : nullptr;
+    const TRole role = isHost_ ? TRole::hosting : TRole::joining;
+    if (routeMessage(role, waitingForVersion_, 1, message, *this, queue) == TRouted::queued) {
+        port_.startTimer(TSessionTimer::messageQueue);
+    }
+}
+
+void TSessionCore::clientVersion(std::string_view body) {
+    if (phase_ != TPhase::accepted || !match_) {
+        outOfTurn("cv");
+    }
+    TSessionDialogs& dialogs = services_.dialogs;
+    dialogs.setConnectionStatus("Checking game");
+    TFieldReader fields(body, "cv");
+    if (fields.nextField() != productTag) {
+        fatal(std::string(notSkirmarkText), true);
+    }
+    dialogs.setConnectionStatus("Checking game versions");
+    const std::string version = fields.readText();
+    const std::string& hostName = match_->game.players[0]->name;
+    const bool same = version == handshakeVersion;
+    port_.write(versionReplyMessage(same, hostName));
+    if (!same) {
+        fatal(versionMismatchText(handshakeVersion, firstCharacters(version, shownVersionChars)),
+              true);
+    }
+}
+
+void TSessionCore::versionReply(std::string_view body) {
+    if (phase_ != TPhase::awaitingReply) {
+        outOfTurn("rv");
+    }
+    TFieldReader fields(body, "rv");
+    const bool accepted = fields.nextField() == "1";
+    const std::string hostVersion = firstCharacters(fields.nextField(), shownVersionChars);
+    const std::string hostName = firstCharacters(fields.nextField(), playerNameChars);
+    TSessionDialogs& dialogs = services_.dialogs;
+    dialogs.hostNameReplied(hostName);
+    if (!accepted) {
+        fatal(versionMismatchText(hostVersion, handshakeVersion), true);
+    }
+    dialogs.setConnectionStatus("Connected successfully to host");
+    dialogs.setConnectionProgress(25);
+    createMatch(false);
+    port_.write(clientSetupMessage(request_.playerName, request_.rows));
+    dialogs.setConnectionProgress(50);
+    phase_ = TPhase::settingUp;
+}
+
+void TSessionCore::clientSetup(std::string_view body) {
+    if (phase_ != TPhase::accepted || !match_ || match_->game.players.size() != 1) {
+        outOfTurn("rc");
+    }
+    const TSideRecord side = readClientSetup(body); // whole, before anything changes
+    TSessionDialogs& dialogs = services_.dialogs;
+    TGame& g = match_->game;
+    TPlayer& joiner = g.addPlayer(1, side.name, 1, 8, 1);
+    int progress = 20;
+    for (const TCharacterEntry& entry : side.characters) {
+        progress += 20;
+        dialogs.setConnectionProgress(progress);
+        if (entry.classCode != noClass) {
+            joiner.addCharacter(entry.name, entry.classCode);
+        }
+    }
+    dialogs.setConnectionStatus(side.name + " : joining with " + std::to_string(side.count()) +
+                                " characters.");
+    if (g.players.size() == 2) {
+        g.assignPlayerRoles();
+        sendSetup();
+        dialogs.setConnectionStatus("Connections complete - starting game");
+        phase_ = TPhase::ready;
+        dialogs.closeConnectionDialog(dialog_results::yes);
+    }
+}
+
+void TSessionCore::sendSetup() {
+    const TGame& g = match_->game;
+    // The one connection is the joining player's, number 1.
+    services_.dialogs.setConnectionStatus(g.players[1]->name + " : setting up...");
+    port_.write(playerSetupMessage(g.players, 1));
+}
+
+void TSessionCore::playerSetup(std::string_view body) {
+    if (phase_ != TPhase::settingUp || !match_ || !match_->game.players.empty()) {
+        outOfTurn("ap");
+    }
+    TSessionDialogs& dialogs = services_.dialogs;
+    dialogs.setConnectionStatus("Setting up...");
+    dialogs.setConnectionProgress(80);
+    const std::array<TSideRecord, 2> sides = readPlayerSetup(body); // whole, first
+    addSide(sides[0], 1, 0);
+    addSide(sides[1], 8, 1);
+    match_->game.assignPlayerRoles();
+    dialogs.setConnectionProgress(100);
+    dialogs.setConnectionStatus("Starting game...");
+    phase_ = TPhase::ready;
+    dialogs.closeConnectionDialog(dialog_results::yes);
+}
+
+void TSessionCore::addSide(const TSideRecord& side, int homeColumn, int sideNumber) {
+    TPlayer& p = match_->game.addPlayer(side.kind, side.name, side.colour, homeColumn, sideNumber);
+    for (const TCharacterEntry& entry : side.characters) {
+        if (entry.classCode != noClass) {
+            p.addCharacter(entry.name, entry.classCode);
+        }
+    }
+}
+
+void TSessionCore::chat(std::uint8_t sender, std::string text) {
+    // Nobody can chat before both players exist; such a line has no one to come from.
+    TGame* g = game();
+    if (g && (phase_ == TPhase::ready || phase_ == TPhase::playing) && g->players.size() == 2) {
+        showChat(*g, sender, text);
+    }
+}
+
+void TSessionCore::startingPlayer(int playerNumber) {
+    TGame* g = game();
+    if (!g || (phase_ != TPhase::ready && phase_ != TPhase::playing)) {
+        throw TProtocolError("The other copy sent the starting player before the players "
+                             "were set up.");
+    }
+    if (g->turnNumber != 0 || g->currentPlayer) {
+        throw TProtocolError("The other copy sent the starting player when the match had "
+                             "begun already.");
+    }
+    g->setCurrentPlayer(g->players[static_cast<std::size_t>(playerNumber)]);
+}
+
+} // namespace sk

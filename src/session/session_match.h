@@ -1,0 +1,67 @@
+#pragma once
+
+// The match the session holds: the game and the game's link back to the session. Only the
+// session's own files see it.
+#include "game/game.h"
+#include "session/session_core.h"
+
+namespace sk {
+
+// The game's window on the session. A game that has ended keeps its link, dead: whatever
+// the game still does on its way out reaches neither the connection nor the dialogs.
+class TSessionCore::TGameLink : public TMessageLine, public TSessionHooks {
+public:
+    explicit TGameLink(TSessionCore& core) : core_(core) {}
+
+    void write(const std::string& text) override {
+        if (live) {
+            core_.port_.write(text);
+        }
+    }
+    void clearSummaryShown() override {
+        if (live) {
+            core_.summaryShown_ = false;
+        }
+    }
+    void startSummaryTimer() override {
+        if (live) {
+            core_.port_.startTimer(TSessionTimer::summary);
+        }
+    }
+    void resetSummaryChat() override {
+        if (live) {
+            core_.services_.dialogs.resetSummaryChat();
+        }
+    }
+    void showSummaryChat(const std::string& from, const std::string& text) override {
+        if (live) {
+            core_.services_.dialogs.showSummaryChat(from, text);
+        }
+    }
+    void rematchRequested() override {
+        if (live) {
+            core_.rematchRequested();
+        }
+    }
+    void rematchAccepted() override {
+        if (live) {
+            core_.rematchAccepted();
+        }
+    }
+
+    bool live = true;
+
+private:
+    TSessionCore& core_;
+};
+
+struct TSessionCore::TMatch {
+    TMatch(TSessionCore& core, bool hosting)
+        : link(core), game(TGameServices{core.services_.display, core.services_.dice, link,
+                                         core.services_.options, link},
+                           hosting) {}
+    TGameLink link;
+    TGame game;
+};
+
+} // namespace sk

@@ -1,0 +1,91 @@
+// skirmark-bot's command line.
+#include <gtest/gtest.h>
+
+#include "bot/bot_options.h"
+
+namespace sk {
+namespace {
+
+TBotCommand parse(std::vector<std::string> arguments) {
+    return parseBotCommand(arguments);
+}
+
+TEST(BotCommandLine, ReadsEveryOption) {
+    const TBotCommand c =
+        parse({"--join", "10.0.0.5", "--port=4000", "--name", "Dee", "--characters",
+               "Sorceress:Fay,knight", "--seed", "18446744073709551615", "--pace", "0.5", "--tick",
+               "1", "--games", "3", "--connect-timeout", "5", "--settings", "x.ini"});
+    ASSERT_EQ(c.action, TBotAction::play) << c.error;
+    const TBotOptions& o = c.options;
+    EXPECT_FALSE(o.hosting);
+    EXPECT_EQ(o.address, "10.0.0.5");
+    EXPECT_EQ(o.port, 4000);
+    EXPECT_EQ(o.name, "Dee");
+    ASSERT_TRUE(o.rows);
+    EXPECT_EQ((*o.rows)[0], (TCharacterRow{4, "Fay"}));
+    EXPECT_EQ((*o.rows)[1], (TCharacterRow{1, "Knight"})); // named after its class
+    EXPECT_EQ((*o.rows)[2], TCharacterRow{});
+    EXPECT_EQ(o.seed, 18446744073709551615ULL);
+    EXPECT_DOUBLE_EQ(o.pace, 0.5);
+    EXPECT_EQ(o.tickMs, 1);
+    EXPECT_EQ(o.games, 3);
+    EXPECT_EQ(o.connectTimeoutSec, 5);
+    EXPECT_EQ(o.settingsFile, "x.ini");
+}
+
+TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
+    const TBotCommand c = parse({"--host"});
+    ASSERT_EQ(c.action, TBotAction::play);
+    EXPECT_TRUE(c.options.hosting);
+    EXPECT_FALSE(c.options.port || c.options.name || c.options.rows || c.options.seed);
+    EXPECT_EQ(c.options.pace, 0);
+    EXPECT_EQ(c.options.tickMs, 100);
+    EXPECT_EQ(c.options.games, 1);
+    EXPECT_EQ(c.options.connectTimeoutSec, 30);
+}
+
+TEST(BotCommandLine, AnswersHelpAndVersionFirst) {
+    EXPECT_EQ(parse({"--help", "--bogus"}).action, TBotAction::showHelp);
+    EXPECT_EQ(parse({"--host", "--version"}).action, TBotAction::showVersion);
+    EXPECT_EQ(botVersionText(), "skirmark-bot 1.0.2\n");
+}
+
+TEST(BotCommandLine, RefusesWhatItCannotFollow) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{}, "say --host or --join ADDRESS"},
+        {{"--host", "--join", "x"}, "say --host or --join, not both"},
+        {{"--join"}, "--join needs a value"},
+        {{"--join", "x", "--port", "0"}, "--port 0 is for hosting only"},
+        {{"--host", "--port", "65536"},
+         "--port takes a whole number from 0 to 65535, not \"65536\""},
+        {{"--host", "--port", "-1"}, "--port takes a whole number from 0 to 65535, not \"-1\""},
+        {{"--host", "--tick", "0"}, "--tick takes a whole number from 1 to 60000, not \"0\""},
+        {{"--host", "--games", "2x"}, "--games takes a whole number from 1 to 1000000, not \"2x\""},
+        {{"--host", "--pace", "nan"}, "--pace takes a number from 0 to 100"},
+        {{"--host", "--pace", "-1"}, "--pace takes a number from 0 to 100"},
+        {{"--host", "--name", ""}, "--name takes 1 to 20 characters"},
+        {{"--host", "--name", "abcdefghijklmnopqrstu"}, "--name takes 1 to 20 characters"},
+        {{"--host", "--characters", "wizard:Gan"},
+         "unknown class \"wizard\" (knight, assassin, cleric or sorceress)"},
+        {{"--host", "--characters", "knight:a,knight:b,knight:c,knight:d,knight:e"},
+         "at most four characters"},
+        {{"--host", "--characters", "cleric:Bartholomew"},
+         "a character's name takes at most 10 characters: \"Bartholomew\""},
+        {{"--host", "--frobnicate"}, "unknown option --frobnicate"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        const TBotCommand c = parse(arguments);
+        EXPECT_EQ(c.action, TBotAction::usageError) << error;
+        EXPECT_EQ(c.error, error);
+    }
+}
+
+TEST(BotCommandLine, CountsNamesInCharactersNotBytes) {
+    const TBotCommand c =
+        parse({"--host", "--name", "Åsa Öberg-Ängström Å", "--characters", "cleric:Ægir Ødeså"});
+    ASSERT_EQ(c.action, TBotAction::play) << c.error;
+    EXPECT_EQ((*c.options.rows)[0].name, "Ægir Ødeså");
+}
+
+} // namespace
+} // namespace sk

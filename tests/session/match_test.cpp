@@ -1,0 +1,138 @@
+// Whole matches between two headless copies in one event loop over real loopback sockets:
+// the end of a match, the rematch, and the connection lost in play and after the summary.
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+#include "peers.h"
+#include "raw_sockets.h"
+
+namespace sk::test {
+namespace {
+
+int count(const std::vector<std::string>& log, const std::string& entry) {
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+}
+
+std::size_t position(const std::vector<std::string>& log, const std::string& entry) {
+    return static_cast<std::size_t>(std::find(log.begin(), log.end(), entry) - log.begin());
+}
+
+// Ann hosts, Dee joins; each plays `games` matches.
+struct MatchTest : testing::Test {
+    void play(int hostGames, int joinGames, TPeerKnobs hostKnobs = quickKnobs(),
+              TPeerKnobs joinKnobs = quickKnobs()) {
+        TBotOptions h = hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}, {2, "Al"}}));
+        h.games = hostGames;
+        host = std::make_unique<TPeer>(h, hostKnobs);
+        host->start();
+        TBotOptions j = joinOptions("Dee", rows({{4, "Fay"}, {1, "Kay"}}), host->listening());
+        j.games = joinGames;
+        joiner = std::make_unique<TPeer>(j, joinKnobs);
+        joiner->start();
+    }
+    bool bothFinished() {
+        return waitFor([&] { return host->peer->finished() && joiner->peer->finished(); }, 60000);
+    }
+    // Each side's outcome line is the other's seen from across the board.
+    void expectSameOutcomes() {
+        const auto hosting = outcomeLines(host->out.str());
+        const auto joining = outcomeLines(joiner->out.str());
+        ASSERT_EQ(hosting.size(), joining.size());
+        for (std::size_t i = 0; i < hosting.size(); ++i) {
+            const bool annWon = hosting[i] == "Ann has defeated Dee!";
+            EXPECT_TRUE(annWon || hosting[i] == "Ann has fallen to Dee!") << hosting[i];
+            EXPECT_EQ(joining[i], annWon ? "Dee has fallen to Ann!" : "Dee has defeated Ann!");
+        }
+        EXPECT_EQ(summaryTable(host->out.str()), summaryTable(joiner->out.str()));
+    }
+
+    std::unique_ptr<TPeer> host;
+    std::unique_ptr<TPeer> joiner;
+};
+
+TEST_F(MatchTest, AWholeMatchEndsAlikeOnBothCopies) {
+    play(1, 1);
+    ASSERT_TRUE(bothFinished()) << host->out.str();
+    EXPECT_EQ(host->peer->exitStatus(), bot_exit::done) << host->err.str();
+    EXPECT_EQ(joiner->peer->exitStatus(), bot_exit::done) << joiner->err.str();
+    EXPECT_EQ(outcomeLines(host->out.str()).size(), 1U);
+    expectSameOutcomes();
+    EXPECT_FALSE(summaryTable(host->out.str()).empty());
+}
+
+TEST_F(MatchTest, ARematchReconnectsInBothRolesAndPlaysAgain) {
+    play(2, 2);
+    ASSERT_TRUE(bothFinished());
+
+    EXPECT_EQ(host->peer->exitStatus(), bot_exit::done) << host->err.str();
+    EXPECT_EQ(joiner->peer->exitStatus(), bot_exit::done) << joiner->err.str();
+    EXPECT_EQ(host->peer->matchesPlayed(), 2);
+    EXPECT_EQ(joiner->peer->matchesPlayed(), 2);
+    const auto& hosting = host->peer->dialogLog();
+    const auto& joining = joiner->peer->dialogLog();
+    // Back through the welcome flow in the rematch modes, then a new handshake.
+    EXPECT_EQ(count(hosting, "welcome: mode 3"), 1);
+    EXPECT_EQ(count(joining, "welcome: mode 6"), 1);
+    EXPECT_EQ(count(hosting, "status: Listening for a connection..."), 2);
+    EXPECT_EQ(count(joining, "status: Contacting host..."), 2);
+    EXPECT_EQ(count(hosting, "connection dialog closed: 6"), 2);
+    EXPECT_EQ(count(joining, "connection dialog closed: 6"), 2);
+    expectSameOutcomes();
+}
+
+TEST_F(MatchTest, ALossInPlayEndsTheMatchWithItsMessage) {
+    play(1, 1);
+    ASSERT_TRUE(waitFor([&] {
+        const TGame* g = host->peer->session().core().game();
+        return g && g->turnNumber >= 2;
+    }));
+    joiner.reset(); // its connection goes with it
+    ASSERT_TRUE(waitFor([&] { return host->peer->finished(); }));
+    EXPECT_EQ(host->peer->exitStatus(), bot_exit::noMatch);
+    EXPECT_EQ(host->err.str(),
+              "Your connection to Dee has been lost.\n\nThis match cannot be continued.\n");
+    EXPECT_EQ(outcomeLines(host->out.str()).size(), 0U);
+}
+
+TEST_F(MatchTest, ALossAfterTheSummaryShowsTheOpponentGone) {
+    TPeerKnobs slow = quickKnobs();
+    slow.summaryThinkMs = 300; // Dee leaves while Ann's summary is up
+    play(2, 1, quickKnobs(), slow);
+    ASSERT_TRUE(bothFinished());
+    EXPECT_EQ(joiner->peer->exitStatus(), bot_exit::done);
+    // Ann wanted another match, so she ends without having played all of hers.
+    EXPECT_EQ(host->peer->exitStatus(), bot_exit::noMatch);
+    EXPECT_EQ(host->err.str(), "");
+    const auto& log = host->peer->dialogLog();
+    EXPECT_LT(position(log, "summary shown"), position(log, "rematch state: 3"));
+    EXPECT_LT(position(log, "rematch state: 3"), log.size());
+    EXPECT_LT(position(log, "summary shown"), position(log, "summary chat: off"));
+    EXPECT_NE(host->out.str().find("\nDee has disconnected\n"), std::string::npos);
+}
+
+TEST(MatchEnd, WhatArrivedBeforeTheConnectionClosedIsStillApplied) {
+    // The scripted host sets up, hands Dee the first turn and leaves at once.
+    TRawServer host;
+    host.onAccept = [](TRawEnd& end) {
+        end.onReceive = [](TRawEnd& e) {
+            if (e.received == "cv~SK~1.0.2~^") {
+                e.write("rv~1~1.0.2~Ann~^ap~Ann~1~0~1~Bo~0~none~0~none~0~none~"
+                        "Dee~0~1~1~Kay~0~none~0~none~0~none~^sp~0~^gn~~^");
+                e.close();
+            }
+        };
+    };
+    TPeerKnobs knobs = quickKnobs(false);
+    knobs.timings->queueMs = 50; // "gn" still waits in the queue when the end is read
+    TPeer joiner(joinOptions("Dee", rows({{1, "Kay"}}), host.port()), knobs);
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] { return joiner.peer->finished(); }));
+    EXPECT_EQ(joiner.peer->exitStatus(), bot_exit::noMatch);
+    EXPECT_NE(joiner.out.str().find("Kay (Knight): Choose an action"), std::string::npos)
+        << joiner.out.str();
+    EXPECT_EQ(joiner.err.str(),
+              "Your connection to Ann has been lost.\n\nThis match cannot be continued.\n");
+}
+
+} // namespace
+} // namespace sk::test
