@@ -4,11 +4,11 @@
 #include <cmath>
 #include <random>
 
-#include "bot/stored_options.h"
 #include "bot/summary_text.h"
 #include "game/controller.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "session/settings/options.h"
 #include "session/settings/settings_location.h"
 #include "ui/model/virtual_user.h"
 
@@ -80,13 +80,13 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     pace_ = options.pace;
     games_ = options.games;
     connectTimeoutSec_ = options.connectTimeoutSec;
-    const std::string storedName = loadStoredName(settings_);
+    const std::string storedName = loadYourName(settings_);
     request_.playerName = options.name         ? *options.name
                           : storedName.empty() ? std::string("Bot")
                                                : storedName;
     request_.address = options.address;
     request_.port = options.port ? *options.port
-                    : hosting_   ? static_cast<std::uint16_t>(loadStoredHostPort(settings_))
+                    : hosting_   ? static_cast<std::uint16_t>(loadHostPort(settings_))
                                  : static_cast<std::uint16_t>(defaultHostPort);
     const TCharacterRows stored = loadCharacterRows(settings_);
     if (options.rows) {
@@ -97,11 +97,7 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     } else {
         setDefaultRows(request_.rows);
     }
-    const TMenuOptions menu = loadMenuOptions(settings_);
-    options_.sound = menu.sound;
-    options_.controlTips = menu.controlTips;
-    options_.confirmMoves = menu.confirmMove;
-    options_.autoEndTurn = menu.autoEndTurn;
+    options_ = loadOptions(settings_);
 
     TSessionTimings timings;
     timings.queueMs = options.tickMs;
@@ -142,7 +138,7 @@ void THeadlessPeer::confirmDialogs(std::uint8_t mode) {
         return; // a rematch keeps the host or join settings
     }
     if (hosting_) {
-        saveHostDialog(settings_, request_.playerName, request_.port);
+        saveHostSettings(settings_, request_.playerName, request_.port);
         return;
     }
     hosts_ = THostTable();

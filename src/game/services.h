@@ -44,6 +44,7 @@ struct TOptions {
     bool autoEndTurn = true;
     bool confirmMoves = true;
     bool controlTips = true;
+    friend bool operator==(const TOptions&, const TOptions&) = default;
 };
 
 // The world a game reaches: every one is owned outside the game and outlives it.

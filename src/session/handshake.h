@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "session/settings/character_rows.h"
+#include "session/settings/options.h"
 #include "util/circular_list.h"
 
 namespace sk {
@@ -16,7 +17,7 @@ class TPlayer;
 inline constexpr std::string_view productTag = "SK";
 inline constexpr std::string_view handshakeVersion = "1.0.2";
 // A player's name is at most 20 characters, as the host and join dialogs take it.
-inline constexpr std::size_t playerNameChars = 20;
+inline constexpr std::size_t playerNameChars = maxPlayerNameChars;
 
 // A user's text made safe to travel as one field and cut to `limit` characters.
 std::string wireText(std::string_view text, std::size_t limit);

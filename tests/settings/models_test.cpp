@@ -14,9 +14,18 @@ namespace {
 
 using testing_support::StoredSettings;
 
+TOptions menu(bool sound, bool controlTips, bool confirmMoves, bool autoEndTurn) {
+    TOptions o;
+    o.sound = sound;
+    o.controlTips = controlTips;
+    o.confirmMoves = confirmMoves;
+    o.autoEndTurn = autoEndTurn;
+    return o;
+}
+
 TEST(Options, NoSettingsFileGivesTheDefaults) {
     const TSettingsStore none;
-    EXPECT_EQ(loadOptions(none), TOptions{});
+    EXPECT_EQ(loadOptions(none), menu(false, false, false, false));
     EXPECT_EQ(loadHostPort(none), 2222);
     EXPECT_EQ(loadYourName(none), "");
     EXPECT_EQ(loadCharacterRows(none), TCharacterRows{});
@@ -31,11 +40,11 @@ TEST(Options, EachOptionHasItsOwnKey) {
     StoredSettings settings("[General]\r\nSound=False\r\n");
     saveOption(settings.store(), TOption::sound, true);
     saveOption(settings.store(), TOption::autoEndTurn, true);
-    EXPECT_EQ(loadOptions(settings.store()), (TOptions{true, false, false, true}));
+    EXPECT_EQ(loadOptions(settings.store()), menu(true, false, false, true));
     saveOption(settings.store(), TOption::confirmMove, true);
     saveOption(settings.store(), TOption::controlTips, true);
     saveOption(settings.store(), TOption::sound, false);
-    EXPECT_EQ(loadOptions(settings.store()), (TOptions{false, true, true, true}));
+    EXPECT_EQ(loadOptions(settings.store()), menu(false, true, true, true));
     EXPECT_EQ(settings.text(), "[General]\r\nSound=False\r\nAutoEndTurn=True\r\n"
                                "ConfirmMove=True\r\nControlTips=True\r\n");
 }

@@ -22,8 +22,12 @@ TOptions loadOptions(const TSettingsStore& settings) {
     const auto read = [&](TOption option) {
         return settings.readBool(generalSection, optionKey(option));
     };
-    return TOptions{read(TOption::sound), read(TOption::controlTips), read(TOption::confirmMove),
-                    read(TOption::autoEndTurn)};
+    TOptions options;
+    options.sound = read(TOption::sound);
+    options.controlTips = read(TOption::controlTips);
+    options.confirmMoves = read(TOption::confirmMove);
+    options.autoEndTurn = read(TOption::autoEndTurn);
+    return options;
 }
 
 void saveOption(TSettingsStore& settings, TOption option, bool on) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/services.h"
 #include "session/settings/settings_store.h"
 
 namespace sk {
@@ -16,20 +17,12 @@ inline constexpr int defaultPort = 2222;
 inline constexpr int minHostPort = 1025;
 inline constexpr int maxHostPort = 9999;
 
-// The main menu's four options, all off until the user turns them on.
-struct TOptions {
-    bool sound = false;       // "Play &Sound Effects"
-    bool controlTips = false; // "Show &Tips For Controls"
-    bool confirmMove = false; // "&Confirm Multiple Moves"
-    bool autoEndTurn = false; // "&End Turns Automatically"
-    friend bool operator==(const TOptions&, const TOptions&) = default;
-};
-
 enum class TOption : std::uint8_t { sound, controlTips, confirmMove, autoEndTurn };
 
 // The key of an option in section "General".
 std::string_view optionKey(TOption option);
 
+// The main menu's four options (TOptions of the game); a missing key reads as off.
 TOptions loadOptions(const TSettingsStore& settings);
 // Stores one option as it is toggled.
 void saveOption(TSettingsStore& settings, TOption option, bool on);

@@ -54,6 +54,10 @@ TSettingsLocation locationAt(const fs::path& file) {
 
 } // namespace
 
+bool settingsFileReadOnly(const fs::path& file) {
+    return locationAt(file).warnReadOnly;
+}
+
 TUserFolders userFoldersFromEnvironment() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");

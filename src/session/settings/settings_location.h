@@ -29,4 +29,8 @@ struct TSettingsLocation {
 TSettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder,
                                          const TUserFolders& folders);
 
+// For a settings file named by the user: it exists and cannot be written, or cannot be
+// created.
+bool settingsFileReadOnly(const std::filesystem::path& file);
+
 } // namespace sk
