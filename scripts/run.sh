@@ -13,6 +13,7 @@ bot=build/default/src/skirmark-bot
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
+: >"$work/host.out"
 "$bot" --host --port 0 --name Ann --tick 10 "$@" \
     > >(tee "$work/host.out" | sed -u 's/^/Ann (host) | /') \
     2> >(sed -u 's/^/Ann (host) ! /' >&2) &
