@@ -58,43 +58,56 @@ int TVirtualUser::stepWeight(int dx, int dy) const {
     return best < 0 ? 6 : best == 0 ? 2 : 1;
 }
 
-void TVirtualUser::collect(std::vector<TChoice>& choices) const {
-    const TWindowModel& m = display_.model();
+void TVirtualUser::collectMoves(std::vector<TChoice>& choices) const {
     static constexpr int steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                         {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
-    for (int d = 0; d < 8; ++d)
-        if (m.moveButtons[static_cast<std::size_t>(d)]) {
-            const int dx = steps[d][0], dy = steps[d][1];
-            choices.push_back({stepWeight(dx, dy) * 2, [this, dx, dy] {
-                                   display_.moveAnswers.push_back(random_.uniform(0, 9) != 0);
-                                   controller_.moveButtonReleased(dx, dy,
-                                                                  random_.uniform(0, 19) == 0);
-                               }});
-        }
-    if (m.weaponButton.enabled)
-        choices.push_back({12, [this] { controller_.weaponBtnClick(); }});
-    if (m.spellButtonEnabled && m.spellButtonMenu != TSpellMenu::none) {
-        const auto& items = m.spellMenuItems[static_cast<std::size_t>(m.spellButtonMenu)];
-        for (int tag = 0; tag < 8; ++tag)
-            if (items[static_cast<std::size_t>(tag)].bound &&
-                items[static_cast<std::size_t>(tag)].enabled)
-                choices.push_back({3, [this, tag] { controller_.spellMenuItemClick(tag); }});
+    const TWindowModel& m = display_.model();
+    for (int d = 0; d < 8; ++d) {
+        if (!m.moveButtons[static_cast<std::size_t>(d)])
+            continue;
+        const int dx = steps[d][0], dy = steps[d][1];
+        choices.push_back({stepWeight(dx, dy) * 2, [this, dx, dy] {
+                               display_.moveAnswers.assign(1, random_.uniform(0, 9) != 0);
+                               controller_.moveButtonReleased(dx, dy, random_.uniform(0, 19) == 0);
+                           }});
     }
+}
+
+void TVirtualUser::collectSpells(std::vector<TChoice>& choices) const {
+    const TWindowModel& m = display_.model();
+    if (!m.spellButtonEnabled || m.spellButtonMenu == TSpellMenu::none)
+        return;
+    const auto& items = m.spellMenuItems[static_cast<std::size_t>(m.spellButtonMenu)];
+    for (int tag = 0; tag < 8; ++tag) {
+        const TSpellMenuItemState& item = items[static_cast<std::size_t>(tag)];
+        if (item.bound && item.enabled)
+            choices.push_back({3, [this, tag] { controller_.spellMenuItemClick(tag); }});
+    }
+}
+
+// Red and yellow glyphs are targets; an own grey glyph selects another character.
+void TVirtualUser::collectGlyphs(std::vector<TChoice>& choices) const {
+    const TWindowModel& m = display_.model();
+    const int me = game_.localPlayer->playerNumber;
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 4; ++c) {
             const TGlyph& g = m.glyphs[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
             if (!g.enabled || g.parked() || !g.visible)
                 continue;
             const bool target = g.frame == colours::red || g.frame == colours::yellow;
-            const bool mine = p == game_.localPlayer->playerNumber;
-            if (target || (mine && g.frame == colours::grey))
+            if (target || (p == me && g.frame == colours::grey))
                 choices.push_back(
                     {target ? 20 : 1, [this, p, c] { controller_.charImageClick(p, c); }});
         }
-    for (int n = 0; n < 4; ++n)
-        if (m.panels[static_cast<std::size_t>(n)].glassEnabled &&
-            m.panels[static_cast<std::size_t>(n)].status == TPanelStatus::psReady)
+    for (int n = 0; n < 4; ++n) {
+        const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
+        if (panel.glassEnabled && panel.status == TPanelStatus::psReady)
             choices.push_back({1, [this, n] { controller_.charPanelClick(n); }});
+    }
+}
+
+void TVirtualUser::collectSquares(std::vector<TChoice>& choices) const {
+    const TWindowModel& m = display_.model();
     for (const TSquareTarget& t : m.squareTargets)
         if (t.enabled) {
             const int tag = t.tag;
@@ -105,12 +118,21 @@ void TVirtualUser::collect(std::vector<TChoice>& choices) const {
                                controller_.boardImageMouseUp(random_.uniform(0, 479),
                                                              random_.uniform(0, 335));
                            }});
+}
+
+void TVirtualUser::collect(std::vector<TChoice>& choices) const {
+    const TWindowModel& m = display_.model();
+    collectMoves(choices);
+    if (m.weaponButton.enabled)
+        choices.push_back({12, [this] { controller_.weaponBtnClick(); }});
+    collectSpells(choices);
+    collectGlyphs(choices);
+    collectSquares(choices);
     if (m.endActionEnabled)
         choices.push_back({2, [this] { controller_.endActionReleased(false); }});
-    if (m.endTurnButton.enabled) {
-        const bool prompted = m.endTurnButton.bold;
-        choices.push_back({prompted ? 50 : 1, [this] { controller_.endTurnClick(); }});
-    }
+    // End Your Turn is always there; once the user is asked to press it, it is what to do.
+    if (m.endTurnButton.enabled)
+        choices.push_back({m.endTurnButton.bold ? 50 : 1, [this] { controller_.endTurnClick(); }});
 }
 
 bool TVirtualUser::act() {

@@ -28,6 +28,10 @@ public:
 private:
     struct TChoice;
     void collect(std::vector<TChoice>& choices) const;
+    void collectMoves(std::vector<TChoice>& choices) const;
+    void collectSpells(std::vector<TChoice>& choices) const;
+    void collectGlyphs(std::vector<TChoice>& choices) const;
+    void collectSquares(std::vector<TChoice>& choices) const;
     int stepWeight(int dx, int dy) const;
 
     TGame& game_;

@@ -13,56 +13,56 @@ TWindowModel::TWindowModel() {
         }
 }
 
+namespace {
+// How a panel looks in each status; the gauges and the picture are handled apart.
+struct TPanelLook {
+    TColour nameColour, nameShadow;
+    bool nameBold, raised;
+    int bevelWidth;
+    bool frameShown, finishMask, glassEnabled;
+};
+constexpr TPanelLook kDimmed{colours::black, colours::silver, false, false, 1, true, false, false};
+constexpr TPanelLook kDone{colours::black, colours::silver, false, false, 1, true, true, false};
+constexpr TPanelLook kReady{colours::white, colours::black, false, true, 1, true, false, true};
+constexpr TPanelLook kSelected{colours::white, colours::black, true, true, 2, true, false, true};
+
+void apply(TStatusPanel& p, const TPanelLook& look) {
+    p.nameColour = look.nameColour;
+    p.nameShadow = look.nameShadow;
+    p.nameBold = look.nameBold;
+    p.raised = look.raised;
+    p.bevelWidth = look.bevelWidth;
+    p.frameShown = look.frameShown;
+    p.finishMask = look.finishMask;
+    p.glassEnabled = look.glassEnabled;
+}
+} // namespace
+
 void TWindowModel::setPanelStatus(int index, TPanelStatus status) {
     TStatusPanel& p = panels.at(static_cast<std::size_t>(index));
     switch (status) {
-    case TPanelStatus::psEmpty:
+    case TPanelStatus::psEmpty: // the name keeps its colours, only its text goes
         p.name.clear();
         p.life = p.spellPoints = 0;
         p.picture = {};
-        p.pictureShown = false;
-        p.raised = false;
+        p.pictureShown = p.raised = p.frameShown = p.finishMask = p.glassEnabled = false;
         p.bevelWidth = 1;
-        p.frameShown = false;
-        p.finishMask = false;
-        p.glassEnabled = false;
         break;
     case TPanelStatus::psDead:
-        p.nameColour = colours::black;
-        p.nameShadow = colours::silver;
-        p.nameBold = false;
+        apply(p, kDimmed);
         p.life = p.spellPoints = 0;
         p.picture = deadCharacterBitmap;
         p.pictureShown = true;
-        p.raised = false;
-        p.bevelWidth = 1;
-        p.frameShown = true;
-        p.finishMask = false;
-        p.glassEnabled = false;
         break;
     case TPanelStatus::psDone:
-        p.nameColour = colours::black;
-        p.nameShadow = colours::silver;
-        p.nameBold = false;
-        p.raised = false;
-        p.bevelWidth = 1;
-        p.frameShown = true;
-        p.finishMask = true;
-        p.glassEnabled = false;
+        apply(p, kDone);
         break;
     case TPanelStatus::psReady:
-    case TPanelStatus::psSelected: {
-        const bool selected = status == TPanelStatus::psSelected;
-        p.nameColour = colours::white;
-        p.nameShadow = colours::black;
-        p.nameBold = selected;
-        p.raised = true;
-        p.bevelWidth = selected ? 2 : 1;
-        p.frameShown = true;
-        p.finishMask = false;
-        p.glassEnabled = true;
+        apply(p, kReady);
         break;
-    }
+    case TPanelStatus::psSelected:
+        apply(p, kSelected);
+        break;
     default:
         fatal("Unknown panel status for character " + std::to_string(index));
     }
