@@ -5,7 +5,7 @@ set -euo pipefail
 
 # qt6-base-dev brings Qt Core, Network and Test for the session and the headless peer.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
-          libbenchmark-dev clang libclang-rt-dev qt6-base-dev)
+          libbenchmark-dev clang libclang-rt-dev qt6-base-dev python3)
 
 missing=()
 for p in "${packages[@]}"; do
