@@ -20,12 +20,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 host=$!
 
 # The host listens on a free port and prints it.
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/^Listening on port \([0-9]*\)$/\1/p' "$work/host.out")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
+port=$(bash scripts/listening_port.sh "$work/host.out") || port=""
 [ -n "$port" ] || { echo "the hosting copy did not start listening" >&2; exit 1; }
 
 "$bot" --join 127.0.0.1 --port "$port" --name Bob --tick 10 "$@" \

@@ -11,14 +11,10 @@ namespace sk {
 
 namespace {
 
-std::string cutName(std::string_view name, std::size_t limit) {
-    return firstCharacters(name, limit);
-}
-
 void readEntries(TFieldReader& fields, TSideRecord& side) {
     for (TCharacterEntry& entry : side.characters) {
         entry.classCode = fields.readInt(noClass, lastClassCode, "class code");
-        entry.name = cutName(fields.nextField(), maxCharacterNameChars);
+        entry.name = firstCharacters(fields.nextField(), maxCharacterNameChars);
     }
 }
 
@@ -71,7 +67,7 @@ std::string playerSetupMessage(const TCircularList<TPlayer>& players, std::size_
 TSideRecord readClientSetup(std::string_view body) {
     TFieldReader fields(body, "rc");
     TSideRecord side;
-    side.name = cutName(fields.nextField(), playerNameChars);
+    side.name = firstCharacters(fields.nextField(), playerNameChars);
     side.kind = 1;
     side.colour = 1;
     readEntries(fields, side);
@@ -85,7 +81,7 @@ std::array<TSideRecord, 2> readPlayerSetup(std::string_view body) {
     for (std::size_t i = 0; i < sides.size(); ++i) {
         TSideRecord& side = sides[i];
         const std::string who = i == 0 ? "host player" : "own player";
-        side.name = cutName(fields.nextField(), playerNameChars);
+        side.name = firstCharacters(fields.nextField(), playerNameChars);
         // The host's player is the other copy's user here, this copy's own player its user.
         const int kind = i == 0 ? 1 : 0;
         side.kind = fields.readInt(kind, kind, who + " kind");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "session/settings/character_rows.h"
+#include "session/settings/command_line.h"
 #include "session/settings/options.h"
 #include "util/circular_list.h"
 
@@ -15,7 +16,8 @@ class TPlayer;
 
 // The two copies check each other with these, compared as exact texts.
 inline constexpr std::string_view productTag = "SK";
-inline constexpr std::string_view handshakeVersion = "1.0.2";
+// The handshake checks that both copies are this very version of the program.
+inline constexpr std::string_view handshakeVersion = programVersion;
 // A player's name is at most 20 characters, as the host and join dialogs take it.
 inline constexpr std::size_t playerNameChars = maxPlayerNameChars;
 

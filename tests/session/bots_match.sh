@@ -19,12 +19,7 @@ fail() {
 "$bot" --host --port 0 --name Ann --characters knight:Bo,cleric:Cy --seed 7 --tick 1 \
     >"$work/host.out" 2>"$work/host.err" &
 host=$!
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/^Listening on port \([0-9]*\)$/\1/p' "$work/host.out")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
+port=$(bash "$(dirname "$0")/../../scripts/listening_port.sh" "$work/host.out") || port=""
 [ -n "$port" ] || fail "the hosting bot did not say where it listens"
 "$bot" --join 127.0.0.1 --port "$port" --name Dee --characters assassin:Eve,sorceress:Fay \
     --seed 8 --tick 1 --connect-timeout 20 >"$work/join.out" 2>"$work/join.err" &

@@ -20,12 +20,7 @@ grep -q "^Bot has defeated Indy!" "$work/bot.out" || { echo "FAIL: no win"; tail
 : >"$work/host.out"
 "$bot" --host --port 0 --name Bot --seed 4 --tick 1 >"$work/host.out" 2>&1 &
 bot_pid=$!
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/^Listening on port \([0-9]*\)$/\1/p' "$work/host.out")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
+port=$(bash "$(dirname "$0")/../../scripts/listening_port.sh" "$work/host.out") || port=""
 [ -n "$port" ] || { echo "FAIL: the hosting bot did not listen"; exit 1; }
 python3 "$peer" join "$port" >"$work/peer.out" 2>&1 || { echo "FAIL: the joining peer"; cat "$work/peer.out"; exit 1; }
 wait "$bot_pid" || { echo "FAIL: the hosting bot"; tail -20 "$work/host.out"; exit 1; }

@@ -18,19 +18,11 @@ namespace sk::dispatch {
 
 namespace {
 
-void requireSendersTurn(const TGame& game) {
-    if (game.currentPlayer != game.remotePlayer)
-        refuse("it is not the sender's turn");
-}
-
 // The sender's living caster of the next two fields.
 TSpellCaster& readCaster(TGame& game, TFieldReader& f) {
     TCharacter& c = readLivingCharacter(game, f, "caster");
     requireSenders(game, c, "caster");
-    TSpellCaster* caster = c.asCaster();
-    if (!caster)
-        refuse(c.name + " cannot cast spells");
-    return *caster;
+    return requireCaster(c);
 }
 
 // The spell index, then its caster: the spell of that index, which must be of kind T.

@@ -45,18 +45,23 @@ void requireSenders(const TGame& game, const TCharacter& c, std::string_view wha
         refuse(std::string(what) + " " + c.name + " is not the sender's");
 }
 
+TSpellCaster& requireCaster(TCharacter& c) {
+    TSpellCaster* s = c.asCaster();
+    if (!s)
+        refuse(c.name + " cannot cast spells");
+    return *s;
+}
+
+void requireSendersTurn(const TGame& game) {
+    if (game.currentPlayer != game.remotePlayer)
+        refuse("it is not the sender's turn");
+}
+
 } // namespace dispatch
 
 namespace {
 
 using namespace dispatch;
-
-// Everything the other copy does happens in its own turn; the host's first "gn" comes
-// before any turn.
-void requireSendersTurn(const TGame& game) {
-    if (game.currentPlayer != game.remotePlayer)
-        refuse("it is not the sender's turn");
-}
 
 TAssassin& asAssassin(TCharacter& c) {
     TAssassin* a = c.asAssassin();
@@ -65,13 +70,7 @@ TAssassin& asAssassin(TCharacter& c) {
     return *a;
 }
 
-TSpellCaster& asCaster(TCharacter& c) {
-    TSpellCaster* s = c.asCaster();
-    if (!s)
-        refuse(c.name + " cannot cast spells");
-    return *s;
-}
-
+// The host's first "gn" comes before any turn.
 void nextTurn(TGame& game) {
     if (!(game.turnNumber == 0 && game.currentPlayer) && game.currentPlayer != game.remotePlayer)
         refuse("it is not the sender's turn to end");
@@ -163,14 +162,14 @@ void regain(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TCharacter& c = readLivingCharacter(game, f, "caster");
     requireSenders(game, c, "caster");
-    asCaster(c).showRegain();
+    requireCaster(c).showRegain();
 }
 
 void normalPicture(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TCharacter& c = readLivingCharacter(game, f, "caster");
     requireSenders(game, c, "caster");
-    asCaster(c).showPicture(c.normalPicture);
+    requireCaster(c).showPicture(c.normalPicture);
 }
 
 void prompt(TGame& game, TFieldReader& f, TPromptColour colour) {

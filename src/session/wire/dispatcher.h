@@ -9,6 +9,7 @@ namespace sk {
 class TGame;
 class TFieldReader;
 class TCharacter;
+class TSpellCaster;
 
 // Applies one queued game message from the other copy with the same operation the sending
 // copy used. Every value is read and checked before anything changes: a value out of range
@@ -28,6 +29,10 @@ TCharacter& readCharacter(TGame& game, TFieldReader& fields, std::string_view wh
 TCharacter& readLivingCharacter(TGame& game, TFieldReader& fields, std::string_view what);
 // The character must belong to the player of the copy that sent the message.
 void requireSenders(const TGame& game, const TCharacter& c, std::string_view what);
+// The character as a caster; refused when it casts no spells.
+TSpellCaster& requireCaster(TCharacter& c);
+// Everything the other copy does happens in its own turn.
+void requireSendersTurn(const TGame& game);
 [[noreturn]] void refuse(const std::string& why);
 
 // The spell messages; false when the code is not one of them.

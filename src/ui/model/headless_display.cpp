@@ -29,7 +29,6 @@ void THeadlessDisplay::animateFlight(int x0, int y0, int x1, int y1, const TPict
 }
 
 void THeadlessDisplay::processEvents() {
-    ++eventPumps;
     // A pump inside a pump would let a harness deliver messages re-entrantly; the window's
     // own event loop does not nest either.
     if (onProcessEvents && !inPump_) {
@@ -81,7 +80,6 @@ void THeadlessDisplay::clearRecords() {
     sentLines.clear();
     receivedLines.clear();
     fatalErrors.clear();
-    eventPumps = 0;
 }
 
 } // namespace sk

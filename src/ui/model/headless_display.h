@@ -49,7 +49,6 @@ public:
     std::vector<std::string> sentLines;
     std::vector<std::string> receivedLines;
     std::vector<std::string> fatalErrors;
-    int eventPumps = 0;
 
     // Names of the sounds played so far, in order.
     std::vector<std::string> soundNames() const;

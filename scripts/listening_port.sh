@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Prints the port a hosting skirmark-bot listens on, read from its output file FILE
+# ("Listening on port N"), waiting up to ten seconds for it; fails when it never appears.
+file=${1:?usage: listening_port.sh FILE}
+for _ in $(seq 100); do
+    port=$(sed -n 's/^Listening on port \([0-9]*\)$/\1/p' "$file" 2>/dev/null)
+    if [ -n "$port" ]; then
+        echo "$port"
+        exit 0
+    fi
+    sleep 0.1
+done
+exit 1
