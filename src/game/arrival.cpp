@@ -21,7 +21,7 @@ constexpr int kMaxBumpDepth = 8;
 // and some neighbour, searched from `direction` upwards, must have room once the mover has
 // left its own square. Bumps inside bumps are bounded so that a chain always ends.
 bool canBump(const TCharacter& x, const TCharacter& mover, int direction) {
-    if (!const_cast<TCharacter&>(x).asAssassin() || x.player == mover.player || !x.square)
+    if (!x.asAssassin() || x.player == mover.player || !x.square)
         return false;
     if (x.game().bumpDepth >= kMaxBumpDepth)
         return false;

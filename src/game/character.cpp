@@ -126,7 +126,7 @@ std::string TCharacter::describeAction(int state, const TCharacter* other) const
     case actions::gotAway:
         return p + "Got away from " + o + ".";
     case actions::shooting:
-        if (const TFighter* f = const_cast<TCharacter*>(this)->asFighter())
+        if (const TFighter* f = asFighter())
             return p + "Attacks " + o + " with a " + f->missileWeapon->name + ".";
         break;
     case actions::castingOnCharacter:

@@ -90,6 +90,7 @@ public:
     virtual TAssassin* asAssassin() { return nullptr; }
     virtual TSpellCaster* asCaster() { return nullptr; }
     virtual TSorceror* asSorceror() { return nullptr; }
+    const TFighter* asFighter() const { return const_cast<TCharacter*>(this)->asFighter(); }
     const TAssassin* asAssassin() const { return const_cast<TCharacter*>(this)->asAssassin(); }
     const TSorceror* asSorceror() const { return const_cast<TCharacter*>(this)->asSorceror(); }
     const TSpellCaster* asCaster() const { return const_cast<TCharacter*>(this)->asCaster(); }

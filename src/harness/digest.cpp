@@ -28,7 +28,7 @@ void describeCharacter(std::ostringstream& out, const TCharacter& c, bool withCe
         for (const TPlayer* p : a->hiddenFromPlayers)
             out << " " << int(p->playerNumber);
     }
-    if (const TFighter* f = const_cast<TCharacter&>(c).asFighter())
+    if (const TFighter* f = c.asFighter())
         out << " missile " << f->missileAttacks << "/" << f->missileDamage;
     if (const TSpellCaster* s = c.asCaster())
         out << " spells " << s->spellAttacks << "/" << s->spellDamage;

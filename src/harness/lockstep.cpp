@@ -1,6 +1,5 @@
 #include "harness/lockstep.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "game/controller.h"
@@ -172,7 +171,7 @@ void TLockstepMatch::step() {
         return;
     if (!compared_) {
         const bool turnEnded = host_->game->turnNumber != lastComparedTurn_;
-        compare(turnEnded || std::getenv("SKIRMARK_CELLS_ALWAYS"));
+        compare(turnEnded || setup_.cellsEveryTime);
         lastComparedTurn_ = host_->game->turnNumber;
         compared_ = true;
     }

@@ -25,6 +25,7 @@ struct TMatchSetup {
     int maxTurns = 400;           // reaching it is a failure, not a draw
     int readPiece = 0;            // bytes per read: 0 all at once, -1 random pieces
     bool deliverInEvents = false; // also deliver whenever a copy lets events run
+    bool cellsEveryTime = false;  // compare the cells after every burst, not once a turn
 };
 
 // Random sides of one to four characters of any classes, random options.

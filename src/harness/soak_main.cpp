@@ -1,5 +1,7 @@
 // Plays many seeded matches: skirmark-soak [count] [first seed]. Stops at the first failure
-// with the seed and both copies' messages.
+// with the seed and both copies' messages. For hunting a fault: SKIRMARK_FIGHTERS_ONLY=1
+// plays knights and assassins only, SKIRMARK_CELLS_ALWAYS=1 compares the cells after every
+// burst of messages, SKIRMARK_PRINT=1 prints every match's messages.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +15,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     unsigned long long turns = 0, messages = 0;
     for (unsigned long long seed = first; seed < first + count; ++seed) {
-        sk::TMatchResult r =
-            sk::TLockstepMatch(seed, sk::randomSetup(seed, !std::getenv("SKIRMARK_FIGHTERS_ONLY")))
-                .play();
+        sk::TMatchSetup setup = sk::randomSetup(seed, !std::getenv("SKIRMARK_FIGHTERS_ONLY"));
+        setup.cellsEveryTime = std::getenv("SKIRMARK_CELLS_ALWAYS") != nullptr;
+        sk::TMatchResult r = sk::TLockstepMatch(seed, setup).play();
         if (!r.ok) {
             std::fprintf(stderr, "%s\n--- host sent:\n", r.failure.c_str());
             for (const auto& m : r.hostSent)
