@@ -3,9 +3,12 @@
 # warm machine goes on at once.
 set -euo pipefail
 
-# qt6-base-dev brings Qt Core, Network and Test for the session and the headless peer.
+# Qt 6 for the session, the window, its sound and its pictures; Xvfb, fonts and a sound
+# server for the tests that run real windows and real sound; the desktop-file validators.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
-          libbenchmark-dev clang libclang-rt-dev qt6-base-dev python3)
+          libbenchmark-dev clang libclang-rt-dev qt6-base-dev qt6-multimedia-dev
+          qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core imagemagick x11-apps
+          pulseaudio pulseaudio-utils desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do
