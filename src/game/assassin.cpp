@@ -59,7 +59,7 @@ void TAssassin::becomeVisible() {
 
 void TAssassin::tryTurnInvisible() {
     const int roll = game().rollPercent();
-    if (roll <= invisibilityChance || game().ctrlMoveFlag) {
+    if (roll <= invisibilityChance || display().ctrlMoveFlag()) {
         becomeInvisible();
         turnedInvisible = true;
     } else {

@@ -1,5 +1,6 @@
 #include "game/controller.h"
 
+#include "game/action_scope.h"
 #include "game/board.h"
 #include "game/character.h"
 #include "game/display.h"
@@ -18,13 +19,19 @@ TCharacter* TController::selected() const {
 }
 
 void TController::moveButtonReleased(int dx, int dy, bool ctrl) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     game_.display().setMoveButton(dx, dy, false);
-    game_.ctrlMoveFlag = ctrl;
+    game_.display().setCtrlMoveFlag(ctrl);
     if (TCharacter* c = selected(); c && c->square && c->square->canStep(dx, dy, true))
         c->moveStep(dx, dy);
 }
 
 void TController::endActionReleased(bool ctrl) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     game_.display().setEndActionButton(false);
     TCharacter* c = selected();
     if (!c)
@@ -41,6 +48,9 @@ void TController::endActionReleased(bool ctrl) {
 }
 
 void TController::weaponBtnClick() {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     TDisplay& d = game_.display();
     d.setWeaponButton(false);
     d.setSpellButton(false);
@@ -54,6 +64,9 @@ void TController::weaponBtnClick() {
 }
 
 void TController::charImageClick(int playerIndex, int characterIndex) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     if (playerIndex < 0 || static_cast<std::size_t>(playerIndex) >= game_.players.size())
         return;
     TCharacter* target =
@@ -79,6 +92,9 @@ void TController::charImageClick(int playerIndex, int characterIndex) {
 }
 
 void TController::charPanelClick(int panelIndex) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     TUserPlayer* lp = game_.localPlayer;
     TCharacter* c = lp ? lp->character(panelIndex) : nullptr;
     if (c && c->alive() && !c->finished && game_.localTurn())
@@ -86,8 +102,9 @@ void TController::charPanelClick(int panelIndex) {
 }
 
 void TController::endTurnClick() {
+    TActionScope scope(game_);
     TUserPlayer* lp = game_.localPlayer;
-    if (!game_.localTurn())
+    if (!scope || !game_.localTurn())
         return;
     game_.display().setEndTurnButton(false);
     game_.display().playSound(lp->endTurnSound, false);

@@ -31,6 +31,7 @@ public:
     void holySymbolItemClick();
     void runeItemClick();
     // Any entry of the menu the selected caster shows, routed to its handler.
+    // Every handler ignores its input while another action is under way (TActionScope).
     void spellMenuItemClick(int tag);
     // A square target button, by its tag (column x 10 + row).
     void squareGlassBtnClick(int tag);

@@ -1,5 +1,6 @@
 // The spell menus and the spell target clicks. Each handler checks that the selected
 // character can start the spell it names, so a stray click does nothing.
+#include "game/action_scope.h"
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/controller.h"
@@ -62,43 +63,67 @@ TSpell* TController::spellOfSelected(int tag) const {
 }
 
 void TController::cmAidHealItemClick(int tag) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     if (auto* s = dynamic_cast<TSelfOrOtherSpell*>(spellOfSelected(tag)))
         s->beginTargeting();
 }
 
 void TController::FriendlyOtherSquareSpellItemClick(int tag) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     auto* s = dynamic_cast<TFriendlyOtherSquareSpell*>(spellOfSelected(tag));
     if (castBy(s, TClassCode::cleric))
         s->beginTargeting();
 }
 
 void TController::HostileOtherSquareSpellItemClick(int tag) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     if (auto* s = dynamic_cast<THostileOtherSquareSpell*>(spellOfSelected(tag)))
         s->beginTargeting();
 }
 
 void TController::SelfSpellItemClick(int tag) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     if (auto* s = dynamic_cast<TSelfSpell*>(spellOfSelected(tag)))
         s->cast();
 }
 
 void TController::MagicSwordItemClick(int tag) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     auto* s = dynamic_cast<TMagicSword*>(spellOfSelected(tag));
     if (castBy(s, TClassCode::sorceress))
         s->cast();
 }
 
 void TController::TeleportItemClick(int tag) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     auto* s = dynamic_cast<TTeleport*>(spellOfSelected(tag));
     if (castBy(s, TClassCode::sorceress))
         s->beginTargeting();
 }
 
 void TController::holySymbolItemClick() {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     castNewTrap(selected(), TClassCode::cleric);
 }
 
 void TController::runeItemClick() {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     castNewTrap(selected(), TClassCode::sorceress);
 }
 
@@ -138,6 +163,7 @@ void TController::spellMenuItemClick(int tag) {
     }
 }
 
+// Called from a glyph click, which holds the action scope.
 void TController::castAtCharacter(TCharacter& target) {
     auto* s =
         aimedSpell<TRangedSpell>(game_.currentSpell, selected(), actions::choosingCharacterTarget);
@@ -148,6 +174,9 @@ void TController::castAtCharacter(TCharacter& target) {
 }
 
 void TController::squareGlassBtnClick(int tag) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     const int column = tag / 10;
     const int row = tag % 10;
     if (!game_.hasBoard() || !TGameBoard::onBoard(column, row))
@@ -164,6 +193,9 @@ void TController::squareGlassBtnClick(int tag) {
 }
 
 void TController::boardImageMouseUp(int x, int y) {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
     if (!game_.hasBoard() || x < 0 || y < 0)
         return;
     const TBevel& first = game_.display().squareBevel(1, 1);

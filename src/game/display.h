@@ -104,6 +104,10 @@ public:
 
     // Pictures by file name from the graphics folder.
     virtual TPicture loadPicture(const std::string& fileName) = 0;
+    // Whether Ctrl was held at the latest release of a move button. The window keeps it for
+    // the whole run, across matches; only the assassin's invisibility roll reads it.
+    virtual bool ctrlMoveFlag() const = 0;
+    virtual void setCtrlMoveFlag(bool held) = 0;
     // The movement alert: true when the user chose to move.
     virtual bool confirmMultipleMove() = 0;
     // The message box shown before the program ends on a fatal error.

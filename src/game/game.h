@@ -85,8 +85,8 @@ public:
     bool processingMessage = false;
     bool gameOver = false;
     TSpell* currentSpell = nullptr; // the one spell being aimed or cast on this copy
-    bool ctrlMoveFlag = false;      // Ctrl held at the latest release of a move button
     int bumpDepth = 0;              // bumps under way, one inside another
+    int actionDepth = 0;            // controller handlers under way (see TActionScope)
 
 private:
     TGameServices services_;

@@ -44,7 +44,7 @@ TMatchSetup randomSetup(std::uint64_t seed, bool withCasters) {
 // One copy: its game and everything around it, and its end of the link.
 struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     TSide(bool hosting, std::uint64_t seed)
-        : dice(seed), isHost(hosting), userSeed(seed * 31 + 7) {}
+        : dice(seed), isHost(hosting), userSeed(seed * 31 + 7), restless(seed * 131 + 17) {}
 
     void write(const std::string& text) override {
         outbox += text;
@@ -88,6 +88,7 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     TOptions options;
     bool isHost;
     std::uint64_t userSeed;
+    TSeededDice restless; // the clicks inside actions, apart from the user's own choices
     std::unique_ptr<TGame> game;
     std::unique_ptr<TController> controller;
     std::unique_ptr<TVirtualUser> user;
@@ -135,6 +136,17 @@ void TLockstepMatch::deliver(TSide& to) {
         to.reader.receive(std::string_view(bytes).substr(at, piece), route);
         at += piece;
     }
+}
+
+// What a window's event pump may bring in the middle of an action: bytes from the other
+// copy, and clicks of a user who does not wait, which the controller must ignore.
+void TLockstepMatch::pump(TSide& side) {
+    if (setup_.deliverInEvents)
+        deliver(side);
+    TGame& g = *side.game;
+    if (setup_.clickInActions && (g.actionDepth > 0 || g.processingMessage) &&
+        side.restless.uniform(0, 1) == 0)
+        side.user->clickAnyControl(side.restless);
 }
 
 bool TLockstepMatch::quiescent() const {
@@ -195,10 +207,8 @@ TMatchResult TLockstepMatch::play() {
     try {
         host_->setUp(setup_);
         joiner_->setUp(setup_);
-        if (setup_.deliverInEvents) {
-            host_->display.onProcessEvents = [this] { deliver(*host_); };
-            joiner_->display.onProcessEvents = [this] { deliver(*joiner_); };
-        }
+        host_->display.onProcessEvents = [this] { pump(*host_); };
+        joiner_->display.onProcessEvents = [this] { pump(*joiner_); };
         joiner_->game->startGame();
         host_->game->startGame();
         while (!(host_->game->gameOver && joiner_->game->gameOver && quiescent())) {

@@ -26,6 +26,7 @@ struct TMatchSetup {
     int readPiece = 0;            // bytes per read: 0 all at once, -1 random pieces
     bool deliverInEvents = false; // also deliver whenever a copy lets events run
     bool cellsEveryTime = false;  // compare the cells after every burst, not once a turn
+    bool clickInActions = true;   // the users click at random inside every running action
 };
 
 // Random sides of one to four characters of any classes, random options.
@@ -67,6 +68,7 @@ private:
     void compare(bool withCells);
     void fail(const std::string& why);
     void deliver(TSide& to);
+    void pump(TSide& side);
 
     std::uint64_t seed_;
     TMatchSetup setup_;

@@ -35,7 +35,7 @@ TEST_F(AssassinTest, CtrlOnAMoveButtonForcesSuccessUntilAReleaseWithoutIt) {
     copy.dice.push({99, 1});
     ctl.moveButtonReleased(1, 0, true);
     EXPECT_TRUE(ash.invisible);
-    EXPECT_TRUE(copy.game.ctrlMoveFlag);
+    EXPECT_TRUE(copy.display.ctrlMoveFlag());
     // The flag also decides the idle roll at the end of the turn.
     ash.finishAction();
     TCopy other;
@@ -47,7 +47,25 @@ TEST_F(AssassinTest, CtrlOnAMoveButtonForcesSuccessUntilAReleaseWithoutIt) {
     other.dice.push({99, 1});
     ctl2.moveButtonReleased(1, 0, false);
     EXPECT_FALSE(a.invisible);
-    EXPECT_FALSE(other.game.ctrlMoveFlag);
+    EXPECT_FALSE(other.display.ctrlMoveFlag());
+}
+
+// The flag belongs to the window, not to one match: a rematch on the same window keeps it.
+TEST_F(AssassinTest, TheCtrlFlagOutlivesTheMatch) {
+    TController ctl(copy.game);
+    copy.dice.push({99, 1});
+    ctl.moveButtonReleased(1, 0, true);
+    TGame rematch(TGameServices{copy.display, copy.dice, copy.line, copy.options, copy.session},
+                  true);
+    rematch.addPlayer(0, "Ann", 0, 1, 0);
+    rematch.addPlayer(1, "Bob", 1, 8, 1);
+    rematch.assignPlayerRoles();
+    rematch.createBoard();
+    auto& a = dynamic_cast<TAssassin&>(rematch.players[0]->addCharacter("Ash", 2));
+    a.enterSquare(rematch.board().square(2, 2), 1);
+    copy.dice.push(99);
+    a.tryTurnInvisible();
+    EXPECT_TRUE(a.invisible);
 }
 
 TEST_F(AssassinTest, AnInvisibleMoveIsUnseenAndEndsWithTheTurnInvisibleSound) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "fixture.h"
@@ -101,6 +103,71 @@ TEST(Controller, EndWithCtrlKillsTheCharacterOnThisCopyOnly) {
     EXPECT_EQ(copy.local().selectedCharacter(), &kay); // no other character is selected
     EXPECT_TRUE(tor.alive());
 }
+
+} // namespace
+} // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// A click that arrives while a step or a blow is still being carried out (window events run
+// inside every send) must change nothing: one copy would act twice from the same state.
+struct TIntrusion {
+    const char* name;
+    bool fight;                              // the action: a blow at Lot, or a step right
+    std::function<void(TController&)> click; // what the user clicks in the middle of it
+};
+
+class MidActionClick : public ::testing::TestWithParam<TIntrusion> {};
+
+TEST_P(MidActionClick, IsIgnored) {
+    const TIntrusion& p = GetParam();
+    TCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 3, 4);
+    copy.put(copy.host(), TClassCode::knight, "Ken", 2, 2);
+    TCharacter& lot = copy.put(copy.joiner(), TClassCode::knight, "Lot", p.fight ? 3 : 6, 4);
+    copy.game.currentPlayer = &copy.local();
+    copy.game.turnNumber = 1;
+    copy.local().startTurn();
+    copy.line.messages.clear();
+    TController ctl(copy.game);
+    int intrusions = 0;
+    copy.display.onProcessEvents = [&] {
+        if (intrusions++ == 0)
+            p.click(ctl);
+    };
+    copy.dice.push({3, 3, 3, 3, 3, 3, 3, 3});
+    if (p.fight)
+        ctl.weaponBtnClick();
+    else
+        ctl.moveButtonReleased(1, 0, false);
+    copy.display.onProcessEvents = nullptr;
+
+    ASSERT_GT(intrusions, 0);
+    const std::vector<std::string> expected =
+        p.fight ? std::vector<std::string>{"sm", "am"} : std::vector<std::string>{"ms"};
+    EXPECT_EQ(copy.line.codes(), expected);
+    EXPECT_EQ(kay.square, &copy.square(p.fight ? 3 : 4, 4));
+    EXPECT_EQ(copy.game.currentPlayer, &copy.local());
+    EXPECT_EQ(copy.local().selectedCharacter(), p.fight ? copy.local().character(1) : &kay);
+    EXPECT_TRUE(lot.alive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, MidActionClick,
+    ::testing::Values(
+        TIntrusion{"StepDuringABlow", true,
+                   [](TController& c) { c.moveButtonReleased(1, 0, false); }},
+        TIntrusion{"SecondStepDuringAStep", false,
+                   [](TController& c) { c.moveButtonReleased(0, 1, false); }},
+        TIntrusion{"EndYourTurnDuringAStep", false, [](TController& c) { c.endTurnClick(); }},
+        TIntrusion{"EndYourTurnDuringABlow", true, [](TController& c) { c.endTurnClick(); }},
+        TIntrusion{"CtrlEndDuringAStep", false, [](TController& c) { c.endActionReleased(true); }},
+        TIntrusion{"EndDuringAStep", false, [](TController& c) { c.endActionReleased(false); }},
+        TIntrusion{"PanelDuringAStep", false, [](TController& c) { c.charPanelClick(1); }},
+        TIntrusion{"GlyphDuringABlow", true, [](TController& c) { c.charImageClick(0, 1); }},
+        TIntrusion{"WeaponDuringAStep", false, [](TController& c) { c.weaponBtnClick(); }}),
+    [](const ::testing::TestParamInfo<TIntrusion>& row) { return row.param.name; });
 
 } // namespace
 } // namespace sk::test

@@ -178,10 +178,10 @@ TEST(Game, TwoGamesLiveSideBySide) {
     TCopy host(true), joiner(false);
     host.put(host.host(), TClassCode::knight, "Kay", 1, 3);
     joiner.put(joiner.host(), TClassCode::assassin, "Ash", 1, 3);
-    host.game.ctrlMoveFlag = true;
+    host.display.setCtrlMoveFlag(true);
     host.dice.push(0);
     host.game.chooseStartingPlayer();
-    EXPECT_FALSE(joiner.game.ctrlMoveFlag);
+    EXPECT_FALSE(joiner.display.ctrlMoveFlag());
     EXPECT_EQ(joiner.game.currentPlayer, nullptr);
     EXPECT_EQ(host.square(1, 3).firstCell.occupant->className, "Knight");
     EXPECT_EQ(joiner.square(1, 3).firstCell.occupant->className, "Assassin");

@@ -52,6 +52,9 @@ public:
     void setReceiveLabel(const std::string& text) override;
     void setReceiveText(const std::string& text) override;
 
+    bool ctrlMoveFlag() const override { return model_.ctrlMoveFlag; }
+    void setCtrlMoveFlag(bool held) override { model_.ctrlMoveFlag = held; }
+
 private:
     TSpellMenuItemState& menuItem(TSpellMenu menu, int tag);
     TWindowModel model_;

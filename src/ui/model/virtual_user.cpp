@@ -135,6 +135,44 @@ void TVirtualUser::collect(std::vector<TChoice>& choices) const {
         choices.push_back({m.endTurnButton.bold ? 50 : 1, [this] { controller_.endTurnClick(); }});
 }
 
+void TVirtualUser::clickAnyControl(TSeededDice& random) {
+    TController& c = controller_;
+    const int dx = random.uniform(-1, 1);
+    const int dy = random.uniform(-1, 1);
+    const int n = random.uniform(0, 7);
+    const bool ctrl = random.uniform(0, 1) == 1;
+    switch (random.uniform(0, 9)) {
+    case 0:
+        if (dx != 0 || dy != 0)
+            c.moveButtonReleased(dx, dy, ctrl);
+        break;
+    case 1:
+        c.endActionReleased(ctrl);
+        break;
+    case 2:
+        c.weaponBtnClick();
+        break;
+    case 3:
+        c.spellMenuItemClick(n);
+        break;
+    case 4:
+        c.charImageClick(n / 4, n % 4);
+        break;
+    case 5:
+        c.charPanelClick(n % 4);
+        break;
+    case 6:
+        c.squareGlassBtnClick(random.uniform(1, 8) * 10 + random.uniform(1, 8));
+        break;
+    case 7:
+        c.boardImageMouseUp(random.uniform(0, 479), random.uniform(0, 335));
+        break;
+    default:
+        c.endTurnClick();
+        break;
+    }
+}
+
 bool TVirtualUser::act() {
     if (!canAct())
         return false;

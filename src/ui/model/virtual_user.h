@@ -24,6 +24,10 @@ public:
     bool canAct() const;
     // Takes one action (one click); false when there was nothing to click.
     bool act();
+    // Clicks any control, enabled or not, chosen with the given generator (never this
+    // user's own, so that its choices stay the same): what a restless user does while an
+    // action is still being carried out.
+    void clickAnyControl(TSeededDice& random);
 
 private:
     struct TChoice;

@@ -107,6 +107,8 @@ struct TWindowModel {
     std::string sendText;
     std::string receiveLabel = "Opponent:";
     std::string receiveText;
+    // Ctrl held at the latest release of a move button; false at start, kept across matches.
+    bool ctrlMoveFlag = false;
 
     void setPanelStatus(int index, TPanelStatus status);
     void setPanelName(int index, const std::string& name);
