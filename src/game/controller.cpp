@@ -36,13 +36,14 @@ void TController::endActionReleased(bool ctrl) {
     TCharacter* c = selected();
     if (!c)
         return;
+    // A foe marked for a shot must not stay clickable once the action is over; a dead
+    // fighter has no square left to measure the range from.
+    c->cancelTargeting();
     if (ctrl) {
         // A way out for a stuck character: it dies on this copy only.
         c->die();
         return;
     }
-    // A foe marked for a shot must not stay clickable once the action is over.
-    c->cancelTargeting();
     c->finishAction();
     game_.localPlayer->selectNextCharacter();
 }
@@ -78,7 +79,10 @@ void TController::charImageClick(int playerIndex, int characterIndex) {
         return;
     if (g.frame == colours::red) {
         TCharacter* c = selected();
-        if (TFighter* f = c ? c->asFighter() : nullptr; f && f->actionState == actions::choosingFoe)
+        TFighter* f = c ? c->asFighter() : nullptr;
+        // The red frame alone is not enough: the foe must be in this fighter's reach.
+        if (f && f->actionState == actions::choosingFoe && target->player != f->player &&
+            target->isTargetableBy(*f, f->missileWeapon->weaponRange))
             f->shootAt(*target);
         return;
     }

@@ -130,8 +130,11 @@ void TPlayer::settleHiddenMoves() {
             a->giveBackOwnCell();
 }
 
+// The first side to lose its last character loses. One action can kill both last characters
+// (a Fireball in the caster's own square); both copies apply the damage in the same order, so
+// they agree on who fell first, and the later death decides nothing.
 void TPlayer::checkDefeat() {
-    if (!nextLivingCharacter(nullptr))
+    if (!game().gameOver && !nextLivingCharacter(nullptr))
         defeated();
 }
 

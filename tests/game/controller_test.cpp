@@ -104,6 +104,34 @@ TEST(Controller, EndWithCtrlKillsTheCharacterOnThisCopyOnly) {
     EXPECT_TRUE(tor.alive());
 }
 
+// A fighter that dies by Ctrl+End while aiming takes its red marks with it, and a red click
+// shoots only at a foe within the selected fighter's own reach.
+TEST(Controller, CtrlEndWhileAimingLeavesNoShotAtAFoeOutOfReach) {
+    TCopy copy;
+    copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    copy.put(copy.host(), TClassCode::knight, "Tor", 2, 8);
+    TCharacter& lot = copy.put(copy.joiner(), TClassCode::knight, "Lot", 4, 4);
+    copy.put(copy.joiner(), TClassCode::knight, "Mo", 3, 7);
+    copy.game.currentPlayer = &copy.local();
+    copy.game.turnNumber = 1;
+    copy.local().startTurn();
+    TController ctl(copy.game);
+    ctl.weaponBtnClick();
+    ASSERT_EQ(lot.boardGlyph().frame, colours::red);
+    ctl.endActionReleased(true);
+    EXPECT_NE(lot.boardGlyph().frame, colours::red);
+    EXPECT_FALSE(lot.boardGlyph().enabled);
+
+    ctl.charPanelClick(1);
+    ctl.weaponBtnClick(); // Tor aims; only Mo is within three squares
+    copy.line.messages.clear();
+    lot.boardGlyph().frame = colours::red; // a stale mark, however it came about
+    lot.boardGlyph().enabled = true;
+    ctl.charImageClick(1, 0);
+    EXPECT_TRUE(copy.line.messages.empty());
+    EXPECT_EQ(lot.life, 20);
+}
+
 } // namespace
 } // namespace sk::test
 

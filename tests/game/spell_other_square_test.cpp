@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "spell_pair.h"
@@ -250,6 +252,40 @@ TEST(Fireball, OnItsOwnSquareWoundsTheCasterToo) {
     ctl.squareGlassBtnClick(44);
     EXPECT_EQ(sue.life, 16);
     EXPECT_EQ(copy.joiner().character(0)->life, 16);
+}
+
+// Both last characters fall to one Fireball: the side whose character falls first loses, on
+// both copies, and the match ends once.
+TEST(Fireball, KillingBothLastCharactersEndsTheMatchOnceAndAlike) {
+    TPair pair;
+    auto& sue = pair.put<TSorceror>(0, TClassCode::sorceress, "Sue", 4, 4);
+    TCharacter& kay = pair.put(1, TClassCode::knight, "Kay", 4, 4);
+    sue.life = 2;
+    kay.life = 2;
+    pair.onBob(sue).life = 2;
+    pair.onBob(kay).life = 2;
+    pair.beginAnnsTurn();
+    pair.select(sue);
+    pair.annControls.HostileOtherSquareSpellItemClick(5);
+    pair.ann.dice.push({6, 6, 90, 90});
+    pair.annControls.squareGlassBtnClick(44);
+    pair.replayOnBob();
+    for (TCopy* copy : {&pair.ann, &pair.bob}) {
+        EXPECT_FALSE(copy->host().character(0)->alive());
+        EXPECT_FALSE(copy->joiner().character(0)->alive());
+        EXPECT_TRUE(copy->game.gameOver);
+        EXPECT_EQ(copy->session.summaryTimersStarted, 1);
+        const auto sounds = copy->display.soundNames();
+        const auto ends = std::count(sounds.begin(), sounds.end(), "winGame") +
+                          std::count(sounds.begin(), sounds.end(), "loseGame");
+        EXPECT_EQ(ends, 1);
+    }
+    // Both copies name the same loser.
+    const bool annLost = pair.ann.display.soundNames().back() == "loseGame";
+    const bool bobWon = pair.bob.display.soundNames().back() == "winGame";
+    EXPECT_EQ(annLost, bobWon);
+    EXPECT_EQ(sue.turnsSurvived, pair.onBob(sue).turnsSurvived);
+    EXPECT_EQ(kay.turnsSurvived, pair.onBob(kay).turnsSurvived);
 }
 
 TEST(Fireball, OffersEveryFoesSquareWithOneButtonEach) {
