@@ -2,6 +2,7 @@
 
 #include "session/session_match.h"
 
+#include "game/asset_names.h"
 #include "game/display.h"
 #include "game/player.h"
 #include "session/settings/settings_store.h"
@@ -301,7 +302,7 @@ void TSessionCore::rematchAccepted() {
 void TSessionCore::sendChat(std::string_view text) {
     guarded([&] {
         if (match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing)) {
-            services_.display.playSound("chatOut", false);
+            services_.display.playSound(soundNames::chatOut, false);
             port_.write(chatMessage(firstCharacters(text, maxChatChars)));
         }
     });

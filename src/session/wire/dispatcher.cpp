@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/asset_names.h"
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/character.h"
@@ -202,7 +203,7 @@ void surprise(TGame& game, TFieldReader& f) {
 void rematch(TGame& game, bool accepted) {
     if (!game.gameOver)
         refuse("the game is not over");
-    game.display().playSound("rematch", false);
+    game.display().playSound(soundNames::rematch, false);
     if (accepted)
         game.session().rematchAccepted();
     else
@@ -286,7 +287,7 @@ void showChat(TGame& game, std::uint8_t sender, std::string_view text) {
             break;
         shown += ch;
     }
-    game.display().playSound("chatIn", false);
+    game.display().playSound(soundNames::chatIn, false);
     const std::string& from = game.players[sender]->name;
     if (game.gameOver) {
         game.session().showSummaryChat(from, shown);
