@@ -13,18 +13,28 @@ namespace sk {
 
 struct TVirtualUser::TChoice {
     int weight;
-    std::function<void()> click;
+    std::function<TUserClick()> click; // draws what the click carries once it is chosen
 };
 
 TVirtualUser::TVirtualUser(TGame& game, THeadlessDisplay& display, TController& controller,
                            std::uint64_t seed)
-    : game_(game), display_(display), controller_(controller), random_(seed) {}
+    : game_(game), model_(display.model()), display_(&display), controller_(&controller),
+      random_(seed) {}
+
+TVirtualUser::TVirtualUser(const TGame& game, const TWindowModel& model, std::uint64_t seed)
+    : game_(game), model_(model), random_(seed) {}
 
 bool TVirtualUser::canAct() const {
     return game_.localTurn() && !game_.processingMessage;
 }
 
 namespace {
+using TControl = TUserClick::TControl;
+
+TUserClick clickOn(TControl control, int first = 0, int second = 0) {
+    return TUserClick{control, first, second, false, true};
+}
+
 // The square under a glyph, from where the window draws it.
 bool glyphSquare(const TGlyph& g, int& column, int& row) {
     if (g.parked() || !g.visible || g.picture.empty())
@@ -37,7 +47,7 @@ bool glyphSquare(const TGlyph& g, int& column, int& row) {
 
 // Steps that bring the selected character nearer to a foe it can see weigh more.
 int TVirtualUser::stepWeight(int dx, int dy) const {
-    const TWindowModel& m = display_.model();
+    const TWindowModel& m = model_;
     const int me = game_.localPlayer->playerNumber;
     const TGlyph& mine = [&]() -> const TGlyph& {
         for (const TGlyph& g : m.glyphs[static_cast<std::size_t>(me)])
@@ -61,33 +71,35 @@ int TVirtualUser::stepWeight(int dx, int dy) const {
 void TVirtualUser::collectMoves(std::vector<TChoice>& choices) const {
     static constexpr int steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                         {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
-    const TWindowModel& m = display_.model();
+    const TWindowModel& m = model_;
     for (int d = 0; d < 8; ++d) {
         if (!m.moveButtons[static_cast<std::size_t>(d)])
             continue;
         const int dx = steps[d][0], dy = steps[d][1];
         choices.push_back({stepWeight(dx, dy) * 2, [this, dx, dy] {
-                               display_.moveAnswers.assign(1, random_.uniform(0, 9) != 0);
-                               controller_.moveButtonReleased(dx, dy, random_.uniform(0, 19) == 0);
+                               TUserClick click = clickOn(TControl::moveButton, dx, dy);
+                               click.confirmMove = random_.uniform(0, 9) != 0;
+                               click.ctrl = random_.uniform(0, 19) == 0;
+                               return click;
                            }});
     }
 }
 
 void TVirtualUser::collectSpells(std::vector<TChoice>& choices) const {
-    const TWindowModel& m = display_.model();
+    const TWindowModel& m = model_;
     if (!m.spellButtonEnabled || m.spellButtonMenu == TSpellMenu::none)
         return;
     const auto& items = m.spellMenuItems[static_cast<std::size_t>(m.spellButtonMenu)];
     for (int tag = 0; tag < 8; ++tag) {
         const TSpellMenuItemState& item = items[static_cast<std::size_t>(tag)];
         if (item.bound && item.enabled)
-            choices.push_back({3, [this, tag] { controller_.spellMenuItemClick(tag); }});
+            choices.push_back({3, [tag] { return clickOn(TControl::spellMenuItem, tag); }});
     }
 }
 
 // Red and yellow glyphs are targets; an own grey glyph selects another character.
 void TVirtualUser::collectGlyphs(std::vector<TChoice>& choices) const {
-    const TWindowModel& m = display_.model();
+    const TWindowModel& m = model_;
     const int me = game_.localPlayer->playerNumber;
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 4; ++c) {
@@ -97,46 +109,49 @@ void TVirtualUser::collectGlyphs(std::vector<TChoice>& choices) const {
             const bool target = g.frame == colours::red || g.frame == colours::yellow;
             if (target || (p == me && g.frame == colours::grey))
                 choices.push_back(
-                    {target ? 20 : 1, [this, p, c] { controller_.charImageClick(p, c); }});
+                    {target ? 20 : 1, [p, c] { return clickOn(TControl::glyph, p, c); }});
         }
     for (int n = 0; n < 4; ++n) {
         const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
         if (panel.glassEnabled && panel.status == TPanelStatus::psReady)
-            choices.push_back({1, [this, n] { controller_.charPanelClick(n); }});
+            choices.push_back({1, [n] { return clickOn(TControl::statusPanel, n); }});
     }
 }
 
 void TVirtualUser::collectSquares(std::vector<TChoice>& choices) const {
-    const TWindowModel& m = display_.model();
+    const TWindowModel& m = model_;
     for (const TSquareTarget& t : m.squareTargets)
         if (t.enabled) {
             const int tag = t.tag;
-            choices.push_back({20, [this, tag] { controller_.squareGlassBtnClick(tag); }});
+            choices.push_back({20, [tag] { return clickOn(TControl::squareTarget, tag); }});
         }
     if (m.boardOverlay.enabled)
         choices.push_back({20, [this] {
-                               controller_.boardImageMouseUp(random_.uniform(0, 479),
-                                                             random_.uniform(0, 335));
+                               return clickOn(TControl::boardOverlay, random_.uniform(0, 479),
+                                              random_.uniform(0, 335));
                            }});
 }
 
 void TVirtualUser::collect(std::vector<TChoice>& choices) const {
-    const TWindowModel& m = display_.model();
+    const TWindowModel& m = model_;
     collectMoves(choices);
     if (m.weaponButton.enabled)
-        choices.push_back({12, [this] { controller_.weaponBtnClick(); }});
+        choices.push_back({12, [] { return clickOn(TControl::weaponButton); }});
     collectSpells(choices);
     collectGlyphs(choices);
     collectSquares(choices);
     if (m.endActionEnabled)
-        choices.push_back({2, [this] { controller_.endActionReleased(false); }});
+        choices.push_back({2, [] { return clickOn(TControl::endAction); }});
     // End Your Turn is always there; once the user is asked to press it, it is what to do.
     if (m.endTurnButton.enabled)
-        choices.push_back({m.endTurnButton.bold ? 50 : 1, [this] { controller_.endTurnClick(); }});
+        choices.push_back(
+            {m.endTurnButton.bold ? 50 : 1, [] { return clickOn(TControl::endTurn); }});
 }
 
 void TVirtualUser::clickAnyControl(TSeededDice& random) {
-    TController& c = controller_;
+    if (controller_ == nullptr)
+        return;
+    TController& c = *controller_;
     const int dx = random.uniform(-1, 1);
     const int dy = random.uniform(-1, 1);
     const int n = random.uniform(0, 7);
@@ -173,25 +188,33 @@ void TVirtualUser::clickAnyControl(TSeededDice& random) {
     }
 }
 
-bool TVirtualUser::act() {
-    if (!canAct())
-        return false;
+std::optional<TUserClick> TVirtualUser::choose() {
     std::vector<TChoice> choices;
     collect(choices);
     int total = 0;
     for (const TChoice& c : choices)
         total += c.weight;
     if (total == 0)
-        return false;
+        return std::nullopt;
     int pick = random_.uniform(0, total - 1);
     for (const TChoice& c : choices) {
-        if (pick < c.weight) {
-            c.click();
-            return true;
-        }
+        if (pick < c.weight)
+            return c.click();
         pick -= c.weight;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool TVirtualUser::act() {
+    if (!canAct() || controller_ == nullptr)
+        return false;
+    const std::optional<TUserClick> click = choose();
+    if (!click)
+        return false;
+    if (click->control == TControl::moveButton)
+        display_->moveAnswers.assign(1, click->confirmMove);
+    clickThroughController(*click, *controller_);
+    return true;
 }
 
 } // namespace sk

@@ -1,28 +1,38 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/dice.h"
+#include "ui/model/user_click.h"
 
 namespace sk {
 
 class TGame;
 class TController;
 class THeadlessDisplay;
+struct TWindowModel;
 
 // Plays for this copy's user by choosing at random among the controls the window shows
-// enabled, through the same controller the window's handlers call: it can only do what a
-// user could. It favours attacks and steps towards the foes it can see, so matches end.
+// enabled: it can only do what a user could. It favours attacks and steps towards the foes it
+// can see, so matches end.
 class TVirtualUser {
 public:
+    // Clicks through the controller the window's handlers call (the headless peer, the
+    // harness).
     TVirtualUser(TGame& game, THeadlessDisplay& display, TController& controller,
                  std::uint64_t seed);
+    // Only chooses, from the model a real window draws; the caller makes the clicks.
+    TVirtualUser(const TGame& game, const TWindowModel& model, std::uint64_t seed);
 
     // Whether this copy's user could act now: its turn, the game not over, and no message
     // from the other copy being applied.
     bool canAct() const;
-    // Takes one action (one click); false when there was nothing to click.
+    // The next click, from the controls the window shows; none when nothing can be clicked.
+    std::optional<TUserClick> choose();
+    // Chooses and makes one click through the controller; false when there was nothing to
+    // click.
     bool act();
     // Clicks any control, enabled or not, chosen with the given generator (never this
     // user's own, so that its choices stay the same): what a restless user does while an
@@ -38,9 +48,10 @@ private:
     void collectSquares(std::vector<TChoice>& choices) const;
     int stepWeight(int dx, int dy) const;
 
-    TGame& game_;
-    THeadlessDisplay& display_;
-    TController& controller_;
+    const TGame& game_;
+    const TWindowModel& model_;
+    THeadlessDisplay* display_ = nullptr;
+    TController* controller_ = nullptr;
     mutable TSeededDice random_;
 };
 
