@@ -1,6 +1,7 @@
 #include "harness/lockstep.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "game/controller.h"
 #include "game/dice.h"
@@ -11,6 +12,7 @@
 #include "harness/digest.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
+#include "ui/model/computer_user.h"
 #include "ui/model/headless_display.h"
 #include "ui/model/virtual_user.h"
 
@@ -78,8 +80,15 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         game->createBoard();
         controller = std::make_unique<TController>(*game);
         user = std::make_unique<TVirtualUser>(*game, display, *controller, userSeed);
+        const TStrategy strategy = isHost ? setup.host.strategy : setup.joiner.strategy;
+        if (strategy != TStrategy::virtualUser)
+            computer = std::make_unique<TComputerUser>(*game, display, *controller,
+                                                       skillOf(strategy), userSeed);
         game->placeAllCharacters();
     }
+
+    bool canAct() const { return computer ? computer->canAct() : user->canAct(); }
+    bool act() { return computer ? computer->act() : user->act(); }
 
     bool quiet() const { return outbox.empty() && game->incomingMessages.empty(); }
 
@@ -91,7 +100,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     TSeededDice restless; // the clicks inside actions, apart from the user's own choices
     std::unique_ptr<TGame> game;
     std::unique_ptr<TController> controller;
-    std::unique_ptr<TVirtualUser> user;
+    std::unique_ptr<TVirtualUser> user;      // also makes the restless clicks
+    std::unique_ptr<TComputerUser> computer; // plays instead of the virtual user when set
     TMessageReader reader;
     bool waitingForVersion = false;
     std::string outbox; // written, not yet delivered to the other copy
@@ -190,9 +200,9 @@ void TLockstepMatch::step() {
     if (host_->game->gameOver && joiner_->game->gameOver)
         return;
     for (TSide* s : {host_.get(), joiner_.get()}) {
-        if (!s->user->canAct())
+        if (!s->canAct())
             continue;
-        if (!s->user->act())
+        if (!s->act())
             fail(std::string(s->isHost ? "host" : "joiner") + " has nothing to click");
         ++result_.actions;
         if (result_.actions == tamperAt_ && tamper_)
@@ -230,6 +240,13 @@ TMatchResult TLockstepMatch::play() {
     result_.turns = host_->game ? host_->game->turnNumber : 0;
     result_.hostSent = host_->sent;
     result_.joinerSent = joiner_->sent;
+    for (auto [side, decisions, turns] :
+         {std::tuple{host_.get(), &result_.hostDecisions, &result_.hostTurns},
+          std::tuple{joiner_.get(), &result_.joinerDecisions, &result_.joinerTurns}})
+        if (const TComputerUser* c = side->computer.get()) {
+            *decisions = c->decisionTimes();
+            *turns = c->turnTimes();
+        }
     return result_;
 }
 
@@ -250,8 +267,8 @@ TMatchResult TLockstepMatch::replayJoiner(const std::vector<std::string>& hostSe
                     g.processingMessage, g.incomingMessages,
                     [&](const TIncomingMessage& m) { dispatchGameMessage(g, m.sender, m.text); }))
                 continue;
-            if (j.user->canAct()) {
-                if (!j.user->act())
+            if (j.canAct()) {
+                if (!j.act())
                     fail("the replayed joiner has nothing to click");
                 continue;
             }

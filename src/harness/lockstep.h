@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/services.h"
+#include "ui/model/strategy.h"
 
 namespace sk {
 
@@ -17,6 +18,7 @@ struct TSideSetup {
     std::string name;
     std::vector<std::pair<int, std::string>> characters;
     TOptions options;
+    TStrategy strategy = TStrategy::virtualUser; // who clicks for this side
 };
 
 struct TMatchSetup {
@@ -42,6 +44,9 @@ struct TMatchResult {
     std::string outcome;      // "Ann wins" or "Bob wins"
     std::vector<std::string> hostSent;
     std::vector<std::string> joinerSent;
+    // Thinking time of a computer side, in microseconds: per decision and per own turn.
+    std::vector<double> hostDecisions, joinerDecisions;
+    std::vector<double> hostTurns, joinerTurns;
 };
 
 // Two complete copies of the game in one process, a hosting one and a joining one, each

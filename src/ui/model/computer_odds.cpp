@@ -1,0 +1,90 @@
+#include "ui/model/computer_odds.h"
+
+#include <algorithm>
+
+namespace sk {
+
+namespace {
+
+// Two six-sided dice: 2..12.
+TOdds twoDice() {
+    TOdds o(13, 0.0);
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b)
+            o[static_cast<std::size_t>(a + b)] += 1.0 / 36.0;
+    return o;
+}
+
+TOdds convolve(const TOdds& a, const TOdds& b) {
+    TOdds o(a.size() + b.size() - 1, 0.0);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            o[i + j] += a[i] * b[j];
+    return o;
+}
+
+} // namespace
+
+TOdds blowOdds(int weapon, int armour, int blows) {
+    static const TOdds dice = twoDice();
+    TOdds one(20, 0.0);
+    for (int s = 2; s <= 12; ++s)
+        one[static_cast<std::size_t>(std::clamp(weapon - armour + s - 5, 0, 19))] +=
+            dice[static_cast<std::size_t>(s)];
+    TOdds all = one;
+    for (int i = 1; i < blows; ++i)
+        all = convolve(all, one);
+    return all;
+}
+
+TOdds diceOdds(int dice, double halfChance) {
+    TOdds die(7, 1.0 / 6.0);
+    die[0] = 0.0;
+    TOdds sum = die;
+    for (int i = 1; i < dice; ++i)
+        sum = convolve(sum, die);
+    TOdds o(sum.size(), 0.0);
+    for (std::size_t d = 0; d < sum.size(); ++d) {
+        o[d] += sum[d] * (1.0 - halfChance);
+        o[d / 2] += sum[d] * halfChance;
+    }
+    return o;
+}
+
+double expected(const TOdds& odds) {
+    double e = 0.0;
+    for (std::size_t d = 0; d < odds.size(); ++d)
+        e += static_cast<double>(d) * odds[d];
+    return e;
+}
+
+double atLeast(const TOdds& odds, int points) {
+    double p = 0.0;
+    for (std::size_t d = static_cast<std::size_t>(std::max(points, 0)); d < odds.size(); ++d)
+        p += odds[d];
+    return p;
+}
+
+const TClassFigures& figures(TClassCode cls) {
+    static const TClassFigures knight{2, 5, 7, 1, 4, 25};
+    static const TClassFigures assassin{3, 3, 3, 2, 3, 25};
+    static const TClassFigures cleric{1, 1, 4, 1, 0, 50};
+    static const TClassFigures sorceress{1, 1, 2, 1, 0, 50};
+    switch (cls) {
+    case TClassCode::knight:
+        return knight;
+    case TClassCode::assassin:
+        return assassin;
+    case TClassCode::cleric:
+        return cleric;
+    default:
+        return sorceress;
+    }
+}
+
+double resistChance(TClassCode cls) {
+    // The target resists when a roll of 0..100 is at most its resistance.
+    return (figures(cls).resistance + 1) / 101.0;
+}
+
+} // namespace sk

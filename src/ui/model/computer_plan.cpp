@@ -1,0 +1,566 @@
+// Scoring what a character may do. Scores are in points of life: damage dealt, healing
+// given and harm avoided count alike, a kill counts the worth of the piece besides.
+#include "ui/model/computer_plan.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+
+#include "game/board.h"
+#include "ui/model/computer_odds.h"
+#include "ui/model/window_model.h"
+
+namespace sk {
+
+const TSkillTuning& tuning(TComputerSkill skill) {
+    static const TSkillTuning novice{2.5, 0.3, 0.15, 0.2, false, false, false};
+    static const TSkillTuning average{0.4, 0.0, 0.35, 0.3, false, false, false};
+    static const TSkillTuning expert{0.05, 0.0, 0.6, 0.4, true, true, true};
+    switch (skill) {
+    case TComputerSkill::novice:
+        return novice;
+    case TComputerSkill::average:
+        return average;
+    default:
+        return expert;
+    }
+}
+
+namespace {
+
+using TKind = TComputerChoice::TKind;
+
+// Spell tags (their index in the caster's list).
+namespace cleric {
+constexpr int firstAid = 0, sendAid = 1, heal = 2, sendHeal = 3, holySymbol = 4, reveal = 5,
+              speed = 6, lifeDrain = 7;
+}
+namespace sorceress {
+constexpr int magicSword = 0, shield = 1, rune = 2, reveal = 3, speed = 4, fireball = 5,
+              teleport = 6, lightning = 7;
+}
+
+int distance(int c0, int r0, int c1, int r1) {
+    return std::max(std::abs(c0 - c1), std::abs(r0 - r1));
+}
+
+double worth(TClassCode cls) {
+    return cls == TClassCode::knight ? 14.0 : 12.0;
+}
+
+bool isFighter(TClassCode cls) {
+    return cls == TClassCode::knight || cls == TClassCode::assassin;
+}
+
+// The odds of half the roll with the given chance.
+TOdds halved(const TOdds& odds, double chance) {
+    TOdds o(odds.size(), 0.0);
+    for (std::size_t d = 0; d < odds.size(); ++d) {
+        o[d] += odds[d] * (1.0 - chance);
+        o[d / 2] += odds[d] * chance;
+    }
+    return o;
+}
+
+TOdds mix(const TOdds& a, const TOdds& b, double chanceOfB) {
+    TOdds o(std::max(a.size(), b.size()), 0.0);
+    for (std::size_t d = 0; d < a.size(); ++d)
+        o[d] += a[d] * (1.0 - chanceOfB);
+    for (std::size_t d = 0; d < b.size(); ++d)
+        o[d] += b[d] * chanceOfB;
+    return o;
+}
+
+constexpr double kSurprise = 34.0 / 101.0;
+
+TOdds meleeOdds(TClassCode attacker, TClassCode defender, bool surprise) {
+    const TClassFigures& a = figures(attacker);
+    const int armour = figures(defender).armour;
+    const TOdds plain = blowOdds(a.melee, armour, a.blows);
+    return surprise ? mix(plain, blowOdds(a.melee + 4, armour, a.blows), kSurprise) : plain;
+}
+
+TOdds missileOdds(TClassCode attacker, TClassCode defender) {
+    return blowOdds(figures(attacker).missile, figures(defender).armour, 1);
+}
+
+TOdds hostileSpellOdds(TClassCode target) {
+    return diceOdds(2, resistChance(target));
+}
+
+TOdds magicSwordOdds(TClassCode target) {
+    return halved(blowOdds(7, figures(target).armour, 1), resistChance(target));
+}
+
+// What a scorer needs besides the character.
+struct TScorer {
+    const TComputerView& view;
+    const TSkillTuning& tune;
+    const TLastSeen& lastSeen;
+
+    double damageValue(const TSeenCharacter& t, const TOdds& odds) const {
+        const double perPoint = tune.killFocus ? 1.0 + (20 - t.life) / 30.0 : 1.0;
+        const double kill = tune.killFocus ? worth(t.cls) : worth(t.cls) * 0.3;
+        double v = 0.0;
+        for (std::size_t d = 0; d < odds.size(); ++d) {
+            const int dealt = std::min(static_cast<int>(d), t.life);
+            v += odds[d] * (dealt * perPoint + (dealt >= t.life ? kill : 0.0));
+        }
+        return v;
+    }
+
+    // Where an unseen foe may be: its last sighting, drawn nearer by the turns since.
+    bool guess(const TSeenCharacter& f, int& column, int& row, int& slack) const {
+        if (f.placed) {
+            column = f.column;
+            row = f.row;
+            slack = 0;
+            return true;
+        }
+        const auto& seen = lastSeen[static_cast<std::size_t>(f.index)];
+        if (seen[0] == 0)
+            return false;
+        column = seen[0];
+        row = seen[1];
+        slack = std::min(6, 2 * std::max(1, (view.turn - seen[2] + 1) / 2));
+        return true;
+    }
+
+    // Expected harm foe f can do next turn to a character of class `victim` on a square.
+    double threat(const TSeenCharacter& f, TClassCode victim, int column, int row) const {
+        int fc = 0, fr = 0, slack = 0;
+        if (!guess(f, fc, fr, slack))
+            return 0.0;
+        const int d = std::max(0, distance(fc, fr, column, row) - slack);
+        const double unseen = f.placed ? 1.0 : 0.5;
+        double t = 0.0;
+        switch (f.cls) {
+        case TClassCode::knight:
+        case TClassCode::assassin:
+            if (d == 0)
+                t = expected(meleeOdds(f.cls, victim, !f.placed));
+            else if (d <= 3)
+                t = expected(missileOdds(f.cls, victim));
+            break;
+        case TClassCode::cleric:
+            if (d <= 3)
+                t = expected(hostileSpellOdds(victim));
+            break;
+        default:
+            if (d <= 4)
+                t = expected(hostileSpellOdds(victim)) * (d <= 3 ? 1.1 : 1.0);
+            break;
+        }
+        return t * unseen;
+    }
+
+    int reachable(const TSeenCharacter& f) const {
+        int n = 0;
+        int fc = 0, fr = 0, slack = 0;
+        if (!guess(f, fc, fr, slack))
+            return 1;
+        for (const TSeenCharacter& o : view.own)
+            if (o.alive && o.placed && distance(fc, fr, o.column, o.row) <= 3 + slack)
+                ++n;
+        return std::max(n, 1);
+    }
+
+    // The harm c may expect on that square before its next turn, in life and in the risk
+    // of losing the piece.
+    double danger(const TSeenCharacter& c, int column, int row, double exposure) const {
+        if (c.shielded || exposure <= 0.0)
+            return 0.0;
+        double sum = 0.0;
+        for (const TSeenCharacter& f : view.foes)
+            if (f.alive)
+                sum +=
+                    threat(f, c.cls, column, row) * (tune.shareThreat ? 1.0 / reachable(f) : 0.5);
+        sum *= exposure;
+        double harm = std::min(sum, static_cast<double>(c.life));
+        if (sum >= c.life * 0.8)
+            harm += worth(c.cls) * (tune.killFocus ? 0.6 : 0.3);
+        return harm * tune.danger;
+    }
+
+    // What c could do from the square in its next turn, and how near it is to the fight.
+    double prospects(const TSeenCharacter& c, int column, int row) const {
+        double best = 0.0;
+        int nearest = 99;
+        for (const TSeenCharacter& f : view.foes) {
+            int fc = 0, fr = 0, slack = 0;
+            if (!f.alive || !guess(f, fc, fr, slack))
+                continue;
+            const int d = distance(fc, fr, column, row);
+            nearest = std::min(nearest, d + slack);
+            if (!f.placed || f.shielded)
+                continue;
+            if (isFighter(c.cls)) {
+                if (d == 0)
+                    best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
+                else if (d <= 3)
+                    best = std::max(best, 0.5 * expected(missileOdds(c.cls, f.cls)));
+                if (c.cls == TClassCode::knight && d > 0 && d <= 2)
+                    best = std::max(best, 0.45 * expected(meleeOdds(c.cls, f.cls, false)));
+            } else if (c.spellPoints >= 4 && d <= (c.cls == TClassCode::sorceress ? 4 : 3)) {
+                best = std::max(best, 0.45 * expected(hostileSpellOdds(f.cls)));
+            }
+        }
+        if (nearest == 99)
+            return best;
+        const int wanted = isFighter(c.cls) ? (c.cls == TClassCode::knight ? 0 : 1) : 3;
+        best -= 0.3 * std::max(0, nearest - wanted);
+        if (c.cls == TClassCode::cleric)
+            for (const TSeenCharacter& o : view.own)
+                if (&o != &c && o.alive && o.placed && distance(o.column, o.row, column, row) <= 3)
+                    best += 0.04 * (20 - o.life);
+        return best;
+    }
+
+    double position(const TSeenCharacter& c, int column, int row, double exposure) const {
+        return prospects(c, column, row) - danger(c, column, row, exposure);
+    }
+
+    double spCost(const TSeenCharacter& c, int cost) const {
+        return cost * tune.spValue * (c.spellPoints - cost < 6 ? 1.5 : 1.0);
+    }
+
+    double healValue(const TSeenCharacter& t, const TOdds& odds) const {
+        const int missing = 20 - t.life;
+        double v = 0.0;
+        for (std::size_t h = 0; h < odds.size(); ++h)
+            v += odds[h] * std::min(static_cast<int>(h), missing);
+        if (tune.killFocus) {
+            const double risk = danger(t, t.column, t.row, 1.0) / std::max(tune.danger, 0.01);
+            v *= risk >= t.life * 0.6 ? 2.0 : 1.0;
+        } else if (t.life <= 6) {
+            v *= 1.5;
+        }
+        return v;
+    }
+};
+
+// How exposed a character is after an action: an assassin's fresh roll may hide it.
+double exposureAfter(const TSeenCharacter& c, bool attacked) {
+    if (c.cls == TClassCode::assassin && !attacked)
+        return 1.0 - kSurprise;
+    return 1.0;
+}
+
+bool enabledTag(const TComputerView& v, const TSeenCharacter& c, int tag) {
+    if (v.selected != c.index)
+        return true;
+    const TWindowModel& m = *v.model;
+    if (!m.spellButtonEnabled || m.spellButtonMenu == TSpellMenu::none)
+        return false;
+    const auto& item = m.spellMenuItems[static_cast<std::size_t>(m.spellButtonMenu)]
+                                       [static_cast<std::size_t>(tag)];
+    return item.bound && item.enabled;
+}
+
+struct TBuilder {
+    const TScorer& s;
+    const TSeenCharacter& c;
+    std::vector<TComputerChoice>& out;
+    double here; // position value of staying, visible
+
+    void add(TKind kind, double score, int tag = -1, const TSeenCharacter* target = nullptr) {
+        TComputerChoice ch;
+        ch.kind = kind;
+        ch.character = c.index;
+        ch.tag = tag;
+        if (target) {
+            ch.targetPlayer = target->player;
+            ch.targetIndex = target->index;
+            ch.column = target->column;
+            ch.row = target->row;
+        }
+        ch.score = score;
+        out.push_back(std::move(ch));
+    }
+
+    bool canPay(int tag, int cost) const {
+        return c.spellPoints >= cost && enabledTag(s.view, c, tag);
+    }
+
+    void attacks() {
+        const TComputerView& v = s.view;
+        const TSeenCharacter* f = v.foeAt(c.column, c.row);
+        const bool selected = v.selected == c.index;
+        const bool weapon = !selected || v.model->weaponButton.enabled;
+        if (f && !f->shielded) {
+            if (weapon)
+                add(TKind::fight, s.damageValue(*f, meleeOdds(c.cls, f->cls, c.invisible)) + here,
+                    -1, f);
+            if (c.cls == TClassCode::sorceress && canPay(sorceress::magicSword, 1))
+                add(TKind::spellSelf,
+                    s.damageValue(*f, magicSwordOdds(f->cls)) - s.spCost(c, 1) + here,
+                    sorceress::magicSword, f);
+            return;
+        }
+        if (!isFighter(c.cls) || !weapon || c.movesLeft != c.moveRange)
+            return;
+        for (const TSeenCharacter& t : v.foes)
+            if (t.alive && t.placed && !t.shielded &&
+                distance(t.column, t.row, c.column, c.row) <= 3)
+                add(TKind::shoot, s.damageValue(t, missileOdds(c.cls, t.cls)) + here, -1, &t);
+    }
+
+    void hostileSpell(int tag, int cost, int range) {
+        if (!canPay(tag, cost))
+            return;
+        for (const TSeenCharacter& t : s.view.foes)
+            if (t.alive && t.placed && !t.shielded &&
+                distance(t.column, t.row, c.column, c.row) <= range) {
+                const TOdds odds = hostileSpellOdds(t.cls);
+                double v = s.damageValue(t, odds);
+                if (tag == cleric::lifeDrain) {
+                    // The caster gets back what the foe loses.
+                    TOdds back(odds.size(), 0.0);
+                    for (std::size_t d = 0; d < odds.size(); ++d)
+                        back[std::min(d, static_cast<std::size_t>(t.life))] += odds[d];
+                    v += 0.8 * s.healValue(c, back);
+                }
+                add(TKind::spellAtCharacter, v - s.spCost(c, cost) + here, tag, &t);
+            }
+    }
+
+    void fireball() {
+        if (!canPay(sorceress::fireball, 4))
+            return;
+        for (const TSeenCharacter& t : s.view.foes) {
+            if (!t.alive || !t.placed || distance(t.column, t.row, c.column, c.row) > 3)
+                continue;
+            double v = t.shielded ? 0.0 : s.damageValue(t, hostileSpellOdds(t.cls));
+            for (const TSeenCharacter& o : s.view.foes)
+                if (&o != &t && o.alive && o.placed && o.column == t.column && o.row == t.row)
+                    v += s.damageValue(o, hostileSpellOdds(o.cls));
+            for (const TSeenCharacter& o : s.view.own)
+                if (o.alive && o.placed && o.column == t.column && o.row == t.row)
+                    v -= 1.5 * s.damageValue(o, hostileSpellOdds(o.cls));
+            add(TKind::spellAtSquare, v - s.spCost(c, 4) + here, sorceress::fireball, &t);
+        }
+    }
+
+    void heals() {
+        const TComputerView& v = s.view;
+        struct THealSpell {
+            int tag, cost, dice, range;
+        };
+        static constexpr THealSpell spells[] = {{cleric::firstAid, 1, 1, 0},
+                                                {cleric::heal, 3, 3, 0},
+                                                {cleric::sendAid, 3, 1, 3},
+                                                {cleric::sendHeal, 6, 3, 3}};
+        for (const THealSpell& h : spells) {
+            if (!canPay(h.tag, h.cost))
+                continue;
+            const TOdds odds = diceOdds(h.dice, 0.0);
+            for (const TSeenCharacter& t : v.own) {
+                if (!t.alive || !t.placed || t.life >= 20)
+                    continue;
+                const int d = distance(t.column, t.row, c.column, c.row);
+                const bool self = &t == &c;
+                if (h.range == 0 ? d != 0 : (self || d > h.range))
+                    continue;
+                add(TKind::spellAtCharacter, s.healValue(t, odds) - s.spCost(c, h.cost) + here,
+                    h.tag, &t);
+            }
+        }
+    }
+
+    // A trap on the caster's square: at once on a foe beside it, or later on one walking in.
+    void trap(int tag) {
+        const TComputerView& v = s.view;
+        if (!canPay(tag, 3) ||
+            v.ownTrap[static_cast<std::size_t>(c.column)][static_cast<std::size_t>(c.row)])
+            return;
+        double value = 0.0;
+        if (const TSeenCharacter* beside = v.foeAt(c.column, c.row))
+            value = s.damageValue(*beside, hostileSpellOdds(beside->cls));
+        else if (s.tune.supportSpells) {
+            double chance = 0.0;
+            for (const TSeenCharacter& f : v.foes)
+                if (f.alive && f.placed && isFighter(f.cls) &&
+                    distance(f.column, f.row, c.column, c.row) <= figures(f.cls).moveRange)
+                    chance += 0.2;
+            value = std::min(chance, 0.5) * expected(hostileSpellOdds(TClassCode::knight));
+        }
+        if (value > 0.0)
+            add(TKind::spellSelf, value - s.spCost(c, 3) + here, tag);
+    }
+
+    void selfSpells(int revealTag, int speedTag) {
+        const TComputerView& v = s.view;
+        if (!s.tune.supportSpells)
+            return;
+        if (canPay(revealTag, 2)) {
+            double value = 0.0;
+            for (const TSeenCharacter& f : v.foes) {
+                int fc = 0, fr = 0, slack = 0;
+                if (f.alive && !f.placed && s.guess(f, fc, fr, slack) &&
+                    distance(fc, fr, c.column, c.row) <= 2 + slack / 2)
+                    value += 3.0;
+            }
+            if (value > 0.0)
+                add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
+        }
+        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange) {
+            add(TKind::spellSelf, -s.spCost(c, 3), speedTag); // the walk is scored by the caller
+        }
+    }
+
+    void sorceressDefence() {
+        if (!s.tune.supportSpells)
+            return;
+        if (!c.shielded && canPay(sorceress::shield, 2)) {
+            const double harm = s.danger(c, c.column, c.row, 1.0);
+            add(TKind::spellSelf, harm + here - s.spCost(c, 2), sorceress::shield);
+        }
+        if (canPay(sorceress::teleport, 5)) {
+            double best = -1e9;
+            int bc = 0, br = 0;
+            for (int col = 1; col <= 8; ++col)
+                for (int row = 1; row <= 8; ++row) {
+                    if (s.view.occupants(col, row) != 0 ||
+                        s.view
+                            .foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])
+                        continue;
+                    const double p = s.position(c, col, row, 1.0);
+                    if (p > best) {
+                        best = p;
+                        bc = col;
+                        br = row;
+                    }
+                }
+            if (bc != 0) {
+                add(TKind::teleport, best - s.spCost(c, 5), sorceress::teleport);
+                out.back().column = bc;
+                out.back().row = br;
+            }
+        }
+    }
+};
+
+// Walks from the character's square up to `steps` steps, as its user sees the board.
+void addMoves(const TScorer& s, const TSeenCharacter& c, int steps, bool checkButtons,
+              std::vector<TComputerChoice>& out) {
+    const TComputerView& v = s.view;
+    struct TNode {
+        int column, row;
+        std::vector<int> path;
+        bool trapped;
+    };
+    std::array<std::array<bool, 9>, 9> seen{};
+    seen[static_cast<std::size_t>(c.column)][static_cast<std::size_t>(c.row)] = true;
+    std::deque<TNode> open{{c.column, c.row, {}, false}};
+    // Leaving a visible foe's square may cost its parting blows; an assassin that was
+    // hidden slips away.
+    double leaving = 0.0;
+    if (const TSeenCharacter* f = v.foeAt(c.column, c.row);
+        f && !f->shielded && !c.wasInvisible && !c.invisible) {
+        const double chance =
+            std::clamp((figures(f->cls).moveRange - c.moveRange + 3) / 6.0, 0.0, 1.0);
+        leaving = chance * expected(meleeOdds(f->cls, c.cls, false));
+        if (leaving >= c.life)
+            leaving += worth(c.cls) * 0.5;
+    }
+    const double exposure = exposureAfter(c, false);
+    while (!open.empty()) {
+        TNode n = std::move(open.front());
+        open.pop_front();
+        if (static_cast<int>(n.path.size()) >= steps)
+            continue;
+        for (int d = 1; d <= 8; ++d) {
+            const TStep st = directionStep(d);
+            const int col = n.column + st.dx, row = n.row + st.dy;
+            if (!TGameBoard::onBoard(col, row) ||
+                seen[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])
+                continue;
+            if (n.path.empty() && checkButtons &&
+                !v.model->moveButtons[static_cast<std::size_t>(d - 1)])
+                continue;
+            if (v.occupants(col, row) >= 2)
+                continue;
+            seen[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = true;
+            TNode next{col, row, n.path, n.trapped};
+            next.path.push_back(d);
+            next.trapped = n.trapped ||
+                           v.foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+            double score = s.position(c, col, row, exposure) - leaving;
+            if (next.trapped)
+                score -= 6.0;
+            if (v.ownTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])
+                score -= 1.5; // keep the square free for the foe the trap waits for
+            TComputerChoice ch;
+            ch.kind = TKind::move;
+            ch.character = c.index;
+            ch.column = col;
+            ch.row = row;
+            ch.path = next.path;
+            ch.score = score;
+            out.push_back(ch);
+            if (!v.foeAt(col, row))
+                open.push_back(std::move(next));
+        }
+    }
+}
+
+double bestMove(const TScorer& s, const TSeenCharacter& c, int steps) {
+    std::vector<TComputerChoice> moves;
+    addMoves(s, c, steps, false, moves);
+    double best = s.position(c, c.column, c.row, exposureAfter(c, false));
+    for (const TComputerChoice& m : moves)
+        best = std::max(best, m.score);
+    return best;
+}
+
+} // namespace
+
+std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillTuning& tune,
+                                        const TLastSeen& lastSeen, const TSeenCharacter& c) {
+    std::vector<TComputerChoice> out;
+    if (!c.alive || !c.placed || !c.ready)
+        return out;
+    const TScorer s{view, tune, lastSeen};
+    const double here = s.position(c, c.column, c.row, exposureAfter(c, true));
+    TBuilder b{s, c, out, here};
+    // Doing nothing: a caster regains a point, an assassin may hide.
+    const bool caster = c.cls == TClassCode::cleric || c.cls == TClassCode::sorceress;
+    b.add(TKind::idle, s.position(c, c.column, c.row, exposureAfter(c, false)) +
+                           (caster && c.spellPoints < 20 ? tune.spValue : 0.0));
+    b.attacks();
+    if (c.cls == TClassCode::cleric) {
+        b.heals();
+        b.hostileSpell(cleric::lifeDrain, 5, 3);
+        b.trap(cleric::holySymbol);
+        b.selfSpells(cleric::reveal, cleric::speed);
+    } else if (c.cls == TClassCode::sorceress) {
+        b.hostileSpell(sorceress::lightning, 6, 4);
+        b.fireball();
+        b.trap(sorceress::rune);
+        b.sorceressDefence();
+        b.selfSpells(sorceress::reveal, sorceress::speed);
+    }
+    // Speed is worth the better square three steps give over one.
+    for (TComputerChoice& ch : out)
+        if (ch.kind == TKind::spellSelf &&
+            ch.tag == (c.cls == TClassCode::cleric ? cleric::speed : sorceress::speed))
+            ch.score += bestMove(s, c, 3);
+    if (c.movesLeft > 0)
+        addMoves(s, c, c.movesLeft, view.selected == c.index, out);
+    return out;
+}
+
+std::vector<TComputerChoice> movesFor(const TComputerView& view, const TSkillTuning& tune,
+                                      const TLastSeen& lastSeen, const TSeenCharacter& c) {
+    std::vector<TComputerChoice> out;
+    const TScorer s{view, tune, lastSeen};
+    TComputerChoice stop;
+    stop.kind = TKind::idle;
+    stop.character = c.index;
+    stop.score = s.position(c, c.column, c.row, exposureAfter(c, false));
+    out.push_back(stop);
+    addMoves(s, c, c.movesLeft, true, out);
+    return out;
+}
+
+} // namespace sk

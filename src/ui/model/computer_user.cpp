@@ -1,0 +1,291 @@
+#include "ui/model/computer_user.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+#include "game/board.h"
+#include "game/controller.h"
+#include "game/game.h"
+#include "ui/model/computer_plan.h"
+#include "ui/model/headless_display.h"
+
+namespace sk {
+
+const char* skillName(TComputerSkill skill) {
+    switch (skill) {
+    case TComputerSkill::novice:
+        return "Novice";
+    case TComputerSkill::expert:
+        return "Expert";
+    default:
+        return "Average";
+    }
+}
+
+std::optional<TComputerSkill> parseSkill(const std::string& text) {
+    std::string lower;
+    for (char ch : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (TComputerSkill s :
+         {TComputerSkill::novice, TComputerSkill::average, TComputerSkill::expert}) {
+        std::string name = skillName(s);
+        for (char& ch : name)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (name == lower)
+            return s;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+using TKind = TComputerChoice::TKind;
+using TControl = TUserClick::TControl;
+
+TUserClick click(TControl control, int first = 0, int second = 0) {
+    TUserClick c;
+    c.control = control;
+    c.first = first;
+    c.second = second;
+    return c;
+}
+constexpr int kMaxClicksPerTurn = 400;
+constexpr int kMaxSwitchesPerTurn = 12;
+
+} // namespace
+
+TComputerUser::TComputerUser(TGame& game, THeadlessDisplay& display, TController& controller,
+                             TComputerSkill skill, std::uint64_t seed)
+    : TComputerUser(game, display.model(), skill, seed) {
+    display_ = &display;
+    controller_ = &controller;
+}
+
+TComputerUser::TComputerUser(const TGame& game, const TWindowModel& model, TComputerSkill skill,
+                             std::uint64_t seed)
+    : game_(game), model_(model), skill_(skill), random_(seed ^ 0xC0FFEE5EEDULL) {}
+
+bool TComputerUser::canAct() const {
+    return game_.localTurn() && !game_.processingMessage && !game_.gameOver;
+}
+
+void TComputerUser::remember(const TComputerView& view) {
+    for (const TSeenCharacter& f : view.foes)
+        if (f.placed && f.index >= 0 && f.index < 4)
+            lastSeen_[static_cast<std::size_t>(f.index)] = {f.column, f.row, view.turn};
+}
+
+void TComputerUser::recordTime(double micros) {
+    decisionMicros_.push_back(micros);
+    if (timedTurn_ != game_.turnNumber) {
+        timedTurn_ = game_.turnNumber;
+        turnMicros_.push_back(0.0);
+    }
+    turnMicros_.back() += micros;
+}
+
+// The best of the choices, as this skill sees it: a little noise, now and then a blunder.
+const TComputerChoice* TComputerUser::pick(const std::vector<TComputerChoice>& choices) {
+    if (choices.empty())
+        return nullptr;
+    const TSkillTuning& tune = tuning(skill_);
+    if (tune.blunder > 0.0 && random_.uniform(0, 999) < static_cast<int>(tune.blunder * 1000))
+        return &choices[static_cast<std::size_t>(
+            random_.uniform(0, static_cast<int>(choices.size()) - 1))];
+    const TComputerChoice* best = nullptr;
+    double bestScore = 0.0;
+    for (const TComputerChoice& c : choices) {
+        const double s = c.score + tune.noise * (random_.uniform(0, 2000) - 1000) / 1000.0;
+        if (!best || s > bestScore) {
+            best = &c;
+            bestScore = s;
+        }
+    }
+    return best;
+}
+
+// Over all ready characters: the one whose best choice gains most over doing nothing.
+std::optional<TComputerChoice> TComputerUser::chooseAcross(const TComputerView& view) {
+    const TSkillTuning& tune = tuning(skill_);
+    std::optional<TComputerChoice> best;
+    double bestGain = 0.0;
+    for (const TSeenCharacter& c : view.own) {
+        if (committed_ >= 0 && c.index != committed_)
+            continue;
+        const std::vector<TComputerChoice> choices = choicesFor(view, tune, lastSeen_, c);
+        const TComputerChoice* p = pick(choices);
+        if (!p)
+            continue;
+        const double gain = p->score - choices.front().score; // the first is doing nothing
+        if (!best || gain > bestGain + 1e-9) {
+            best = *p;
+            bestGain = gain;
+        }
+    }
+    return best;
+}
+
+TComputerChoice TComputerUser::decide() {
+    const TComputerView view = observe(game_, model_);
+    remember(view);
+    if (view.selected >= 0 && view.own[static_cast<std::size_t>(view.selected)].state == 2) {
+        const TSeenCharacter& c = view.own[static_cast<std::size_t>(view.selected)];
+        const std::vector<TComputerChoice> moves = movesFor(view, tuning(skill_), lastSeen_, c);
+        if (const TComputerChoice* p = pick(moves))
+            return *p;
+    }
+    if (std::optional<TComputerChoice> c = chooseAcross(view))
+        return *c;
+    return {};
+}
+
+std::optional<TUserClick> TComputerUser::aimAtPending(const TComputerView& view) const {
+    if (!pending_ || pending_->character != view.selected)
+        return std::nullopt;
+    const TComputerChoice& p = *pending_;
+    if (p.kind == TKind::teleport && model_.boardOverlay.enabled) {
+        const TBevel& b = model_.squares[0][0];
+        return click(TControl::boardOverlay, (p.column - 1) * b.width + b.width / 2,
+                     (p.row - 1) * b.height + b.height / 2);
+    }
+    if (p.kind == TKind::spellAtSquare) {
+        for (const TSquareTarget& t : model_.squareTargets)
+            if (t.enabled && t.tag == p.column * 10 + p.row)
+                return click(TControl::squareTarget, t.tag);
+        return std::nullopt;
+    }
+    if (p.targetPlayer < 0)
+        return std::nullopt;
+    const TGlyph& g = model_.glyphs[static_cast<std::size_t>(p.targetPlayer)]
+                                   [static_cast<std::size_t>(p.targetIndex)];
+    if (!g.enabled || (g.frame != colours::red && g.frame != colours::yellow))
+        return std::nullopt;
+    return click(TControl::glyph, p.targetPlayer, p.targetIndex);
+}
+
+// One step of a walk, in the direction code; the movement alert is answered with a move.
+TUserClick TComputerUser::stepClick(int direction) {
+    const TStep s = directionStep(direction);
+    TUserClick c = click(TControl::moveButton, s.dx, s.dy);
+    c.confirmMove = true;
+    return c;
+}
+
+// Goes on with a walk under way, or picks where to walk now.
+TUserClick TComputerUser::walk(const TComputerView& view) {
+    if (pending_ && pending_->kind == TKind::move && pending_->character == view.selected &&
+        !pending_->path.empty() &&
+        model_.moveButtons[static_cast<std::size_t>(pending_->path.front() - 1)]) {
+        const int d = pending_->path.front();
+        pending_->path.erase(pending_->path.begin());
+        if (pending_->path.empty())
+            pending_.reset();
+        return stepClick(d);
+    }
+    const TSeenCharacter& c = view.own[static_cast<std::size_t>(view.selected)];
+    const std::vector<TComputerChoice> moves = movesFor(view, tuning(skill_), lastSeen_, c);
+    const TComputerChoice* p = pick(moves);
+    if (!p || p->kind != TKind::move || p->path.empty()) {
+        pending_.reset();
+        return click(TControl::endAction);
+    }
+    pending_ = *p;
+    return walk(view);
+}
+
+TUserClick TComputerUser::start(const TComputerChoice& choice) {
+    pending_.reset();
+    switch (choice.kind) {
+    case TKind::fight:
+        return click(TControl::weaponButton);
+    case TKind::shoot:
+        pending_ = choice;
+        return click(TControl::weaponButton);
+    case TKind::spellAtCharacter:
+    case TKind::spellAtSquare:
+    case TKind::teleport:
+        pending_ = choice;
+        return click(TControl::spellMenuItem, choice.tag);
+    case TKind::spellSelf:
+        return click(TControl::spellMenuItem, choice.tag);
+    case TKind::move: {
+        pending_ = choice;
+        const int d = pending_->path.front();
+        pending_->path.erase(pending_->path.begin());
+        return stepClick(d);
+    }
+    case TKind::idle:
+        break;
+    }
+    return click(TControl::endAction);
+}
+
+void TComputerUser::newTurnIfNeeded() {
+    if (turnOfClicks_ == game_.turnNumber)
+        return;
+    turnOfClicks_ = game_.turnNumber;
+    clicksThisTurn_ = 0;
+    switches_ = 0;
+    committed_ = -1;
+    pending_.reset();
+}
+
+TUserClick TComputerUser::next(const TComputerView& view) {
+    const TSeenCharacter* sel =
+        view.selected >= 0 ? &view.own[static_cast<std::size_t>(view.selected)] : nullptr;
+    if (clicksThisTurn_ > kMaxClicksPerTurn)
+        return click(TControl::endTurn);
+    if (sel &&
+        (sel->state == actions::choosingFoe || sel->state == actions::choosingCharacterTarget ||
+         sel->state == actions::choosingSquareTarget)) {
+        if (std::optional<TUserClick> aim = aimAtPending(view))
+            return *aim;
+        pending_.reset();
+        return click(TControl::endAction); // nothing left worth aiming at
+    }
+    if (sel && sel->state == actions::moving)
+        return walk(view);
+    if (committed_ >= 0 && (!sel || sel->index != committed_ || !sel->ready))
+        committed_ = -1;
+    const std::optional<TComputerChoice> choice = chooseAcross(view);
+    if (!choice)
+        return click(TControl::endTurn);
+    if (choice->character != view.selected) {
+        if (switches_ >= kMaxSwitchesPerTurn)
+            return click(TControl::endTurn);
+        ++switches_;
+        committed_ = choice->character;
+        return click(TControl::glyph, view.me, choice->character);
+    }
+    committed_ = -1;
+    return start(*choice);
+}
+
+std::optional<TUserClick> TComputerUser::choose() {
+    if (!canAct())
+        return std::nullopt;
+    const auto begin = std::chrono::steady_clock::now();
+    newTurnIfNeeded();
+    ++clicksThisTurn_;
+    const TComputerView view = observe(game_, model_);
+    remember(view);
+    const TUserClick c = next(view);
+    recordTime(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
+                   .count());
+    return c;
+}
+
+bool TComputerUser::act() {
+    if (!controller_)
+        return false;
+    const std::optional<TUserClick> c = choose();
+    if (!c)
+        return false;
+    if (c->control == TControl::moveButton)
+        display_->moveAnswers.assign(1, c->confirmMove);
+    clickThroughController(*c, *controller_);
+    return true;
+}
+
+} // namespace sk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/dice.h"
+#include "ui/model/computer_view.h"
+#include "ui/model/user_click.h"
+
+namespace sk {
+
+class TGame;
+class TController;
+class THeadlessDisplay;
+struct TWindowModel;
+
+enum class TComputerSkill { novice = 0, average = 1, expert = 2 };
+
+// "Novice", "Average", "Expert".
+const char* skillName(TComputerSkill skill);
+// Reads a skill name, in any letter case; empty for anything else.
+std::optional<TComputerSkill> parseSkill(const std::string& text);
+
+// One thing a character may do this turn, with what the computer expects it to be worth.
+struct TComputerChoice {
+    enum class TKind {
+        fight,
+        shoot,
+        spellAtCharacter,
+        spellAtSquare,
+        spellSelf,
+        teleport,
+        move,
+        idle
+    };
+    TKind kind = TKind::idle;
+    int character = -1; // own character index
+    int tag = -1;       // spell menu tag (the spell index)
+    int targetPlayer = -1;
+    int targetIndex = -1;
+    int column = 0; // target or destination square
+    int row = 0;
+    std::vector<int> path; // move steps as direction codes 1..8
+    double score = 0.0;
+};
+
+// The computer opponent. It plays this copy's side from what the window shows its user (see
+// observe), clicking through the same controller the window's handlers call. Its own seeded
+// generator breaks ties and adds the mistakes of the lower skills; the game's dice it never
+// touches.
+class TComputerUser {
+public:
+    // Clicks through the controller the window's handlers call.
+    TComputerUser(TGame& game, THeadlessDisplay& display, TController& controller,
+                  TComputerSkill skill, std::uint64_t seed);
+    // Only chooses, from the model a window draws; the caller makes the clicks.
+    TComputerUser(const TGame& game, const TWindowModel& model, TComputerSkill skill,
+                  std::uint64_t seed);
+
+    // Its turn, the game not over, and no message from the other copy being applied.
+    bool canAct() const;
+    // The next click; none when it may not act.
+    std::optional<TUserClick> choose();
+    // Chooses and makes one click through the controller; false when it could not.
+    bool act();
+
+    // What it would do next with the character it has selected, or would select, for tests
+    // and for explaining itself; it clicks nothing.
+    TComputerChoice decide();
+    // Microseconds of thinking per decision, and per own turn, so far.
+    const std::vector<double>& decisionTimes() const { return decisionMicros_; }
+    const std::vector<double>& turnTimes() const { return turnMicros_; }
+
+private:
+    const TComputerChoice* pick(const std::vector<TComputerChoice>& choices);
+    std::optional<TComputerChoice> chooseAcross(const TComputerView& view);
+    std::optional<TUserClick> aimAtPending(const TComputerView& view) const;
+    static TUserClick stepClick(int direction);
+    TUserClick walk(const TComputerView& view);
+    TUserClick start(const TComputerChoice& choice);
+    TUserClick next(const TComputerView& view);
+    void newTurnIfNeeded();
+    void remember(const TComputerView& view);
+    void recordTime(double micros);
+
+    const TGame& game_;
+    const TWindowModel& model_;
+    THeadlessDisplay* display_ = nullptr;
+    TController* controller_ = nullptr;
+    TComputerSkill skill_;
+    TSeededDice random_;
+    std::optional<TComputerChoice> pending_; // an aim or a walk under way
+    // Where each foe was last seen, and in which turn; column 0 when never.
+    std::array<std::array<int, 3>, 4> lastSeen_{};
+    int committed_ = -1; // the character it selected to act with next
+    int switches_ = 0;
+    int clicksThisTurn_ = 0;
+    int turnOfClicks_ = -1;
+    std::vector<double> decisionMicros_;
+    std::vector<double> turnMicros_;
+    int timedTurn_ = -1;
+};
+
+} // namespace sk

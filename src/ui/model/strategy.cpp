@@ -1,0 +1,32 @@
+#include "ui/model/strategy.h"
+
+namespace sk {
+
+const char* strategyName(TStrategy strategy) {
+    switch (strategy) {
+    case TStrategy::novice:
+        return "novice";
+    case TStrategy::average:
+        return "average";
+    case TStrategy::expert:
+        return "expert";
+    default:
+        return "virtual";
+    }
+}
+
+std::optional<TStrategy> parseStrategy(const std::string& text) {
+    for (TStrategy s :
+         {TStrategy::virtualUser, TStrategy::novice, TStrategy::average, TStrategy::expert})
+        if (text == strategyName(s))
+            return s;
+    return std::nullopt;
+}
+
+TComputerSkill skillOf(TStrategy strategy) {
+    return strategy == TStrategy::novice   ? TComputerSkill::novice
+           : strategy == TStrategy::expert ? TComputerSkill::expert
+                                           : TComputerSkill::average;
+}
+
+} // namespace sk
