@@ -1,0 +1,710 @@
+// The main window: its controls, its menus and what each of them does. The display
+// operations the rules call are in main_display.cpp.
+#include "ui/Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QToolTip>
+
+#include "game/controller.h"
+#include "game/fatal.h"
+#include "game/game.h"
+#include "game/spell_menus.h"
+#include "session/data_module.h"
+#include "session/settings/options.h"
+#include "ui/main_widgets.h"
+#include "ui/pictures.h"
+#include "ui/plain_text.h"
+#include "ui/prompt.h"
+#include "ui/sound_player.h"
+#include "ui/waiting.h"
+
+namespace sk {
+
+namespace {
+const QColor kGrey(128, 128, 128);
+const QColor kSilver(192, 192, 192);
+
+// The move buttons in direction-code order (1 up-left ... 8 down-right).
+struct TMoveButton {
+    const char* name;
+    int dx, dy, x, y;
+};
+constexpr TMoveButton kMoveButtons[8] = {
+    {"moveULBtn", -1, -1, 539, 230}, {"moveUBtn", 0, -1, 564, 230}, {"moveURBtn", 1, -1, 589, 230},
+    {"moveLBtn", -1, 0, 539, 256},   {"moveRBtn", 1, 0, 589, 256},  {"moveDLBtn", -1, 1, 539, 282},
+    {"moveDBtn", 0, 1, 564, 282},    {"moveDRBtn", 1, 1, 589, 282},
+};
+
+// Gives a control its tip ("short|long"): the short part pops up, plain text always.
+void setTip(QWidget& w, const QString& tip) {
+    const QString shortPart = tip.left(tip.indexOf('|') < 0 ? tip.size() : tip.indexOf('|'));
+    w.setToolTip(shortPart.isEmpty() ? QString() : plainToolTip(shortPart));
+    w.setProperty("skTip", true);
+}
+
+QLabel* label(const QString& name, const QString& text, QRect at, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setGeometry(at);
+    return l;
+}
+
+QWidget* lowered(const QString& name, QRect at, QWidget* parent) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setGeometry(at);
+    return panel;
+}
+
+void setWhite(QWidget& w, const char* colour) {
+    w.setStyleSheet(QString("color: %1;").arg(colour));
+}
+} // namespace
+
+TMainForm::TMainForm(TOptions& options, QWidget* parent)
+    : QMainWindow(parent), options_(options), w_(std::make_unique<TMainWidgetSet>()) {
+    setAssetSources(programAssetSources(fromQt(QCoreApplication::applicationDirPath()) + "/"));
+    waiter_ = std::make_unique<TWaiter>();
+    waiter_->onBlock = [this](int ms) {
+        if (session_)
+            session_->holdQueue(ms);
+    };
+    buildControls();
+    buildMenus();
+    connectHandlers();
+    optionsLoaded();
+    qApp->installEventFilter(this);
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+}
+
+void TMainForm::setAssetSources(TAssetSources sources) {
+    sources_ = std::move(sources);
+    if (!pictures_)
+        pictures_ = std::make_unique<TPictureCache>(sources_);
+    pictures_->clear();
+    if (!sound_) {
+        sound_ = std::make_unique<TSoundPlayer>(sources_);
+        sound_->minimised = [this] { return isMinimized(); };
+        sound_->soundOn = [this] { return options_.sound; };
+        sound_->pause = [this](int ms) { waitMs(static_cast<std::uint32_t>(ms)); };
+        sound_->hold = [this](int ms) {
+            syncNow();
+            waiter_->block(scaled(ms));
+        };
+        sound_->showMessage = [this](const std::string& text) {
+            QMessageBox box(QMessageBox::Information, "Skirmark", toQt(text), QMessageBox::Ok,
+                            this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        };
+    }
+}
+
+void TMainForm::setPace(TPace pace) {
+    pace_ = pace;
+}
+
+int TMainForm::scaled(int ms) const {
+    return static_cast<int>(ms * pace_.timeScale + 0.5);
+}
+
+void TMainForm::setSettings(TSettingsStore* settings) {
+    settings_ = settings;
+}
+
+void TMainForm::setSession(TskDataModule* session) {
+    session_ = session;
+}
+
+void TMainForm::setGame(TGame* game) {
+    game_ = game;
+}
+
+void TMainForm::preloadSounds(const std::vector<std::string>& files) {
+    sound_->preload(files);
+}
+
+// --- Building the window ------------------------------------------------------------------
+
+void TMainForm::buildControls() {
+    setWindowTitle("Skirmark 1.0.2");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    auto* board = new TBoardWidget(model(), *pictures_, this);
+    board->setFixedSize(kWindowWidth, kWindowHeight);
+    board->setMouseTracking(true);
+    w_->board = board;
+    setCentralWidget(board);
+    connect(board, &TBoardWidget::overlayReleased, this,
+            [this](QPoint at, Qt::MouseButton) { boardImageMouseUp(at.x(), at.y()); });
+
+    auto* overlay = new TGlassArea("boardImage", board);
+    overlay->setGeometry(kWindowWidth, kWindowHeight, 481, 337);
+    overlay->setEnabled(false);
+    w_->overlay = overlay;
+    connect(overlay, &TGlassArea::released, this,
+            [this](QPoint at, Qt::MouseButton, Qt::KeyboardModifiers) {
+                boardImageMouseUp(at.x(), at.y());
+            });
+
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 4; ++c) {
+            auto* g = new TGlassArea(QString("p%1c%2Image").arg(p).arg(c), board);
+            g->setGeometry(kWindowWidth, kWindowHeight, 29, 40);
+            g->setEnabled(false);
+            g->setProperty("skTip", true);
+            w_->glyphs[static_cast<std::size_t>(p * 4 + c)] = g;
+            connect(g, &TGlassArea::clicked, this, [this, p, c] { charImageClick(p, c); });
+        }
+
+    for (int n = 0; n < 4; ++n) {
+        auto* panel = new TStatusPanelWidget(n, *pictures_, board);
+        panel->setGeometry(495, 6 + 54 * n, 119, 50);
+        w_->panels[static_cast<std::size_t>(n)] = panel;
+        auto* glass = new TGlassArea(QString("c%1StatusGlassBtn").arg(n), board);
+        glass->setGeometry(panel->geometry());
+        glass->setEnabled(false);
+        setTip(*glass, "Life points (green), spell points (gold)|");
+        w_->panelGlass[static_cast<std::size_t>(n)] = glass;
+        connect(glass, &TGlassArea::clicked, this, [this, n] { charPanelClick(n); });
+    }
+
+    // The square targets lie above everything drawn, glyphs included.
+    for (int n = 1; n <= 4; ++n) {
+        auto* t = new TGlassArea(QString("square%1GlassBtn").arg(n), board);
+        t->setGeometry(kWindowWidth, kWindowHeight, 60, 42);
+        t->setEnabled(false);
+        w_->squareTargets[static_cast<std::size_t>(n - 1)] = t;
+        connect(t, &TGlassArea::clicked, this, [this, n] { squareGlassBtnClick(n); });
+    }
+
+    buildActionArea(board);
+    buildChatRow(board);
+    buildStatusBar(board);
+    buildSpellMenus();
+}
+
+void TMainForm::buildActionArea(QWidget* client) {
+    const qreal ratio = devicePixelRatioF();
+    w_->weaponBtn = new TActionButton("weaponBtn", client);
+    w_->weaponBtn->setGeometry(495, 230, 43, 39);
+    w_->weaponBtn->setIconSize(QSize(29, 29));
+    setTip(*w_->weaponBtn, "Fight or shoot (F2)|");
+    w_->spellBtn = new TActionButton("spellBtn", client);
+    w_->spellBtn->setGeometry(495, 269, 43, 39);
+    w_->spellBtn->setIcon(QIcon(spellPicture(ratio)));
+    w_->spellBtn->setIconSize(QSize(30, 30));
+    setTip(*w_->spellBtn, "Choose a spell to cast (F3)|");
+    for (int d = 0; d < 8; ++d) {
+        const TMoveButton& m = kMoveButtons[d];
+        auto* b = new TActionButton(m.name, client);
+        b->setGeometry(m.x, m.y, 25, 26);
+        b->setIcon(QIcon(moveArrowPicture(m.dx, m.dy, ratio)));
+        b->setIconSize(QSize(16, 16));
+        setTip(*b, "Move 1 square (arrow keys or number pad)|");
+        w_->moveBtns[static_cast<std::size_t>(d)] = b;
+    }
+    w_->endActionBtn = new TActionButton("EndActionBtn", client);
+    w_->endActionBtn->setGeometry(564, 256, 25, 26);
+    w_->endActionBtn->setText("End");
+    setTip(*w_->endActionBtn, "End action for this character (number pad 5)|");
+    w_->endTurnBtn = new TActionButton("endTurnBtn", client);
+    w_->endTurnBtn->setGeometry(495, 320, 119, 23);
+    w_->endTurnBtn->setText("(Opponent's Turn)");
+    setTip(*w_->endTurnBtn, "End your turn (for all characters) (F9)|");
+}
+
+void TMainForm::buildChatRow(QWidget* client) {
+    w_->sendField = new QLineEdit(client);
+    w_->sendField->setObjectName("SendTextField");
+    w_->sendField->setGeometry(32, 352, 231, 21);
+    w_->sendField->setMaxLength(100);
+    w_->sendField->setStyleSheet("QLineEdit { background: #c0c0c0; color: black; }");
+    setTip(*w_->sendField, "Type a message to send to your opponent|");
+    w_->sendLabel = label("SendLabel", "&Chat:", QRect(4, 355, 28, 16), client);
+    w_->sendLabel->setTextFormat(Qt::AutoText); // the mnemonic underline; the text is ours
+    w_->sendLabel->setText("&Chat:");
+    w_->sendLabel->setBuddy(w_->sendField);
+    setWhite(*w_->sendLabel, "white");
+    w_->sendBtn = new TActionButton("SendBtn", client);
+    w_->sendBtn->setGeometry(265, 352, 23, 22);
+    w_->sendBtn->setIcon(QIcon(sendPicture(devicePixelRatioF())));
+    w_->sendBtn->setIconSize(QSize(16, 16));
+    w_->sendBtn->setEnabled(false);
+    setTip(*w_->sendBtn, "Send your message (or press Enter)|");
+    w_->receiveLabel = label("receiveLabel", "Opponent:", QRect(290, 355, 90, 16), client);
+    w_->receiveLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setWhite(*w_->receiveLabel, "white");
+    w_->receiveField = new QLineEdit(client);
+    w_->receiveField->setObjectName("receiveTextField");
+    w_->receiveField->setGeometry(384, 352, 230, 21);
+    w_->receiveField->setReadOnly(true);
+    w_->receiveField->setMaxLength(100);
+    w_->receiveField->setFocusPolicy(Qt::ClickFocus);
+    w_->receiveField->setStyleSheet(
+        "QLineEdit { background: #808080; color: white; border: 1px solid #404040; }");
+    setTip(*w_->receiveField, "Messages from your opponent|");
+}
+
+void TMainForm::buildStatusBar(QWidget* client) {
+    w_->statusBarPanel = new QWidget(client);
+    w_->statusBarPanel->setObjectName("statusBarPanel");
+    w_->statusBarPanel->setGeometry(0, kWindowHeight - 21, kWindowWidth, 21);
+    QWidget* prompt = lowered("statusBarPromptPanel", QRect(0, 0, 401, 21), w_->statusBarPanel);
+    QWidget* turn =
+        lowered("statusBarTurnPanel", QRect(401, 0, kWindowWidth - 401, 21), w_->statusBarPanel);
+    w_->statusLabel = label("statusLabel", "", QRect(6, 3, 392, 15), prompt);
+    QFont bold = w_->statusLabel->font();
+    bold.setBold(true);
+    w_->statusLabel->setFont(bold);
+    setWhite(*w_->statusLabel, "#00ff00");
+    setWhite(*label("turnLabel", "Turn:", QRect(3, 3, 29, 15), turn), "white");
+    w_->turnValueLabel = label("turnValueLabel", "", QRect(32, 3, 26, 15), turn);
+    setWhite(*w_->turnValueLabel, "#00ffff");
+    setWhite(*label("playerLabel", "Player:", QRect(60, 3, 35, 15), turn), "white");
+    w_->playerValueLabel = label("playerValueLabel", "", QRect(95, 3, 121, 15), turn);
+    setWhite(*w_->playerValueLabel, "#00ffff");
+    prompt_ = std::make_unique<TPromptTracker>(*this, *w_->statusLabel);
+    prompt_->onUnknownCode = [this](const std::string& text) { showFatalError(text, true); };
+}
+
+void TMainForm::buildSpellMenus() {
+    for (TSpellMenu kind : {TSpellMenu::cleric, TSpellMenu::sorceress}) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(kind == TSpellMenu::cleric ? "ClericSpellPopup" : "SorcerorSpellPopup");
+        for (const TSpellMenuEntry& e : spellMenuEntries(kind)) {
+            if (e.kind == TSpellEntryKind::separator) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* item = menu->addAction(QString::fromUtf8(e.caption));
+            item->setObjectName(e.component);
+            item->setEnabled(false);
+            const int tag = e.tag;
+            w_->spellItems[{static_cast<int>(kind), tag}] = item;
+            connect(item, &QAction::triggered, this,
+                    [this, kind, tag] { spellItemClick(kind, tag); });
+        }
+        // The highlighted item's tip goes to the prompt label, in yellow.
+        connect(menu, &QMenu::hovered, this, [this](QAction* item) {
+            if (item->property("skHint").isValid())
+                prompt_->hintChanged(item->property("skHint").toString());
+        });
+        w_->spellMenus[static_cast<std::size_t>(kind)] = menu;
+    }
+}
+
+void TMainForm::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& keys = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        a->setShortcut(keys);
+        return a;
+    };
+    QMenu* game = bar->addMenu("&Game");
+    item(game, "EndGameItem", "End This &Game", QKeySequence("Ctrl+F4"))->setEnabled(false);
+    w_->exitItem = item(game, "ExitItem", "E&xit", QKeySequence("Alt+F4"));
+    connect(w_->exitItem, &QAction::triggered, this, &TMainForm::quitProgram);
+
+    QMenu* edit = bar->addMenu("&Edit");
+    item(edit, "UndoItem", "&Undo Text", QKeySequence("Ctrl+Z"))->setEnabled(false);
+    edit->addSeparator();
+    item(edit, "CutTextItem", "Cu&t Text", QKeySequence("Ctrl+X"))->setEnabled(false);
+    item(edit, "CopyTextItem", "&Copy Text", QKeySequence("Ctrl+C"))->setEnabled(false);
+    item(edit, "PasteTextItem", "&Paste Text", QKeySequence("Ctrl+V"))->setEnabled(false);
+
+    QMenu* opts = bar->addMenu("&Options");
+    auto check = [&](const char* name, const QString& caption, const QKeySequence& keys = {}) {
+        QAction* a = item(opts, name, caption, keys);
+        a->setCheckable(true);
+        a->setChecked(true);
+        return a;
+    };
+    w_->soundItem = check("soundItem", "Play &Sound Effects", QKeySequence("Ctrl+S"));
+    w_->autoEndTurnItem = check("autoEndTurnItem", "&End Turns Automatically");
+    w_->confirmMovesItem = check("confirmMovesItem", "&Confirm Multiple Moves");
+    w_->toolTipsItem = check("toolTipsItem", "Show &Tips For Controls");
+    opts->addSeparator();
+    w_->debugWindowItem = check("debugWindowItem", "Show &Debug Window");
+    w_->debugWindowItem->setChecked(false);
+
+    QMenu* help = bar->addMenu("&Help (F1)");
+    const std::pair<const char*, const char*> pages[] = {
+        {"IntroItem", "&Introduction"},
+        {"QuickItem", "&Quick Rules"},
+        {nullptr, nullptr},
+        {"charItem", "&Choosing Characters"},
+        {"connectItem", "Getting C&onnected"},
+        {nullptr, nullptr},
+        {"moveItem", "&Moving A Character"},
+        {"fightItem", "&Fighting In A Square"},
+        {"shootItem", "&Shooting At Opponents"},
+        {"castItem", "C&asting Spells"},
+        {nullptr, nullptr},
+        {"clericItem", "Cl&eric Spells"},
+        {"sorceressItem", "So&rceress Spells"},
+        {nullptr, nullptr},
+        {"feedbackItem", "Sending Fee&dback"},
+        {"CreditsItem", "Credi&ts"},
+    };
+    static const char* const sheets[] = {
+        "introTabSheet",  "quickTabSheet",     "charTabSheet",     "connectTabSheet",
+        "moveTabSheet",   "fightTabSheet",     "shootTabSheet",    "castTabSheet",
+        "clericTabSheet", "sorceressTabSheet", "feedbackTabSheet", "creditsTabSheet"};
+    int sheet = 0;
+    for (const auto& [name, caption] : pages) {
+        if (!name) {
+            help->addSeparator();
+            continue;
+        }
+        const std::string page = sheets[sheet++];
+        connect(item(help, name, caption), &QAction::triggered, this, [this, page] {
+            if (hooks.showHelp)
+                hooks.showHelp(page);
+        });
+    }
+}
+
+void TMainForm::connectHandlers() {
+    for (int d = 0; d < 8; ++d) {
+        const TMoveButton& m = kMoveButtons[d];
+        connect(w_->moveBtns[static_cast<std::size_t>(d)], &TActionButton::mouseUp, this,
+                [this, m](Qt::MouseButton, Qt::KeyboardModifiers mods) {
+                    moveBtnMouseUp(m.dx, m.dy, mods);
+                });
+    }
+    connect(w_->endActionBtn, &TActionButton::mouseUp, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers mods) { EndActionBtnMouseUp(mods); });
+    connect(w_->weaponBtn, &QPushButton::clicked, this, &TMainForm::weaponBtnClick);
+    connect(w_->spellBtn, &QPushButton::clicked, this, &TMainForm::spellBtnClick);
+    connect(w_->endTurnBtn, &QPushButton::clicked, this, &TMainForm::endTurnClick);
+    connect(w_->sendBtn, &QPushButton::clicked, this, &TMainForm::SendBtnClick);
+    connect(w_->sendField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { setSendButton(!text.isEmpty()); });
+    connect(w_->sendField, &QLineEdit::returnPressed, this, &TMainForm::SendBtnClick);
+    connect(w_->soundItem, &QAction::triggered, this, &TMainForm::soundItemClick);
+    connect(w_->autoEndTurnItem, &QAction::triggered, this, &TMainForm::autoEndTurnItemClick);
+    connect(w_->confirmMovesItem, &QAction::triggered, this, &TMainForm::confirmMovesItemClick);
+    connect(w_->toolTipsItem, &QAction::triggered, this, &TMainForm::toolTipsItemClick);
+    connect(w_->debugWindowItem, &QAction::triggered, this, &TMainForm::debugWindowItemClick);
+}
+
+void TMainForm::optionsLoaded() {
+    w_->soundItem->setChecked(options_.sound);
+    w_->autoEndTurnItem->setChecked(options_.autoEndTurn);
+    w_->confirmMovesItem->setChecked(options_.confirmMoves);
+    w_->toolTipsItem->setChecked(options_.controlTips);
+}
+
+void TMainForm::consoleHidden() {
+    w_->debugWindowItem->setChecked(false);
+}
+
+bool TMainForm::debugWindowShown() const {
+    return w_->debugWindowItem->isChecked();
+}
+
+QMenu* TMainForm::spellMenu(TSpellMenu menu) const {
+    return w_->spellMenus[static_cast<std::size_t>(menu)];
+}
+
+// --- Showing and closing --------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    clearPanels();
+    disableActions();
+    setTurnOwner(false);
+    clearChat();
+    syncNow();
+    if (hooks.firstShown)
+        hooks.firstShown();
+}
+
+void TMainForm::quitProgram() {
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (session_)
+        session_->core().endSession(true);
+    event->accept();
+    QMainWindow::closeEvent(event);
+    if (!closing_) {
+        closing_ = true;
+        QCoreApplication::quit();
+    }
+}
+
+// --- The handlers ---------------------------------------------------------------------------
+
+void TMainForm::withGame(const std::function<void(TGame&)>& work) {
+    if (halted_)
+        return;
+    if (session_) {
+        session_->core().withGame([&](TGame& g) { work(g); });
+    } else if (game_) {
+        try {
+            work(*game_);
+        } catch (const TProtocolError& e) {
+            protocolError(e.what());
+        } catch (const TFatalError& e) {
+            showFatalError(e.what(), e.beep());
+        }
+    }
+    scheduleSync();
+}
+
+void TMainForm::protocolError(const std::string& text) {
+    if (hooks.protocolError) {
+        hooks.protocolError(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, "Skirmark", toQt(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool TMainForm::ctrlTrick(Qt::KeyboardModifiers modifiers) const {
+    return modifiers.testFlag(Qt::ControlModifier) && debugWindowShown();
+}
+
+void TMainForm::moveBtnMouseUp(int dx, int dy, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = ctrlTrick(modifiers);
+    withGame([&](TGame& g) { TController(g).moveButtonReleased(dx, dy, ctrl); });
+}
+
+void TMainForm::EndActionBtnMouseUp(Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = ctrlTrick(modifiers);
+    withGame([&](TGame& g) { TController(g).endActionReleased(ctrl); });
+}
+
+void TMainForm::weaponBtnClick() {
+    withGame([](TGame& g) { TController(g).weaponBtnClick(); });
+}
+
+// The caster's menu opens centred on the button's corner, as seen from the window's frame.
+void TMainForm::spellBtnClick() {
+    QMenu* menu = spellMenu(model().spellButtonMenu);
+    if (!menu || halted_)
+        return;
+    const QPoint corner = frameGeometry().topLeft() + w_->spellBtn->pos();
+    menu->popup(QPoint(corner.x() - menu->sizeHint().width() / 2, corner.y()));
+}
+
+void TMainForm::spellItemClick(TSpellMenu, int tag) {
+    withGame([tag](TGame& g) { TController(g).spellMenuItemClick(tag); });
+}
+
+void TMainForm::charImageClick(int player, int character) {
+    withGame([&](TGame& g) { TController(g).charImageClick(player, character); });
+}
+
+void TMainForm::charPanelClick(int panel) {
+    withGame([&](TGame& g) { TController(g).charPanelClick(panel); });
+}
+
+void TMainForm::squareGlassBtnClick(int button) {
+    const int tag = w_->squareTargets[static_cast<std::size_t>(button - 1)]->tag;
+    withGame([tag](TGame& g) { TController(g).squareGlassBtnClick(tag); });
+}
+
+void TMainForm::boardImageMouseUp(int x, int y) {
+    if (!model().boardOverlay.enabled)
+        return;
+    withGame([&](TGame& g) { TController(g).boardImageMouseUp(x, y); });
+}
+
+void TMainForm::endTurnClick() {
+    withGame([](TGame& g) { TController(g).endTurnClick(); });
+}
+
+// Enter sends too, even an empty line; the session plays "chatOut" and cleans the text.
+void TMainForm::SendBtnClick() {
+    setSendButton(false);
+    const std::string text = fromQt(w_->sendField->text());
+    if (session_)
+        session_->core().sendChat(text);
+    else if (hooks.sendChat)
+        hooks.sendChat(text);
+    w_->sendField->clear();
+}
+
+void TMainForm::soundItemClick() {
+    options_.sound = w_->soundItem->isChecked();
+    if (settings_)
+        saveOption(*settings_, TOption::sound, options_.sound);
+    if (options_.sound)
+        playSound("soundOn", false);
+}
+
+void TMainForm::autoEndTurnItemClick() {
+    options_.autoEndTurn = w_->autoEndTurnItem->isChecked();
+    if (settings_)
+        saveOption(*settings_, TOption::autoEndTurn, options_.autoEndTurn);
+}
+
+void TMainForm::confirmMovesItemClick() {
+    options_.confirmMoves = w_->confirmMovesItem->isChecked();
+    if (settings_)
+        saveOption(*settings_, TOption::confirmMove, options_.confirmMoves);
+}
+
+void TMainForm::toolTipsItemClick() {
+    options_.controlTips = w_->toolTipsItem->isChecked();
+    if (!options_.controlTips)
+        QToolTip::hideText();
+    if (settings_)
+        saveOption(*settings_, TOption::controlTips, options_.controlTips);
+}
+
+void TMainForm::debugWindowItemClick() {
+    if (hooks.showConsole)
+        hooks.showConsole(w_->debugWindowItem->isChecked());
+}
+
+// --- Keys ---------------------------------------------------------------------------------
+
+bool TMainForm::inThisWindow(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window() == this;
+}
+
+// Keys that cannot be typed play the game: the arrows and the number pad move, number pad 5
+// ends the action, F2 is the weapon, F3 the spell menu, F9 ends the turn.
+bool TMainForm::playKey(QKeyEvent* key) {
+    const bool pad = key->modifiers().testFlag(Qt::KeypadModifier);
+    int dx = 0, dy = 0;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Home:
+        dx = -1, dy = -1;
+        break;
+    case Qt::Key_PageUp:
+        dx = 1, dy = -1;
+        break;
+    case Qt::Key_End:
+        dx = -1, dy = 1;
+        break;
+    case Qt::Key_PageDown:
+        dx = 1, dy = 1;
+        break;
+    default:
+        break;
+    }
+    if (pad && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9 && key->key() != Qt::Key_5) {
+        const int digit = key->key() - Qt::Key_0; // 7 8 9 / 4 . 6 / 1 2 3
+        dx = (digit - 1) % 3 - 1;
+        dy = 1 - (digit - 1) / 3;
+    }
+    const bool moveKey = dx != 0 || dy != 0;
+    // In the chat field the navigation keys edit the text; the number pad still plays.
+    if (moveKey && key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown && !pad &&
+        QApplication::focusWidget() == w_->sendField)
+        return false;
+    if (moveKey) {
+        TActionButton* b =
+            w_->moveBtns[static_cast<std::size_t>(TWindowModel::directionOf(dx, dy) - 1)];
+        if (b->isEnabled() && !key->isAutoRepeat())
+            moveBtnMouseUp(dx, dy, Qt::NoModifier);
+        return true;
+    }
+    if ((pad && key->key() == Qt::Key_5) || key->key() == Qt::Key_Clear) {
+        if (w_->endActionBtn->isEnabled() && !key->isAutoRepeat())
+            EndActionBtnMouseUp(Qt::NoModifier);
+        return true;
+    }
+    QPushButton* target = key->key() == Qt::Key_F2   ? w_->weaponBtn
+                          : key->key() == Qt::Key_F3 ? w_->spellBtn
+                          : key->key() == Qt::Key_F9 ? w_->endTurnBtn
+                                                     : nullptr;
+    if (!target)
+        return false;
+    if (target->isEnabled() && !key->isAutoRepeat())
+        target->click();
+    return true;
+}
+
+// A printable key typed anywhere in the window goes to the end of the chat field.
+bool TMainForm::FormKeyPress(QKeyEvent* key) {
+    const QString text = key->text();
+    if (text.size() != 1 || text.front().unicode() <= 31 || text.front().unicode() == 127)
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (QApplication::focusWidget() == w_->sendField)
+        return false;
+    w_->sendField->setFocus(Qt::OtherFocusReason);
+    w_->sendField->setText(w_->sendField->text() + text);
+    w_->sendField->end(false);
+    return true;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (inThisWindow(watched) && !QApplication::activePopupWidget() &&
+            !QApplication::activeModalWidget()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            return playKey(key) || FormKeyPress(key);
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (inThisWindow(watched) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat() && hooks.showHelp) {
+            hooks.showHelp("");
+            return true;
+        }
+        break;
+    case QEvent::ToolTip:
+        if (inThisWindow(watched) && !options_.controlTips)
+            return true;
+        break;
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::WindowActivate:
+        if (inThisWindow(watched))
+            prompt_->scheduleRefresh();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace sk

@@ -1,0 +1,446 @@
+// The display operations of the main window: the rules change the window model, and the
+// widgets follow it at the next idle moment or whenever the game lets window events run.
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "game/fatal.h"
+#include "ui/Main.h"
+#include "ui/flight.h"
+#include "ui/main_widgets.h"
+#include "ui/pictures.h"
+#include "ui/plain_text.h"
+#include "ui/prompt.h"
+#include "ui/sound_player.h"
+#include "ui/waiting.h"
+
+namespace sk {
+
+namespace {
+// Where a parked control waits: outside the client area, taking no clicks.
+const QRect kParked(kWindowWidth, kWindowHeight, 1, 1);
+
+QString shortTip(const std::string& tip) {
+    const QString t = toQt(tip);
+    const qsizetype bar = t.indexOf('|');
+    return bar < 0 ? t : t.left(bar);
+}
+
+void place(QWidget& w, QRect at, bool enabled, int cursor) {
+    if (w.geometry() != at)
+        w.setGeometry(at);
+    w.setEnabled(enabled);
+    if (cursor == cursors::normal)
+        w.unsetCursor();
+    else
+        w.setCursor(cursorShape(cursor));
+}
+
+// A tip key for the buttons whose tips come from the rules.
+QString withKey(const QString& tip, const char* key) {
+    return tip.isEmpty() ? tip : tip + " (" + key + ")";
+}
+} // namespace
+
+void TMainForm::scheduleSync() {
+    if (syncPending_)
+        return;
+    syncPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { syncNow(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::syncNow() {
+    syncPending_ = false;
+    const TWindowModel& m = model();
+    w_->board->refresh();
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 4; ++c) {
+            const TGlyph& g = m.glyphs[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
+            TGlassArea& area = *w_->glyphs[static_cast<std::size_t>(p * 4 + c)];
+            const bool shown = !g.parked() && g.visible && !g.picture.empty();
+            // A disabled glyph over the board overlay shows the overlay's cursor: its clicks
+            // fall through to the overlay.
+            const int cursor = g.enabled                ? g.cursor
+                               : m.boardOverlay.enabled ? m.boardOverlay.cursor
+                                                        : cursors::normal;
+            place(area, shown ? QRect(g.left, g.top, g.width, g.height) : kParked,
+                  shown && g.enabled, cursor);
+            const QString tip = shortTip(g.tip);
+            const QString plain = tip.isEmpty() ? QString() : plainToolTip(tip);
+            if (area.toolTip() != plain)
+                area.setToolTip(plain);
+        }
+    for (int n = 0; n < 4; ++n) {
+        const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
+        w_->panels[static_cast<std::size_t>(n)]->show(panel);
+        w_->panelGlass[static_cast<std::size_t>(n)]->setEnabled(panel.glassEnabled);
+    }
+    for (int n = 0; n < 4; ++n) {
+        const TSquareTarget& t = m.squareTargets[static_cast<std::size_t>(n)];
+        TGlassArea& area = *w_->squareTargets[static_cast<std::size_t>(n)];
+        const bool parked = t.left >= kWindowWidth || t.top >= kWindowHeight;
+        place(area, parked ? kParked : QRect(t.left, t.top, 60, 42), t.enabled, t.cursor);
+        area.tag = t.tag;
+    }
+    const TBoardOverlay& o = m.boardOverlay;
+    const bool overlayParked = o.left >= kWindowWidth || o.top >= kWindowHeight;
+    place(*w_->overlay, overlayParked ? kParked : QRect(o.left, o.top, 481, 337), o.enabled,
+          o.cursor);
+    syncButtons();
+    syncChat();
+    syncStatusBar();
+}
+
+void TMainForm::syncButtons() {
+    const TWindowModel& m = model();
+    for (std::size_t d = 0; d < 8; ++d)
+        w_->moveBtns[d]->setEnabled(m.moveButtons[d]);
+    const TWeaponButtonState& weapon = m.weaponButton;
+    if (!w_->weaponLookSet || weapon.enabledGlyph != w_->weaponShown.enabledGlyph ||
+        weapon.disabledGlyph != w_->weaponShown.disabledGlyph ||
+        weapon.hint != w_->weaponShown.hint) {
+        const qreal ratio = devicePixelRatioF();
+        QIcon icon;
+        icon.addPixmap(pictures_->pixmap(weapon.enabledGlyph.fileName, ratio), QIcon::Normal);
+        icon.addPixmap(pictures_->pixmap(weapon.disabledGlyph.fileName, ratio), QIcon::Disabled);
+        w_->weaponBtn->setIcon(icon);
+        const QString tip = shortTip(weapon.hint);
+        w_->weaponBtn->setToolTip(
+            plainToolTip(withKey(tip.isEmpty() ? "Fight or shoot" : tip, "F2")));
+        w_->weaponShown = weapon;
+        w_->weaponLookSet = true;
+    }
+    w_->weaponBtn->setEnabled(weapon.enabled);
+    w_->spellBtn->setEnabled(m.spellButtonEnabled);
+    for (auto& [key, item] : w_->spellItems) {
+        const TSpellMenuItemState& state = m.spellMenuItems[static_cast<std::size_t>(key.first)]
+                                                           [static_cast<std::size_t>(key.second)];
+        item->setEnabled(state.bound && state.enabled);
+        const QString hint = toQt(state.hint);
+        if (item->property("skHint").toString() != hint) {
+            item->setProperty("skHint", hint);
+            item->setToolTip(hint.startsWith('~') ? hint.mid(1) : hint);
+        }
+    }
+    w_->endActionBtn->setEnabled(m.endActionEnabled);
+
+    TEndTurnButtonState& end = model().endTurnButton;
+    w_->endTurnBtn->setEnabled(end.enabled);
+    w_->endTurnBtn->setText(toQt(end.caption));
+    w_->endTurnBtn->setColours(toQColor(end.face), toQColor(end.highlight), toQColor(end.shadow),
+                               end.bold);
+    if (end.focused) {
+        // Emphasis hands the keyboard focus to the button once.
+        end.focused = false;
+        w_->endTurnBtn->setFocus(Qt::OtherFocusReason);
+    }
+    w_->sendBtn->setEnabled(m.sendEnabled);
+}
+
+void TMainForm::syncChat() {
+    const TWindowModel& m = model();
+    showPlainText(*w_->receiveLabel, m.receiveLabel);
+    const QString received = toQt(m.receiveText);
+    if (w_->receiveField->text() != received)
+        w_->receiveField->setText(received);
+}
+
+void TMainForm::syncStatusBar() {
+    showPlainText(*w_->turnValueLabel, model().turnValue);
+    showPlainText(*w_->playerValueLabel, model().playerValue);
+}
+
+QString TMainForm::shownPrompt() const {
+    return w_->statusLabel->text();
+}
+
+QColor TMainForm::shownPromptColour() const {
+    const QString style = w_->statusLabel->styleSheet();
+    const qsizetype hash = style.indexOf('#');
+    return hash < 0 ? QColor() : QColor(style.mid(hash, 7));
+}
+
+// --- State operations: the model changes, the widgets follow -------------------------------
+
+void TMainForm::setPanelStatus(int index, TPanelStatus status) {
+    TModelDisplay::setPanelStatus(index, status);
+    scheduleSync();
+}
+void TMainForm::setPanelName(int index, const std::string& name) {
+    TModelDisplay::setPanelName(index, name);
+    scheduleSync();
+}
+void TMainForm::setPanelLife(int index, int points) {
+    TModelDisplay::setPanelLife(index, points); // lets events run, so it is drawn at once
+}
+void TMainForm::setPanelSpellPoints(int index, int points) {
+    TModelDisplay::setPanelSpellPoints(index, points);
+    scheduleSync();
+}
+void TMainForm::setPanelImage(int index, const TPicture& picture) {
+    TModelDisplay::setPanelImage(index, picture);
+    scheduleSync();
+}
+void TMainForm::clearPanels() {
+    TModelDisplay::clearPanels();
+    scheduleSync();
+}
+TGlyph& TMainForm::characterGlyph(int player, int character) {
+    scheduleSync(); // the caller changes the glyph through the reference
+    return TModelDisplay::characterGlyph(player, character);
+}
+TBevel& TMainForm::squareBevel(int column, int row) {
+    scheduleSync();
+    return TModelDisplay::squareBevel(column, row);
+}
+int TMainForm::takeSquareTarget(int column, int row, int cursor) {
+    scheduleSync();
+    return TModelDisplay::takeSquareTarget(column, row, cursor);
+}
+void TMainForm::placeSquareTarget(int button, int column, int row, int cursor) {
+    TModelDisplay::placeSquareTarget(button, column, row, cursor);
+    scheduleSync();
+}
+void TMainForm::clearSquareTargets() {
+    TModelDisplay::clearSquareTargets();
+    scheduleSync();
+}
+void TMainForm::setBoardTargeting(bool on, int cursor) {
+    TModelDisplay::setBoardTargeting(on, cursor);
+    scheduleSync();
+}
+int TMainForm::addTrapSymbol(const TPicture& picture, int left, int top, bool visible) {
+    scheduleSync();
+    return TModelDisplay::addTrapSymbol(picture, left, top, visible);
+}
+void TMainForm::setTrapSymbolVisible(int id, bool visible) {
+    TModelDisplay::setTrapSymbolVisible(id, visible);
+    scheduleSync();
+}
+void TMainForm::removeTrapSymbol(int id) {
+    TModelDisplay::removeTrapSymbol(id);
+    scheduleSync();
+}
+void TMainForm::setMoveButton(int dx, int dy, bool enabled) {
+    TModelDisplay::setMoveButton(dx, dy, enabled);
+    scheduleSync();
+}
+void TMainForm::setMoveButtons(bool enabled) {
+    TModelDisplay::setMoveButtons(enabled);
+    scheduleSync();
+}
+void TMainForm::setWeaponButton(bool enabled) {
+    TModelDisplay::setWeaponButton(enabled);
+    scheduleSync();
+}
+void TMainForm::setWeaponButtonLook(const TPicture& enabledGlyph, const TPicture& disabledGlyph,
+                                    const std::string& hint) {
+    TModelDisplay::setWeaponButtonLook(enabledGlyph, disabledGlyph, hint);
+    scheduleSync();
+}
+void TMainForm::setSpellButton(bool enabled) {
+    TModelDisplay::setSpellButton(enabled);
+    scheduleSync();
+}
+void TMainForm::setSpellButtonMenu(TSpellMenu menu) {
+    TModelDisplay::setSpellButtonMenu(menu);
+    scheduleSync();
+}
+void TMainForm::bindSpellMenuItem(TSpellMenu menu, int tag, const std::string& hint) {
+    TModelDisplay::bindSpellMenuItem(menu, tag, hint);
+    scheduleSync();
+}
+void TMainForm::setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) {
+    TModelDisplay::setSpellMenuItemEnabled(menu, tag, enabled);
+    scheduleSync();
+}
+void TMainForm::setEndActionButton(bool enabled) {
+    TModelDisplay::setEndActionButton(enabled);
+    scheduleSync();
+}
+void TMainForm::setSendButton(bool enabled) {
+    TModelDisplay::setSendButton(enabled);
+    scheduleSync();
+}
+void TMainForm::setEndTurnButton(bool enabled) {
+    TModelDisplay::setEndTurnButton(enabled);
+    scheduleSync();
+}
+void TMainForm::disableActions() {
+    TModelDisplay::disableActions();
+    scheduleSync();
+}
+void TMainForm::setTurnOwner(bool mine) {
+    TModelDisplay::setTurnOwner(mine); // lets events run
+}
+void TMainForm::emphasizeEndTurn(bool on) {
+    TModelDisplay::emphasizeEndTurn(on);
+    scheduleSync();
+}
+
+// The prompt becomes the window's own tip; the label follows the tip under the pointer.
+void TMainForm::setPrompt(const std::string& text, TPromptColour colour) {
+    const char* code = colour == TPromptColour::lime     ? "!"
+                       : colour == TPromptColour::yellow ? "~"
+                       : colour == TPromptColour::red    ? "@"
+                       : colour == TPromptColour::aqua   ? "#"
+                                                         : nullptr;
+    if (!code)
+        fatal("Oops - unknown state for status prompt : " + text);
+    TModelDisplay::setPrompt(text, colour);
+    prompt_->setWindowTip(std::string("|") + code + text);
+}
+void TMainForm::showTurn(int turnNumber, const std::string& playerName) {
+    TModelDisplay::showTurn(turnNumber, playerName);
+    scheduleSync();
+}
+void TMainForm::clearChat() {
+    TModelDisplay::clearChat();
+    w_->sendField->clear();
+    scheduleSync();
+}
+void TMainForm::setReceiveLabel(const std::string& text) {
+    TModelDisplay::setReceiveLabel(text);
+    scheduleSync();
+}
+void TMainForm::setReceiveText(const std::string& text) {
+    TModelDisplay::setReceiveText(text);
+    scheduleSync();
+}
+
+// --- Sound, time and flights ------------------------------------------------------------
+
+void TMainForm::playSound(const std::string& name, bool wait) {
+    syncNow(); // the picture that goes with the sound shows while it plays
+    sound_->playSound(name, wait);
+}
+
+void TMainForm::waitMs(std::uint32_t ms) {
+    syncNow();
+    waiter_->wait(scaled(static_cast<int>(ms)));
+}
+
+void TMainForm::processEvents() {
+    syncNow();
+    QCoreApplication::processEvents(waiter_->blocking() ? QEventLoop::ExcludeUserInputEvents |
+                                                              QEventLoop::ExcludeSocketNotifiers
+                                                        : QEventLoop::AllEvents);
+}
+
+// One frame of the display: the screen's refresh interval.
+int TMainForm::frameInterval() const {
+    const QScreen* s = screen();
+    const qreal rate = s && s->refreshRate() > 1 ? s->refreshRate() : 60.0;
+    return scaled(static_cast<int>(std::lround(1000.0 / rate)));
+}
+
+// Measures how long one step of a flight takes: 50 steps of the flight image, each drawn at
+// once and shown for one frame of the display.
+int TMainForm::calibrateFlight() {
+    syncNow();
+    const QPoint start = w_->board->flightRect().topLeft();
+    const int frame = frameInterval();
+    const qint64 began = TWaiter::now();
+    for (int i = 1; i <= 50; ++i) {
+        w_->board->showFlight(start + QPoint(i, i), {});
+        waiter_->waitUntil(began + static_cast<qint64>(i) * frame);
+    }
+    const qint64 elapsed = TWaiter::now() - began;
+    w_->board->hideFlight();
+    w_->board->showFlight(start, {});
+    w_->board->hideFlight();
+    // A faster pace measures the same frame time as play would.
+    flightFrameTime_ = calibratedFrameTime(
+        pace_.timeScale > 0 ? static_cast<qint64>(static_cast<double>(elapsed) / pace_.timeScale)
+                            : 0);
+    logDebug("flightFrameTime = " + std::to_string(flightFrameTime_));
+    return flightFrameTime_;
+}
+
+std::string TMainForm::flightFile(const TPicture& left, const TPicture& right, const TPicture& up,
+                                  const TPicture& down, int dx, int dy) const {
+    switch (flightPicture(dx, dy)) {
+    case TFlightPicture::left:
+        return left.fileName;
+    case TFlightPicture::right:
+        return right.fileName;
+    case TFlightPicture::up:
+        return up.fileName;
+    default:
+        return down.fileName;
+    }
+}
+
+// The flight image crosses the board in as many frames as the sound just started lasts; the
+// frames keep to the clock, so a slow frame does not stretch the flight.
+void TMainForm::animateFlight(int x0, int y0, int x1, int y1, const TPicture& left,
+                              const TPicture& right, const TPicture& up, const TPicture& down) {
+    syncNow();
+    const int soundMs = sound_->soundLength();
+    const int steps = flightSteps(soundMs, flightFrameTime_);
+    logDebug("soundMs=" + std::to_string(soundMs) + ", flightFrameTime=" +
+             std::to_string(flightFrameTime_) + ", numFrames=" + std::to_string(steps));
+    const std::string picture = flightFile(left, right, up, down, x1 - x0, y1 - y0);
+    const QPoint half(10, 10);
+    w_->board->showFlight(QPoint(x0, y0) - half, picture);
+    const int frame = scaled(flightFrameTime_);
+    const qint64 began = TWaiter::now();
+    int i = 0;
+    for (const auto& [x, y] : flightCentres(x0, y0, x1, y1, steps)) {
+        ++i;
+        waiter_->waitUntil(began + static_cast<qint64>(i - 1) * frame);
+        w_->board->showFlight(QPoint(x, y) - half, picture);
+    }
+    waiter_->waitUntil(began + static_cast<qint64>(steps) * frame);
+    w_->board->hideFlight();
+}
+
+// --- The console, pictures, the movement alert and fatal errors -----------------------------
+
+void TMainForm::logDebug(const std::string& line) {
+    if (hooks.logDebug)
+        hooks.logDebug(line);
+}
+void TMainForm::logSent(const std::string& text) {
+    if (hooks.logSent)
+        hooks.logSent(text);
+}
+void TMainForm::logReceived(const std::string& text) {
+    if (hooks.logReceived)
+        hooks.logReceived(text);
+}
+
+TPicture TMainForm::loadPicture(const std::string& fileName) {
+    const QSize size = pictures_->size(fileName);
+    if (!size.isValid()) {
+        logDebug("Missing picture " + fileName);
+        return {fileName, 29, 40};
+    }
+    return {fileName, size.width(), size.height()};
+}
+
+bool TMainForm::confirmMultipleMove() {
+    return hooks.confirmMultipleMove ? hooks.confirmMultipleMove() : true;
+}
+
+void TMainForm::showFatalError(const std::string& text, bool beep) {
+    if (halted_)
+        return;
+    halted_ = true;
+    if (hooks.fatalError) {
+        hooks.fatalError(text, beep);
+        return;
+    }
+    if (beep)
+        QApplication::beep();
+    QMessageBox box(QMessageBox::Warning, "Skirmark", toQt(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace sk
