@@ -1,0 +1,108 @@
+#include "ui/autoplay_options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace sk {
+
+namespace {
+
+template <class T> std::optional<T> parseNumber(const std::string& text, T low, T high) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parsePace(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(value >= 0) || value > 100)
+        return std::nullopt;
+    return value;
+}
+
+// The test aids; a value that cannot be read is an error, so a test never runs at a pace it
+// did not ask for.
+void readEnvironment(TAutoplayCommand& command,
+                     const std::function<std::optional<std::string>(const char*)>& environment) {
+    TAutoplayOptions& o = command.options;
+    if (const auto pace = environment("SKIRMARK_AUTOPLAY_PACE")) {
+        const auto value = parsePace(*pace);
+        if (!value)
+            command.error = "SKIRMARK_AUTOPLAY_PACE must be a number from 0 to 100";
+        o.pace = value.value_or(1.0);
+    }
+    if (const auto port = environment("SKIRMARK_AUTOPLAY_PORT")) {
+        o.port = parseNumber<std::uint16_t>(*port, 1, 9999);
+        if (!o.port)
+            command.error = "SKIRMARK_AUTOPLAY_PORT must be a port from 1 to 9999";
+    }
+    if (const auto shots = environment("SKIRMARK_AUTOPLAY_SHOTS"))
+        o.shotsFolder = *shots;
+    if (const auto seed = environment("SKIRMARK_AUTOPLAY_SEED")) {
+        o.seed = parseNumber<std::uint64_t>(*seed, 0, std::numeric_limits<std::uint64_t>::max());
+        if (!o.seed)
+            command.error = "SKIRMARK_AUTOPLAY_SEED must be a whole number";
+    }
+}
+
+} // namespace
+
+TAutoplayCommand
+parseAutoplayCommand(const std::vector<std::string>& arguments,
+                     const std::function<std::optional<std::string>(const char*)>& environment) {
+    TAutoplayCommand command;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--help" || a == "-h") {
+            command.showHelp = true;
+        } else if (a == "--version") {
+            command.showVersion = true;
+        } else if (a == "--autoplay") {
+            command.options.enabled = true;
+        } else if (a == "--autoplay-games") {
+            const auto games = i + 1 < arguments.size()
+                                   ? parseNumber<int>(arguments[i + 1], 1, 1000)
+                                   : std::nullopt;
+            if (!games) {
+                command.error = "--autoplay-games needs a number of matches from 1 to 1000";
+                return command;
+            }
+            command.options.games = *games;
+            ++i;
+        } else {
+            command.rest.push_back(a);
+        }
+    }
+    if (command.options.enabled)
+        readEnvironment(command, environment);
+    return command;
+}
+
+std::string programHelpText() {
+    return "Usage: skirmark [/SERVER | /CLIENT ADDRESS] [--autoplay [--autoplay-games N]]\n"
+           "Skirmark: turn-based fantasy tactics for two players over the network.\n"
+           "\n"
+           "  /SERVER              host a game without asking for the role\n"
+           "  /CLIENT ADDRESS      join the game hosted at ADDRESS\n"
+           "  --autoplay           the computer plays this copy's side through the window's\n"
+           "                       own controls and answers every dialog, then quits\n"
+           "  --autoplay-games N   with --autoplay: matches to play, agreeing to a rematch\n"
+           "                       after each but the last (default 2)\n"
+           "  --help, --version    answer and exit\n"
+           "\n"
+           "With --autoplay, for tests and demonstrations:\n"
+           "  SKIRMARK_AUTOPLAY_PACE=F   scales every pause of the game and of the player:\n"
+           "                             1 the normal pace (default), 0 as fast as it draws\n"
+           "  SKIRMARK_AUTOPLAY_PORT=N   the port to type into the host or join dialog\n"
+           "  SKIRMARK_AUTOPLAY_SHOTS=D  save screenshots of notable moments in folder D\n"
+           "  SKIRMARK_AUTOPLAY_SEED=N   seed of the player's choices\n"
+           "\n"
+           "Exit status with --autoplay: 0 when every match was played through, 1 otherwise.\n";
+}
+
+} // namespace sk
