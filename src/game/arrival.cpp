@@ -111,6 +111,19 @@ void TCharacter::enterSquare(TNormalSquare& target, int bumpDirection) {
     }
 }
 
+// A friend that moved unseen into this square has ended that move by the time another
+// character of its side steps in: one character acts at a time. The end of a move is not
+// announced, so this is the first moment both copies know it; from then on the friend is
+// seated like any invisible assassin, and gives up its own cell to the newcomer. Re-seatings
+// and bumps are not arrivals of this kind: they happen inside the unseen mover's own action.
+void TCharacter::arrive(TNormalSquare& target, int bumpDirection) {
+    for (TCell* c : {&target.firstCell, &target.secondCell})
+        if (TCharacter* f = c->occupant; f && f != this && f->player == player)
+            if (TAssassin* a = f->asAssassin())
+                a->giveBackOwnCell();
+    enterSquare(target, bumpDirection);
+}
+
 void TAssassin::bump(int direction) {
     TNormalSquare* q = square;
     if (!q)

@@ -186,9 +186,9 @@ void TAssassin::finishAction() {
 }
 
 // An assassin that turned invisible for its move gives its own cell to a visible friend
-// beside it. Both copies do it when the turn ends ("gn"): the end of a move action is not
-// announced, and a copy that seated the two friends otherwise would later bump another
-// character than the copy of the owner.
+// beside it. Both copies do it when the turn ends ("gn"), or when a friend steps into its
+// square (see arrive): the end of a move action is not announced, and a copy that seated the
+// two friends otherwise would later bump another character than the copy of the owner.
 void TAssassin::giveBackOwnCell() {
     if (!alive() || !turnedInvisible)
         return;

@@ -52,6 +52,8 @@ public:
     virtual void select();
     virtual void deselect();
     virtual void enterSquare(TNormalSquare& square, int bumpDirection);
+    // Steps or teleports into a square of its own will (not a bump or a re-seating).
+    void arrive(TNormalSquare& square, int bumpDirection);
     std::string characterPrefix() const;
     virtual void moveStep(int dx, int dy);
     virtual void attackFoe();

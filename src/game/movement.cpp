@@ -34,7 +34,7 @@ void TCharacter::continueStep(int dx, int dy) {
     game().sendMessage("ms", buildMoveMessage(column, row, bumpDirection));
     actionState = actions::moving;
     display().playSound(moveSound, true);
-    enterSquare(game().board().square(column, row), bumpDirection);
+    arrive(game().board().square(column, row), bumpDirection);
     if (!alive()) {
         finishAction();
         lp.selectNextCharacter();

@@ -163,7 +163,7 @@ void TTeleport::resolve() {
     caster.showPicture(caster.castPicture);
     display().playSound(castSound, true);
     if (targetSquare && caster.alive())
-        caster.enterSquare(*targetSquare, bumpDirection);
+        caster.arrive(*targetSquare, bumpDirection);
     if (caster.alive())
         caster.showPicture(caster.normalPicture);
 }

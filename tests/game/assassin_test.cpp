@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "spell_pair.h"
 
 namespace sk::test {
 namespace {
@@ -186,6 +187,44 @@ TEST(AssassinSides, AnAssassinThatTurnedInvisibleGivesItsOwnCellToAVisibleFriend
     EXPECT_EQ(kay.cell, &copy.square(2, 2).firstCell);
     EXPECT_EQ(ash.cell, &copy.square(2, 2).secondCell);
     EXPECT_TRUE(ash.invisible);
+}
+
+} // namespace
+} // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// Two unseen assassins of one side enter one square, one after the other. Once the first
+// one's action is over, the second is seated as any friend would be beside an invisible
+// assassin: it takes the own cell and the first moves to the spare cell, on both copies. Then
+// a later friend leaving, and the end of the turn, keep the copies together.
+TEST(UnseenAssassins, TheSecondToArriveTakesTheOwnCellOnBothCopies) {
+    TPair pair;
+    auto& al = pair.put<TAssassin>(0, TClassCode::assassin, "Al", 3, 3);
+    auto& mo = pair.put<TAssassin>(0, TClassCode::assassin, "Mo", 5, 3);
+    pair.put(1, TClassCode::knight, "Kay", 8, 8);
+    pair.beginAnnsTurn();
+    pair.select(al);
+    pair.ann.dice.push({10, 1});
+    pair.annControls.moveButtonReleased(1, 0, false);
+    pair.annControls.endActionReleased(false);
+    pair.replayOnBob();
+    ASSERT_EQ(pair.ann.local().selectedCharacter(), &mo);
+    pair.ann.dice.push({10, 1});
+    pair.annControls.moveButtonReleased(-1, 0, false);
+    pair.replayOnBob();
+    for (TCopy* copy : {&pair.ann, &pair.bob}) {
+        TNormalSquare& s = copy->square(4, 3);
+        ASSERT_NE(s.ownCell(0).occupant, nullptr);
+        EXPECT_EQ(s.ownCell(0).occupant->name, "Mo") << (copy == &pair.ann ? "Ann" : "Bob");
+        EXPECT_EQ(s.spareCell(0).occupant->name, "Al") << (copy == &pair.ann ? "Ann" : "Bob");
+    }
+    pair.annControls.endActionReleased(false);
+    pair.annControls.endTurnClick();
+    pair.replayOnBob();
+    EXPECT_EQ(pair.ann.square(4, 3).ownCell(0).occupant->name,
+              pair.bob.square(4, 3).ownCell(0).occupant->name);
 }
 
 } // namespace

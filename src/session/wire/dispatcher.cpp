@@ -97,7 +97,7 @@ void moveStep(TGame& game, TFieldReader& f) {
         game.display().playSound(mover.moveSound, false);
         game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
     }
-    mover.enterSquare(target, bump);
+    mover.arrive(target, bump);
 }
 
 void strike(TGame& game, TFieldReader& f) {
