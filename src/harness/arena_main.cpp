@@ -67,6 +67,15 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first, TTal
         const std::string aName = aHosts ? setup.host.name : setup.joiner.name;
         sk::TMatchResult r = sk::TLockstepMatch(seed, setup).play();
         ++t.matches;
+        if (std::getenv("SKIRMARK_ARENA_VERBOSE")) {
+            std::string sides;
+            for (const auto& [code, name] : setup.host.characters)
+                sides += "KACS"[code - 1];
+            std::printf("seed %llu %s %s hosts: %s after %d turns\n",
+                        static_cast<unsigned long long>(seed), sides.c_str(),
+                        aHosts ? "first" : "second", r.ok ? r.outcome.c_str() : "no winner",
+                        r.turns);
+        }
         if (!r.ok) {
             if (r.failure.find("no winner after") != std::string::npos) {
                 ++t.draws;

@@ -13,9 +13,9 @@
 namespace sk {
 
 const TSkillTuning& tuning(TComputerSkill skill) {
-    static const TSkillTuning novice{2.5, 0.3, 0.15, 0.2, false, false, false};
-    static const TSkillTuning average{0.4, 0.0, 0.35, 0.3, false, false, false};
-    static const TSkillTuning expert{0.05, 0.0, 0.6, 0.4, true, true, true};
+    static const TSkillTuning novice{4.0, 0.5, 0.15, 0.2, false, false, false, false};
+    static const TSkillTuning average{1.6, 0.0, 0.35, 0.3, false, false, false, false};
+    static const TSkillTuning expert{0.05, 0.0, 0.35, 0.4, true, false, true, true};
     switch (skill) {
     case TComputerSkill::novice:
         return novice;
@@ -154,6 +154,13 @@ struct TScorer {
         return t * unseen;
     }
 
+    bool foeFighters() const {
+        for (const TSeenCharacter& f : view.foes)
+            if (f.alive && isFighter(f.cls))
+                return true;
+        return false;
+    }
+
     int reachable(const TSeenCharacter& f) const {
         int n = 0;
         int fc = 0, fr = 0, slack = 0;
@@ -201,13 +208,17 @@ struct TScorer {
                     best = std::max(best, 0.5 * expected(missileOdds(c.cls, f.cls)));
                 if (c.cls == TClassCode::knight && d > 0 && d <= 2)
                     best = std::max(best, 0.45 * expected(meleeOdds(c.cls, f.cls, false)));
+            } else if (d == 0) {
+                best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
             } else if (c.spellPoints >= 4 && d <= (c.cls == TClassCode::sorceress ? 4 : 3)) {
                 best = std::max(best, 0.45 * expected(hostileSpellOdds(f.cls)));
             }
         }
         if (nearest == 99)
             return best;
-        const int wanted = isFighter(c.cls) ? (c.cls == TClassCode::knight ? 0 : 1) : 3;
+        const int wanted = isFighter(c.cls) ? (c.cls == TClassCode::knight ? 0 : 1)
+                           : foeFighters() && view.turn < 150 ? 3
+                                                              : 0;
         best -= 0.3 * std::max(0, nearest - wanted);
         if (c.cls == TClassCode::cleric)
             for (const TSeenCharacter& o : view.own)
@@ -218,6 +229,11 @@ struct TScorer {
 
     double position(const TSeenCharacter& c, int column, int row, double exposure) const {
         return prospects(c, column, row) - danger(c, column, row, exposure);
+    }
+
+    // Whether staying put may well cost the piece: the time for Speed and Teleport.
+    bool lethal(const TSeenCharacter& c) const {
+        return danger(c, c.column, c.row, 1.0) > c.life * tune.danger;
     }
 
     double spCost(const TSeenCharacter& c, int cost) const {
@@ -403,7 +419,7 @@ struct TBuilder {
             if (value > 0.0)
                 add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
         }
-        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange) {
+        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && s.lethal(c)) {
             add(TKind::spellSelf, -s.spCost(c, 3), speedTag); // the walk is scored by the caller
         }
     }
@@ -415,7 +431,7 @@ struct TBuilder {
             const double harm = s.danger(c, c.column, c.row, 1.0);
             add(TKind::spellSelf, harm + here - s.spCost(c, 2), sorceress::shield);
         }
-        if (canPay(sorceress::teleport, 5)) {
+        if (canPay(sorceress::teleport, 5) && s.lethal(c)) {
             double best = -1e9;
             int bc = 0, br = 0;
             for (int col = 1; col <= 8; ++col)

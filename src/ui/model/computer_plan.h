@@ -17,6 +17,7 @@ struct TSkillTuning {
     bool killFocus;     // kills and wounded foes count extra; heals go where death threatens
     bool shareThreat;   // a foe's threat is spread over the characters it can reach
     bool supportSpells; // shields, traps laid ahead, teleports, reveals, speed
+    bool ordering;      // picks which character acts first; else takes them as selected
 };
 const TSkillTuning& tuning(TComputerSkill skill);
 

@@ -113,6 +113,9 @@ std::optional<TComputerChoice> TComputerUser::chooseAcross(const TComputerView& 
     for (const TSeenCharacter& c : view.own) {
         if (committed_ >= 0 && c.index != committed_)
             continue;
+        // Without ordering it acts with whichever character the game selected.
+        if (!tune.ordering && view.selected >= 0 && c.index != view.selected)
+            continue;
         const std::vector<TComputerChoice> choices = choicesFor(view, tune, lastSeen_, c);
         const TComputerChoice* p = pick(choices);
         if (!p)
