@@ -50,20 +50,13 @@ void append(std::vector<double>& to, const std::vector<double>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
-sk::TMatchSetup mirrored(std::uint64_t seed, sk::TStrategy host, sk::TStrategy joiner) {
-    sk::TMatchSetup setup = sk::randomSetup(seed);
-    setup.joiner.characters = setup.host.characters;
-    setup.host.strategy = host;
-    setup.joiner.strategy = joiner;
-    return setup;
-}
-
 // Plays the matches; false on a lockstep failure, which it prints.
 bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first, TTally& t) {
     for (int i = 0; i < count; ++i) {
         const std::uint64_t seed = first + static_cast<std::uint64_t>(i);
         const bool aHosts = i % 2 == 0;
-        sk::TMatchSetup setup = aHosts ? mirrored(seed, a, b) : mirrored(seed, b, a);
+        sk::TMatchSetup setup =
+            aHosts ? sk::mirroredSetup(seed, a, b) : sk::mirroredSetup(seed, b, a);
         const std::string aName = aHosts ? setup.host.name : setup.joiner.name;
         sk::TMatchResult r = sk::TLockstepMatch(seed, setup).play();
         ++t.matches;

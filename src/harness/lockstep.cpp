@@ -43,6 +43,14 @@ TMatchSetup randomSetup(std::uint64_t seed, bool withCasters) {
     return setup;
 }
 
+TMatchSetup mirroredSetup(std::uint64_t seed, TStrategy host, TStrategy joiner) {
+    TMatchSetup setup = randomSetup(seed);
+    setup.joiner.characters = setup.host.characters;
+    setup.host.strategy = host;
+    setup.joiner.strategy = joiner;
+    return setup;
+}
+
 // One copy: its game and everything around it, and its end of the link.
 struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     TSide(bool hosting, std::uint64_t seed)

@@ -33,6 +33,9 @@ struct TMatchSetup {
 
 // Random sides of one to four characters of any classes, random options.
 TMatchSetup randomSetup(std::uint64_t seed, bool withCasters = true);
+// A random setup in which both sides field the same characters, played by the given
+// strategies.
+TMatchSetup mirroredSetup(std::uint64_t seed, TStrategy host, TStrategy joiner);
 
 struct TMatchResult {
     bool ok = false;

@@ -1,0 +1,153 @@
+// The computer opponent: positions with one plainly best move, and fair play (what it cannot
+// see does not change what it does).
+#include <set>
+#include <sstream>
+
+#include "fixture.h"
+#include "game/spell_trap.h"
+#include "game/spells_self.h"
+#include "ui/model/computer_user.h"
+
+namespace sk::test {
+namespace {
+
+using TKind = TComputerChoice::TKind;
+
+std::string describe(const TComputerChoice& c) {
+    std::ostringstream s;
+    s << "kind " << static_cast<int>(c.kind) << " by " << c.character << " tag " << c.tag << " at "
+      << c.targetPlayer << "/" << c.targetIndex << " square " << c.column << c.row;
+    return s.str();
+}
+
+// Only `actor` of the local side may act this turn; the others have acted already.
+void onlyReady(TCopy& copy, const TCharacter& actor) {
+    for (TCharacter* c : copy.local().characters)
+        if (c != &actor)
+            c->finished = true;
+}
+
+TComputerChoice decide(TCopy& copy, TCharacter& actor,
+                       TComputerSkill skill = TComputerSkill::expert) {
+    onlyReady(copy, actor);
+    actor.select();
+    TComputerUser computer(copy.game, copy.display.model(), skill, 7);
+    return computer.decide();
+}
+
+TEST(ComputerChoice, ShootsTheFoeItCanKill) {
+    for (TComputerSkill skill : {TComputerSkill::average, TComputerSkill::expert}) {
+        TCopy copy;
+        TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 4, 4);
+        copy.put(copy.joiner(), TClassCode::knight, "Lot", 6, 5);
+        TCharacter& sue = copy.put(copy.joiner(), TClassCode::sorceress, "Sue", 7, 4);
+        sue.life = 2;
+        copy.beginLocalTurn();
+        const TComputerChoice c = decide(copy, kay, skill);
+        EXPECT_EQ(c.kind, TKind::shoot) << skillName(skill) << ": " << describe(c);
+        EXPECT_EQ(c.targetIndex, sue.characterNumber) << skillName(skill);
+    }
+}
+
+TEST(ComputerChoice, HealsADyingComrade) {
+    TCopy copy;
+    TCharacter& cy = copy.put(copy.host(), TClassCode::cleric, "Cy", 4, 4);
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 4, 4);
+    kay.life = 3;
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 5, 5);
+    copy.put(copy.joiner(), TClassCode::assassin, "Ash", 7, 3);
+    copy.beginLocalTurn();
+    const TComputerChoice c = decide(copy, cy);
+    EXPECT_EQ(c.kind, TKind::spellAtCharacter) << describe(c);
+    const std::set<int> heals = {0, 1, 2, 3}; // First Aid, Send Aid, Heal, Send Heal
+    EXPECT_TRUE(heals.count(c.tag)) << describe(c);
+    EXPECT_EQ(c.targetIndex, kay.characterNumber);
+}
+
+TEST(ComputerChoice, AWoundedSorceressWalksOutOfTheKnightsReach) {
+    TCopy copy;
+    auto& sue = copy.put<TSpellCaster>(copy.host(), TClassCode::sorceress, "Sue", 4, 4);
+    sue.life = 4;
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 1, 4);
+    copy.beginLocalTurn();
+    sue.spellPoints = 1; // nothing to shield or teleport with
+    const TComputerChoice c = decide(copy, sue);
+    ASSERT_EQ(c.kind, TKind::move) << describe(c);
+    EXPECT_GE(std::max(std::abs(c.column - 1), std::abs(c.row - 4)), 4) << describe(c);
+}
+
+TEST(ComputerChoice, DoesNotStepOntoItsOwnTrap) {
+    auto walk = [](bool trapped, int column, int row) {
+        TCopy copy;
+        TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 3, 4);
+        auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 1, 8);
+        copy.put(copy.joiner(), TClassCode::sorceress, "Sue", 8, 4);
+        if (trapped)
+            copy.square(column, row).addTrap(newTrapSpell(cy));
+        copy.beginLocalTurn();
+        return decide(copy, kay);
+    };
+    const TComputerChoice free = walk(false, 0, 0);
+    ASSERT_EQ(free.kind, TKind::move) << describe(free);
+    const TComputerChoice trapped = walk(true, free.column, free.row);
+    ASSERT_EQ(trapped.kind, TKind::move) << describe(trapped);
+    EXPECT_FALSE(trapped.column == free.column && trapped.row == free.row) << describe(trapped);
+}
+
+// Two positions the computer's user sees alike. What differs is hidden from it: where an
+// invisible foe assassin stands, a foe's trap, a foe sorceress's unseen shield. The dice
+// hold nothing, so a roll by the computer would fail the test.
+struct THidden {
+    const char* what;
+    void (*apply)(TCopy& copy, bool variant);
+};
+
+TCopy& fairPosition(TCopy& copy) {
+    copy.put(copy.host(), TClassCode::knight, "Kay", 3, 3);
+    copy.put(copy.host(), TClassCode::cleric, "Cy", 2, 5);
+    copy.put(copy.host(), TClassCode::sorceress, "Sue", 2, 6);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 6, 3);
+    copy.put(copy.joiner(), TClassCode::sorceress, "Mab", 6, 6);
+    copy.put(copy.joiner(), TClassCode::assassin, "Ash", 7, 4);
+    return copy;
+}
+
+const THidden hiddenThings[] = {
+    {"an invisible assassin's square",
+     [](TCopy& copy, bool variant) {
+         auto& ash = dynamic_cast<TAssassin&>(*copy.joiner().character(2));
+         ash.enterSquare(copy.square(variant ? 4 : 7, variant ? 4 : 6), 1);
+         ash.becomeInvisible();
+         ash.placeImage();
+     }},
+    {"a foe's trap",
+     [](TCopy& copy, bool variant) {
+         if (variant)
+             copy.square(4, 3).addTrap(newTrapSpell(*copy.joiner().character(1)->asCaster()));
+     }},
+    {"a foe's unseen shield",
+     [](TCopy& copy, bool variant) {
+         if (variant)
+             copy.joiner().character(1)->asCaster()->spellAt(1)->resolve();
+     }},
+};
+
+TEST(ComputerFairPlay, HiddenStateDoesNotChangeItsChoices) {
+    for (const THidden& h : hiddenThings) {
+        std::vector<std::string> seen[2];
+        for (int variant = 0; variant < 2; ++variant) {
+            for (int actor = 0; actor < 3; ++actor) {
+                TCopy copy;
+                fairPosition(copy);
+                h.apply(copy, variant == 1);
+                copy.beginLocalTurn();
+                TCharacter& c = *copy.local().character(actor);
+                seen[variant].push_back(describe(decide(copy, c)));
+            }
+        }
+        EXPECT_EQ(seen[0], seen[1]) << h.what;
+    }
+}
+
+} // namespace
+} // namespace sk::test

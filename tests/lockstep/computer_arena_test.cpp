@@ -1,0 +1,29 @@
+// A short arena run: the computer against the random virtual user, both sides with the same
+// characters, seats alternated, every match under the lockstep check.
+#include <gtest/gtest.h>
+
+#include "harness/lockstep.h"
+
+namespace sk {
+namespace {
+
+TEST(ComputerArena, AverageBeatsTheVirtualUserMoreOftenThanNot) {
+    constexpr int kMatches = 40;
+    int wins = 0;
+    for (int i = 0; i < kMatches; ++i) {
+        const bool hosts = i % 2 == 0;
+        const TMatchSetup setup = hosts ? mirroredSetup(900 + static_cast<std::uint64_t>(i),
+                                                        TStrategy::average, TStrategy::virtualUser)
+                                        : mirroredSetup(900 + static_cast<std::uint64_t>(i),
+                                                        TStrategy::virtualUser, TStrategy::average);
+        const TMatchResult r = TLockstepMatch(900 + static_cast<std::uint64_t>(i), setup).play();
+        ASSERT_TRUE(r.ok) << r.failure;
+        const std::string computer = hosts ? setup.host.name : setup.joiner.name;
+        if (r.outcome == computer + " wins")
+            ++wins;
+    }
+    EXPECT_GT(wins, kMatches / 2);
+}
+
+} // namespace
+} // namespace sk
