@@ -4,6 +4,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -59,7 +60,7 @@ void TAssassin::becomeVisible() {
 
 void TAssassin::tryTurnInvisible() {
     const int roll = game().rollPercent();
-    if (roll <= invisibilityChance || display().ctrlMoveFlag()) {
+    if (rolls::percentSucceeds(roll, invisibilityChance) || display().ctrlMoveFlag()) {
         becomeInvisible();
         turnedInvisible = true;
     } else {
@@ -149,7 +150,7 @@ void TAssassin::attackFoe() {
         return;
     }
     const int roll = game().rollPercent();
-    const bool success = roll <= invisibilityChance;
+    const bool success = rolls::percentSucceeds(roll, invisibilityChance);
     actionState = success ? actions::surprise : actions::surpriseFailed;
     lp.setAction(this, actionState, f);
     display().playSound(success ? surpriseSound : surpriseFailedSound, true);

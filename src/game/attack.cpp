@@ -1,6 +1,4 @@
 // Melee blows, shared by every class.
-#include <algorithm>
-
 #include "game/board.h"
 #include "game/character.h"
 #include "game/display.h"
@@ -8,6 +6,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -15,8 +14,8 @@ int TCharacter::rollMeleeDamage() {
     const TCharacter* f = otherOccupant();
     if (!f)
         fatal("Oops - no foe to strike");
-    return std::max(0, meleeWeapon->damage + damageBonus - f->armour.protection +
-                           game().rollDice(2) - 5);
+    return rolls::damage(meleeWeapon->damage, damageBonus, f->armour.protection,
+                         game().rollDice(rolls::damageDice));
 }
 
 void TCharacter::fight() {

@@ -9,6 +9,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -285,7 +286,7 @@ void TCharacter::die() {
 bool TCharacter::resists(int roll) {
     if (roll == 0)
         roll = game().rollPercent();
-    return roll <= resistance;
+    return rolls::percentSucceeds(roll, resistance);
 }
 
 // --- Turn and action ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -68,8 +69,8 @@ void TFighter::shootAt(TCharacter& target) {
 }
 
 int TFighter::rollMissileDamage(const TCharacter& target) {
-    return std::max(0, missileWeapon->damage + damageBonus - target.armour.protection +
-                           game().rollDice(2) - 5);
+    return rolls::damage(missileWeapon->damage, damageBonus, target.armour.protection,
+                         game().rollDice(rolls::damageDice));
 }
 
 void TFighter::applyShot(TCharacter& target, int damage) {

@@ -8,6 +8,7 @@
 #include "game/display.h"
 #include "game/fatal.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -162,7 +163,7 @@ void TGame::addTurnSurvived() {
 }
 
 int TGame::rollPercent() {
-    return dice().uniform(0, 100);
+    return dice().uniform(rolls::percentLow, rolls::percentHigh);
 }
 
 int TGame::rollDice(int count) {
@@ -170,12 +171,12 @@ int TGame::rollDice(int count) {
         fatal("Oops - dice count out of range");
     int sum = 0;
     for (int i = 0; i < count; ++i)
-        sum += dice().uniform(1, 6);
+        sum += dice().uniform(1, rolls::dieFaces);
     return sum;
 }
 
 int TGame::rollBumpDirection() {
-    return dice().uniform(1, 8);
+    return dice().uniform(rolls::bumpLow, rolls::bumpHigh);
 }
 
 void TGame::sendMessage(const std::string& code, const std::string& body) {

@@ -6,6 +6,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -84,8 +85,8 @@ void TCharacter::disengage() {
     TCharacter* f = otherOccupant();
     if (!f)
         return;
-    const int roll = game().rollDice(1);
-    if (roll < f->moveRange - moveRange + 4) {
+    const int roll = game().rollDice(rolls::disengageDice);
+    if (rolls::partingShot(roll, f->moveRange, moveRange)) {
         localPlayer().setAction(this, actions::partingShot, f);
         game().sendMessage("ps", describeAction(actions::partingShot, f));
         f->attackFoe();

@@ -9,6 +9,7 @@
 #include "game/fatal.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -109,7 +110,7 @@ int TRangedSpell::rollAmount() {
 
 int TRangedSpell::afterResistance(TCharacter& victim, int points) const {
     if (isHostile && victim.resists(0))
-        return points / 2;
+        return rolls::resisted(points);
     return points;
 }
 

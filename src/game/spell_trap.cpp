@@ -5,6 +5,7 @@
 #include "game/display.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -145,8 +146,8 @@ void TStaticSpell::trip(TCharacter& victim) {
     target = &victim;
     // The roll was drawn when the trap was laid and travelled in "st": both copies compare
     // the same number, and a stored 0 must not draw a fresh roll.
-    if (resistRoll <= victim.resistance)
-        amount = static_cast<std::uint8_t>(amount / 2);
+    if (rolls::percentSucceeds(resistRoll, victim.resistance))
+        amount = static_cast<std::uint8_t>(rolls::resisted(amount));
     display().playSound(castSound, true);
     victim.takeDamage(amount);
     caster.spellDamage += amount;

@@ -8,6 +8,7 @@
 #include "game/display.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 
 namespace sk {
 
@@ -107,7 +108,7 @@ void THostileOtherSquareSpell::castOnFoe(bool cap) {
     announceAndPay(actions::castingOnCharacter, target);
     int points = afterResistance(*target, rollAmount());
     if (cap)
-        points = std::min<int>(points, target->life);
+        points = rolls::drained(points, target->life);
     amount = asAmount(points);
     game().sendMessage("rs", buildSpellMessage());
     completeCast();

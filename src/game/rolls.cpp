@@ -1,0 +1,119 @@
+#include "game/rolls.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sk {
+
+TOutcomes TOutcomes::certain(int value) {
+    TOutcomes out;
+    out.add(value, 1);
+    return out;
+}
+
+TOutcomes TOutcomes::uniform(int lo, int hi) {
+    TOutcomes out;
+    for (int v = lo; v <= hi; ++v)
+        out.add(v, 1.0 / (hi - lo + 1));
+    return out;
+}
+
+double TOutcomes::chance(int value) const {
+    if (chances_.empty() || value < lo() || value > hi())
+        return 0;
+    return chances_[static_cast<std::size_t>(value - lo_)];
+}
+
+double TOutcomes::mean() const {
+    double m = 0;
+    for (int v = lo(); v <= hi(); ++v)
+        m += v * chance(v);
+    return m;
+}
+
+double TOutcomes::deviation() const {
+    const double m = mean();
+    double var = 0;
+    for (int v = lo(); v <= hi(); ++v)
+        var += (v - m) * (v - m) * chance(v);
+    return std::sqrt(var);
+}
+
+TOutcomes TOutcomes::plus(const TOutcomes& other) const {
+    TOutcomes out;
+    for (int a = lo(); a <= hi(); ++a)
+        for (int b = other.lo(); b <= other.hi(); ++b)
+            out.add(a + b, chance(a) * other.chance(b));
+    return out;
+}
+
+void TOutcomes::add(int value, double p) {
+    if (p <= 0)
+        return;
+    if (chances_.empty()) {
+        lo_ = value;
+        chances_.push_back(0);
+    }
+    if (value < lo_) {
+        chances_.insert(chances_.begin(), static_cast<std::size_t>(lo_ - value), 0.0);
+        lo_ = value;
+    }
+    if (value > hi())
+        chances_.resize(static_cast<std::size_t>(value - lo_ + 1), 0.0);
+    chances_[static_cast<std::size_t>(value - lo_)] += p;
+}
+
+namespace rolls {
+
+TOutcomes diceSum(int count) {
+    TOutcomes sum = TOutcomes::certain(0);
+    const TOutcomes die = TOutcomes::uniform(1, dieFaces);
+    for (int i = 0; i < count; ++i)
+        sum = sum.plus(die);
+    return sum;
+}
+
+int damage(int weaponDamage, int bonus, int protection, int diceSum) {
+    return std::max(0, weaponDamage + bonus - protection + diceSum - 5);
+}
+
+TOutcomes damageOutcomes(int weaponDamage, int bonus, int protection) {
+    return diceSum(damageDice).map([&](int dice) {
+        return damage(weaponDamage, bonus, protection, dice);
+    });
+}
+
+bool percentSucceeds(int roll, int chance) {
+    return roll <= chance;
+}
+
+double percentChance(int chance) {
+    const int hits = std::clamp(chance - percentLow + 1, 0, percentHigh - percentLow + 1);
+    return static_cast<double>(hits) / (percentHigh - percentLow + 1);
+}
+
+int resisted(int points) {
+    return points / 2;
+}
+
+TOutcomes resistible(const TOutcomes& roll, int resistance) {
+    return roll.sometimes(percentChance(resistance), resisted);
+}
+
+int drained(int points, int life) {
+    return std::min(points, life);
+}
+
+bool partingShot(int roll, int foeRange, int moverRange) {
+    return roll < foeRange - moverRange + 4;
+}
+
+double partingShotChance(int foeRange, int moverRange) {
+    int hits = 0;
+    for (int roll = 1; roll <= dieFaces; ++roll)
+        hits += partingShot(roll, foeRange, moverRange) ? 1 : 0;
+    return static_cast<double>(hits) / dieFaces;
+}
+
+} // namespace rolls
+} // namespace sk
