@@ -102,7 +102,7 @@ void TSpellCaster::showRegain() {
 
 void TSpellCaster::resetForTurn() {
     TCharacter::resetForTurn();
-    moveRange = movesLeft = 1;
+    moveRange = movesLeft = classMoveRange;
     game().currentSpell = nullptr;
     showPicture(normalPicture);
 }

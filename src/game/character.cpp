@@ -23,7 +23,7 @@ TCharacter::~TCharacter() = default;
 void TCharacter::setUpClass(int range, int blows, int resist, const std::string& folder,
                             const std::string& stem, const std::string& suffix) {
     blowsPerFight = blows;
-    moveRange = movesLeft = static_cast<std::uint8_t>(range);
+    moveRange = movesLeft = classMoveRange = static_cast<std::uint8_t>(range);
     resistance = static_cast<std::uint8_t>(resist);
     selectSound = folder + "\\select";
     moveSound = folder + "\\move";

@@ -123,6 +123,7 @@ public:
     std::uint8_t maxLife = 20;
     std::uint8_t life = 20;
     std::uint8_t moveRange = 1;
+    std::uint8_t classMoveRange = 1; // the class's figure; moveRange differs only under Speed
     std::uint8_t movesLeft = 1;
     std::uint8_t actionState = 0;
     bool finished = false;

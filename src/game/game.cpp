@@ -8,11 +8,13 @@
 #include "game/display.h"
 #include "game/fatal.h"
 #include "game/player.h"
+#include "game/referee.h"
 #include "game/rolls.h"
 
 namespace sk {
 
-TGame::TGame(TGameServices services, bool isHost) : services_(services), isHost_(isHost) {
+TGame::TGame(TGameServices services, bool isHost)
+    : services_(services), isHost_(isHost), referee_(std::make_unique<TReferee>(*this)) {
     deadCharacterBitmap = display().loadPicture("DeadChar2.bmp");
     display().setDeadCharacterBitmap(deadCharacterBitmap);
 }

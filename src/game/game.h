@@ -16,6 +16,7 @@ class TGameBoard;
 class TPlayer;
 class TUserPlayer;
 class TSpell;
+class TReferee;
 
 // One game message received from the other copy and not yet applied.
 struct TIncomingMessage {
@@ -67,6 +68,8 @@ public:
     TDice& dice() const { return services_.dice; }
     TOptions& options() const { return services_.options; }
     TSessionHooks& session() const { return services_.session; }
+    // The account of the other copy's turn that every received message is checked against.
+    TReferee& referee() const { return *referee_; }
     TGameBoard& board() const;
     bool hasBoard() const { return board_ != nullptr; }
     bool isHost() const { return isHost_; }
@@ -93,6 +96,7 @@ private:
     bool isHost_;
     std::vector<std::unique_ptr<TPlayer>> ownedPlayers_;
     std::unique_ptr<TGameBoard> board_;
+    std::unique_ptr<TReferee> referee_;
 };
 
 } // namespace sk

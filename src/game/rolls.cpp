@@ -18,6 +18,13 @@ TOutcomes TOutcomes::uniform(int lo, int hi) {
     return out;
 }
 
+TOutcomes TOutcomes::chanceOf(double p) {
+    TOutcomes out;
+    out.add(0, 1 - p);
+    out.add(1, p);
+    return out;
+}
+
 double TOutcomes::chance(int value) const {
     if (chances_.empty() || value < lo() || value > hi())
         return 0;

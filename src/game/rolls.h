@@ -14,6 +14,8 @@ public:
     TOutcomes() = default;
     static TOutcomes certain(int value);
     static TOutcomes uniform(int lo, int hi);
+    // 1 with probability p, else 0: a roll that succeeds or fails.
+    static TOutcomes chanceOf(double p);
 
     int lo() const { return lo_; }
     int hi() const { return lo_ + static_cast<int>(chances_.size()) - 1; }

@@ -108,6 +108,15 @@ int TRangedSpell::rollAmount() {
     return game().rollDice(diceCount);
 }
 
+TOutcomes TRangedSpell::fairRoll(const TCharacter&) const {
+    return rolls::diceSum(diceCount);
+}
+
+TOutcomes TRangedSpell::fairAmounts(const TCharacter& victim) const {
+    const TOutcomes roll = fairRoll(victim);
+    return (isHostile ? rolls::resistible(roll, victim.resistance) : roll).map(asAmount);
+}
+
 int TRangedSpell::afterResistance(TCharacter& victim, int points) const {
     if (isHostile && victim.resists(0))
         return rolls::resisted(points);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/rolls.h"
 #include "game/types.h"
 
 namespace sk {
@@ -80,6 +81,11 @@ public:
     using TSpell::TSpell;
     std::string buildSpellMessage() const override; // the body of "rs"
     virtual int rollAmount();
+    // The outcomes of rollAmount that fair dice give against `victim`.
+    virtual TOutcomes fairRoll(const TCharacter& victim) const;
+    // The amounts the cast can send for `victim`: the effect roll, halved when a hostile
+    // spell is resisted, kept within 0..20.
+    virtual TOutcomes fairAmounts(const TCharacter& victim) const;
 
     bool isHostile = false;
     TCharacter* target = nullptr;

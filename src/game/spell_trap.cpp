@@ -62,6 +62,10 @@ bool TStaticSpell::canCast() const {
     return TSpell::canCast() && caster.square && !caster.square->hasTrapOf(*caster.player);
 }
 
+TOutcomes TStaticSpell::fairAmounts(const TCharacter& victim) const {
+    return fairRoll(victim).map(asAmount);
+}
+
 std::string TStaticSpell::buildSpellMessage() const {
     return caster.buildIdMessage() + "~" + std::to_string(amount) + "~" +
            std::to_string(resistRoll);

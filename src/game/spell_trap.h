@@ -20,6 +20,8 @@ public:
     void setAsRune();
     bool canCast() const override;
     std::string buildSpellMessage() const override; // the body of "st"
+    // The amount as laid: the victim's resistance halves it only when the trap trips.
+    TOutcomes fairAmounts(const TCharacter& victim) const override;
 
     // Casting copy: casts `trap`, a new trap of the selected caster.
     static void castTrap(std::unique_ptr<TStaticSpell> trap);

@@ -131,6 +131,12 @@ void TLifeDrain::cast() {
     castOnFoe(true);
 }
 
+// No more than the victim has left.
+TOutcomes TLifeDrain::fairAmounts(const TCharacter& victim) const {
+    return THostileOtherSquareSpell::fairAmounts(victim).map(
+        [&](int points) { return rolls::drained(points, victim.life); });
+}
+
 void TLifeDrain::resolve() {
     showCasting();
     if (TCharacter* t = living(target)) {

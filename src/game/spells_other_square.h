@@ -41,6 +41,7 @@ public:
     explicit TLifeDrain(TSpellCaster& owner);
     void cast() override;
     void resolve() override;
+    TOutcomes fairAmounts(const TCharacter& victim) const override;
     // The life flying back from the target's image at (x, y) to the caster.
     void animateReturnFlight(int x, int y);
 

@@ -89,6 +89,12 @@ int TMagicSword::rollAmount() {
     return caster.rollMeleeDamage();
 }
 
+// The blow of the sword she holds, as her melee roll against the victim's armour.
+TOutcomes TMagicSword::fairRoll(const TCharacter& victim) const {
+    return rolls::damageOutcomes(caster.meleeWeapon->damage, caster.damageBonus,
+                                 victim.armour.protection);
+}
+
 void TMagicSword::wield(bool sword) {
     if (TSorceror* sorceress = caster.asSorceror())
         sorceress->setMagicSword(sword);

@@ -31,6 +31,7 @@ public:
     void resolve() override;
     // The sorceress's melee roll with the sword against the foe in her square.
     int rollAmount() override;
+    TOutcomes fairRoll(const TCharacter& victim) const override;
 
 private:
     // Her weapon becomes the sword or the staff again, and the other copy is told ("sw").

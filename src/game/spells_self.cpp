@@ -66,7 +66,7 @@ TSpeed::TSpeed(TSpellCaster& owner) : TSelfSpell(owner) {
 void TSpeed::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnCharacter, &caster);
-    caster.moveRange = caster.movesLeft = 3;
+    caster.moveRange = caster.movesLeft = speedRange;
     caster.actionState = actions::moving;
     caster.localPlayer().setAction(&caster, actions::moving, nullptr);
     game().sendMessage("sf", buildSpellMessage());

@@ -31,6 +31,8 @@ private:
 // not finished.
 class TSpeed : public TSelfSpell {
 public:
+    static constexpr std::uint8_t speedRange = 3;
+
     explicit TSpeed(TSpellCaster& owner);
     void cast() override;
     void resolve() override;

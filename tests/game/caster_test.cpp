@@ -119,6 +119,18 @@ TEST(SpellLists, AnUnknownColourEndsTheProgramNamingTheSpell) {
 }
 
 // An idle caster regains one point, tells the other copy, and always sends "ni".
+// A turn in which the wounded cleric spends a point on First Aid for itself, on both copies.
+void healOnePoint(TPair& pair, TSpellCaster& cy) {
+    cy.life = pair.onBob(cy).life = 19;
+    pair.ann.dice.push(1);
+    cy.select();
+    pair.annControls.cmAidHealItemClick(0);
+    pair.annControls.charImageClick(0, cy.characterNumber);
+    pair.replayOnBob();
+    ASSERT_EQ(cy.spellPoints, 19);
+    pair.beginAnnsTurn();
+}
+
 TEST(Caster, RegainsAPointOnlyAfterAnIdleActionBelowTwenty) {
     struct TCase {
         int points;
@@ -136,6 +148,8 @@ TEST(Caster, RegainsAPointOnlyAfterAnIdleActionBelowTwenty) {
         TPair pair;
         auto& cy = pair.put<TSpellCaster>(0, TClassCode::cleric, "Cy", 2, 3);
         pair.beginAnnsTurn();
+        if (c.points == 19)
+            healOnePoint(pair, cy);
         cy.spellPoints = static_cast<std::uint8_t>(c.points);
         cy.actionState = static_cast<std::uint8_t>(c.state);
         cy.finishAction();
@@ -216,6 +230,7 @@ TEST(Sorceress, HiddenShieldTurnsDamageAwayAndIsKnownAfterTheFirstHit) {
 
     // Her next turn ends the shield on both copies.
     pair.replayed = pair.ann.line.messages.size();
+    ++pair.bob.game.turnNumber;
     sue.resetForTurn();
     EXPECT_EQ(pair.ann.line.messages.back(), "sh~0~0~^");
     pair.replayOnBob();

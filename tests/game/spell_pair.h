@@ -46,6 +46,7 @@ struct TPair {
     void beginAnnsTurn() {
         ann.beginLocalTurn();
         bob.game.currentPlayer = &bob.host();
+        ++bob.game.turnNumber;
         bob.line.messages.clear();
         bob.display.clearRecords();
         replayed = 0;

@@ -78,6 +78,7 @@ TEST(DispatchSpells, ASpellOutsideTheSendersTurnIsRefused) {
 // One trap per side and square holds on the receiving copy too.
 TEST(DispatchSpells, LaysATrapHiddenAndRefusesASecondOne) {
     TBobsCopy bob;
+    bob.receive("ss~Cy (Cleric): Casts a spell~");
     bob.receive("st~0~0~7~40~");
     const TNormalSquare& square = bob.copy.square(2, 4);
     ASSERT_EQ(square.traps.size(), 1u);
@@ -87,12 +88,15 @@ TEST(DispatchSpells, LaysATrapHiddenAndRefusesASecondOne) {
     EXPECT_EQ(trap.resistRoll, 40);
     ASSERT_EQ(bob.copy.display.model().trapSymbols.size(), 1u);
     EXPECT_FALSE(bob.copy.display.model().trapSymbols[0].visible);
+    ++bob.copy.game.turnNumber; // Cy's next turn
+    bob.receive("ss~Cy (Cleric): Casts a spell~");
     EXPECT_THROW(bob.receive("st~0~0~5~5~"), TProtocolError);
     EXPECT_EQ(square.traps.size(), 1u);
 }
 
 TEST(DispatchSpells, AFireballFlagOtherThanOneMeansNoSecondTarget) {
     TBobsCopy bob;
+    bob.receive("ss~Sue (Sorceress): Casts Fireball on square~");
     bob.receive("fi~5~0~1~1~0~7~0~1~9~2~");
     EXPECT_EQ(bob.copy.joiner().character(0)->life, 13);
     EXPECT_EQ(bob.copy.host().character(1)->life, 20);

@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(DispatchTest, AStrikeOfTheJoiningPlayerHitsTheFoeInItsSquare) {
+    apply("sm~Lot (Knight): Attacks Kay with a sword.~");
     apply("am~1~0~7~");
     EXPECT_EQ(kay.life, 13);
     EXPECT_EQ(lot.meleeAttacks, 1);
@@ -39,6 +40,8 @@ TEST_F(DispatchTest, AStrikeOfTheJoiningPlayerHitsTheFoeInItsSquare) {
 }
 
 TEST_F(DispatchTest, AStepMovesTheCharacterWithSoundAndPrompt) {
+    apply("in~1~1~0~");
+    copy.display.clearRecords();
     apply("ms~1~1~7~6~3~");
     EXPECT_EQ(zed.square, &copy.square(7, 6));
     EXPECT_EQ(copy.display.soundNames(), (std::vector<std::string>{"assassin\\move"}));
@@ -72,7 +75,10 @@ TEST_F(DispatchTest, StatusTextsArePromptedInTheirColours) {
          TPromptColour::lime},
         {"as~1~1~0~z~", "z", TPromptColour::red},
     };
+    copy.put(copy.host(), TClassCode::knight, "Tor", 6, 6); // for Zed to surprise, unseen
+    zed.becomeInvisible();
     for (const Case& c : cases) {
+        ++copy.game.turnNumber; // each text begins an action of its own turn
         apply(c.message);
         EXPECT_EQ(copy.display.model().promptText, c.text);
         EXPECT_EQ(copy.display.model().promptColour, c.colour);

@@ -7,6 +7,8 @@
 #include "game/character.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/referee.h"
+#include "game/rolls.h"
 #include "game/spell_trap.h"
 #include "game/spells_other_square.h"
 #include "game/spells_same_square.h"
@@ -63,7 +65,9 @@ bool mayTarget(const TRangedSpell& s, const TCharacter& t) {
 // "sf": Reveal, Speed, Magic Shield.
 void selfSpell(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
-    readSpell<TSelfSpell>(game, f).resolve();
+    TSelfSpell& s = readSpell<TSelfSpell>(game, f);
+    game.referee().selfSpell(s);
+    s.resolve();
 }
 
 // "rs": the spells with one target and an amount.
@@ -76,6 +80,7 @@ void rangedSpell(TGame& game, TFieldReader& f) {
         refuse(s.name + " does not travel as rs");
     if (!mayTarget(s, target))
         refuse(s.name + " cannot reach " + target.name);
+    game.referee().rangedSpell(s, target, amount);
     s.target = &target;
     s.amount = static_cast<std::uint8_t>(amount);
     s.resolve();
@@ -87,10 +92,11 @@ void teleport(TGame& game, TFieldReader& f) {
     TTeleport& s = readSpell<TTeleport>(game, f);
     const int column = f.readInt(1, 8, "column");
     const int row = f.readInt(1, 8, "row");
-    const int bump = f.readInt(1, 8, "bump direction");
+    const int bump = f.readInt(rolls::bumpLow, rolls::bumpHigh, "bump direction");
     TNormalSquare& square = game.board().square(column, row);
     if (!square.looksEnterableTo(*s.caster.player))
         refuse("the square has no room for " + s.caster.name);
+    game.referee().teleport(s);
     s.targetSquare = &square;
     s.bumpDirection = static_cast<std::uint8_t>(bump);
     s.resolve();
@@ -101,9 +107,10 @@ void trap(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TSpellCaster& caster = readCaster(game, f);
     const int amount = readAmount(f);
-    const int percent = f.readInt(0, 100, "percent");
+    const int percent = f.readInt(rolls::percentLow, rolls::percentHigh, "percent");
     if (!caster.square || caster.square->hasTrapOf(*caster.player))
         refuse(caster.name + " cannot lay a trap there");
+    game.referee().trap(caster, amount, percent);
     std::unique_ptr<TStaticSpell> t = newTrapSpell(caster);
     t->amount = static_cast<std::uint8_t>(amount);
     t->resistRoll = static_cast<std::uint8_t>(percent);
@@ -128,6 +135,7 @@ void fireball(TGame& game, TFieldReader& f) {
         if (!second || !second->alive() || second == &first || second->square != first.square)
             refuse("the second target does not share the first one's square");
     }
+    game.referee().fireball(s, first, firstAmount, second, secondAmount);
     s.target = &first;
     s.firstAmount = static_cast<std::uint8_t>(firstAmount);
     s.secondTarget = second;
@@ -141,13 +149,17 @@ void fireball(TGame& game, TFieldReader& f) {
 void sword(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TSorceror& s = readSorceress(game, f);
-    s.setMagicSword(f.readFlag("flag"));
+    const bool drawn = f.readFlag("flag");
+    game.referee().sword(s, drawn);
+    s.setMagicSword(drawn);
 }
 
 // "sh": her shield ends at her turn start.
 void shieldEnds(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
-    readSorceress(game, f).endMagicShield();
+    TSorceror& s = readSorceress(game, f);
+    game.referee().shieldEnds(s);
+    s.endMagicShield();
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "game/game.h"
 #include "game/invariants.h"
 #include "game/player.h"
+#include "game/referee.h"
+#include "game/rolls.h"
 #include "session/wire/framing.h"
 
 namespace sk {
@@ -75,6 +77,7 @@ TAssassin& asAssassin(TCharacter& c) {
 void nextTurn(TGame& game) {
     if (!(game.turnNumber == 0 && game.currentPlayer) && game.currentPlayer != game.remotePlayer)
         refuse("it is not the sender's turn to end");
+    game.referee().turnEnds();
     if (game.currentPlayer)
         game.currentPlayer->settleHiddenMoves();
     game.nextTurn();
@@ -86,13 +89,14 @@ void moveStep(TGame& game, TFieldReader& f) {
     requireSenders(game, mover, "mover");
     const int column = f.readInt(1, 8, "column");
     const int row = f.readInt(1, 8, "row");
-    const int bump = f.readInt(1, 8, "bump direction");
+    const int bump = f.readInt(rolls::bumpLow, rolls::bumpHigh, "bump direction");
     if (std::abs(column - mover.square->column) > 1 || std::abs(row - mover.square->row) > 1 ||
         (column == mover.square->column && row == mover.square->row))
         refuse("a step must go to a neighbouring square");
     TNormalSquare& target = game.board().square(column, row);
     if (!target.looksEnterableTo(*mover.player))
         refuse("the square has no room for " + mover.name);
+    game.referee().step(mover);
     if (!mover.hiddenFrom(*game.localPlayer)) {
         game.display().playSound(mover.moveSound, false);
         game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
@@ -107,6 +111,7 @@ void strike(TGame& game, TFieldReader& f) {
     const TCharacter* foe = striker.otherOccupant();
     if (!foe || foe->player == striker.player)
         refuse(striker.name + " has no foe in its square");
+    game.referee().blow(striker, amount);
     striker.strikeFoe(amount);
 }
 
@@ -122,6 +127,7 @@ void shoot(TGame& game, TFieldReader& f) {
     if (target.player == shooter.player ||
         !target.isTargetableBy(shooter, fighter->missileWeapon->weaponRange))
         refuse(target.name + " cannot be shot by " + shooter.name);
+    game.referee().shot(*fighter, target, amount);
     fighter->applyShot(target, amount);
 }
 
@@ -130,7 +136,9 @@ void invisibility(TGame& game, TFieldReader& f) {
     TCharacter& c = readLivingCharacter(game, f, "assassin");
     requireSenders(game, c, "assassin");
     TAssassin& a = asAssassin(c);
-    if (f.readFlag("flag")) {
+    const bool invisible = f.readFlag("flag");
+    game.referee().invisibilityRoll(a);
+    if (invisible) {
         a.becomeInvisible();
         a.turnedInvisible = true;
         a.placeImage();
@@ -146,7 +154,9 @@ void engagement(TGame& game, TFieldReader& f) {
     TCharacter& c = readLivingCharacter(game, f, "assassin");
     requireSenders(game, c, "assassin");
     TAssassin& a = asAssassin(c);
-    a.engaged = f.readFlag("value");
+    const bool engaged = f.readFlag("value");
+    game.referee().engagement(engaged);
+    a.engaged = engaged;
     a.turnedInvisible = false;
 }
 
@@ -154,28 +164,35 @@ void placeImage(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TCharacter& c = readLivingCharacter(game, f, "character");
     requireSenders(game, c, "character");
-    if (TAssassin* a = c.asAssassin())
-        a->turnedInvisible = false; // the roll of an idle action, not a move
-    c.placeImage();
+    TAssassin& a = asAssassin(c);
+    game.referee().idleEnd(a);
+    a.turnedInvisible = false; // the roll of an idle action, not a move
+    a.placeImage();
 }
 
 void regain(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TCharacter& c = readLivingCharacter(game, f, "caster");
     requireSenders(game, c, "caster");
-    requireCaster(c).showRegain();
+    TSpellCaster& caster = requireCaster(c);
+    game.referee().regain(caster);
+    caster.showRegain();
 }
 
 void normalPicture(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TCharacter& c = readLivingCharacter(game, f, "caster");
     requireSenders(game, c, "caster");
-    requireCaster(c).showPicture(c.normalPicture);
+    TSpellCaster& caster = requireCaster(c);
+    game.referee().actionOver(caster);
+    caster.showPicture(c.normalPicture);
 }
 
-void prompt(TGame& game, TFieldReader& f, TPromptColour colour) {
+// The status texts announce an action: the referee learns which one begins.
+void prompt(TGame& game, TFieldReader& f, TPromptColour colour, void (TReferee::*announce)()) {
     requireSendersTurn(game);
     const std::string text = f.readText();
+    (game.referee().*announce)();
     game.display().setPrompt(text, colour);
 }
 
@@ -184,6 +201,7 @@ void gotAway(TGame& game, TFieldReader& f) {
     TCharacter& c = readLivingCharacter(game, f, "mover");
     requireSenders(game, c, "mover");
     const std::string text = f.readText();
+    game.referee().gotAway(c);
     game.display().setPrompt(text, TPromptColour::lime);
     game.display().logDebug(c.name + " got away from char");
     game.display().playSound(c.gotAwaySound, true);
@@ -196,6 +214,7 @@ void surprise(TGame& game, TFieldReader& f) {
     TAssassin& a = asAssassin(c);
     const bool success = f.readFlag("flag");
     const std::string text = f.readText();
+    game.referee().surprise(a, success);
     game.display().playSound(success ? a.surpriseSound : a.surpriseFailedSound, true);
     game.display().setPrompt(text, TPromptColour::red);
 }
@@ -216,13 +235,15 @@ bool dispatchKnown(TGame& game, std::string_view code, TFieldReader& f) {
     else if (code == "ms")
         moveStep(game, f);
     else if (code == "ps")
-        prompt(game, f, TPromptColour::red);
+        prompt(game, f, TPromptColour::red, &TReferee::partingShot);
     else if (code == "ga")
         gotAway(game, f);
-    else if (code == "sm" || code == "sr")
-        prompt(game, f, TPromptColour::red);
+    else if (code == "sm")
+        prompt(game, f, TPromptColour::red, &TReferee::fightAnnounced);
+    else if (code == "sr")
+        prompt(game, f, TPromptColour::red, &TReferee::shotAnnounced);
     else if (code == "ss")
-        prompt(game, f, TPromptColour::yellow);
+        prompt(game, f, TPromptColour::yellow, &TReferee::spellAnnounced);
     else if (code == "am")
         strike(game, f);
     else if (code == "as")

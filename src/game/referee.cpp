@@ -1,0 +1,467 @@
+#include "game/referee.h"
+
+#include "game/board.h"
+#include "game/caster.h"
+#include "game/character.h"
+#include "game/display.h"
+#include "game/fatal.h"
+#include "game/fighter.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "game/spell.h"
+#include "game/spell_trap.h"
+#include "game/spells_other_square.h"
+#include "game/spells_same_square.h"
+#include "game/spells_self.h"
+
+namespace sk {
+
+namespace {
+
+std::string range(const TOutcomes& o) {
+    return std::to_string(o.lo()) + ".." + std::to_string(o.hi());
+}
+
+} // namespace
+
+// --- Book-keeping -------------------------------------------------------------------------
+
+// A new turn of the other side starts the account afresh; the spell points carry on. The
+// blows of a parting shot that killed the mover need no step after them.
+void TReferee::sync() {
+    if (pending_.next == TNext::moreParting && !(pending_.foe && pending_.foe->alive()))
+        pending_ = {};
+    if (game_.turnNumber == turn_)
+        return;
+    turn_ = game_.turnNumber;
+    started_ = false;
+    pending_ = {};
+    actors_ = {};
+    if (game_.remotePlayer)
+        for (const TCharacter* c : game_.remotePlayer->characters)
+            actors_[c->characterNumber].range = c->classMoveRange;
+}
+
+// An action's message has come: the turn-start messages are over.
+void TReferee::began() {
+    sync();
+    started_ = true;
+}
+
+void TReferee::refuse(const std::string& rule, const std::string& detail) const {
+    throw TProtocolError(rule + ": " + detail);
+}
+
+void TReferee::require(bool fair, const char* rule, const std::string& detail) const {
+    if (!fair)
+        refuse(rule, detail);
+}
+
+// The message must be the one the order of the action asks for next.
+void TReferee::expect(TNext next, const char* what) {
+    if (pending_.next == next)
+        return;
+    if (pending_.next == TNext::anything || pending_.next == TNext::moreBlows)
+        refuse(outOfOrder, std::string(what) + " where none was begun");
+    refuse(outOfOrder, std::string(what) + " in the middle of another action's messages");
+}
+
+TReferee::TActor& TReferee::actor(const TCharacter& c) {
+    return actors_[c.characterNumber % actors_.size()];
+}
+
+int& TReferee::points(const TSpellCaster& caster) {
+    int& p = points_[caster.characterNumber % points_.size()];
+    if (p < 0)
+        p = caster.maxSpellPoints;
+    return p;
+}
+
+bool TReferee::sendersOwn(const TCharacter& c) const {
+    return c.player == game_.remotePlayer;
+}
+
+// A character may begin an action only once a turn, and not after it has stepped.
+void TReferee::requireFree(const TCharacter& c) {
+    const TActor& a = actor(c);
+    require(a.steps == 0, secondAction, c.name + " has already moved this turn");
+    require(!a.acted && !a.spedUp && !a.finished, secondAction,
+            c.name + " has already acted this turn");
+}
+
+void TReferee::checkRoll(const TOutcomes& fair, int value, const std::string& what) {
+    require(fair.possible(value), unfairRoll,
+            what + " " + std::to_string(value) + " (fair dice give " + range(fair) + ")");
+}
+
+void TReferee::observe(TLuckKind kind, const TOutcomes& fair, int value, int better) {
+    if (!luck_.observe(kind, fair, value, better) || !game_.remotePlayer)
+        return;
+    luckLine_ = game_.remotePlayer->name + "'s dice were improbably lucky this match";
+    game_.display().logDebug(luckLine_ + " (" + luckKindName(kind) + ")");
+}
+
+// --- Turns --------------------------------------------------------------------------------
+
+void TReferee::turnEnds() {
+    sync();
+    if (pending_.next != TNext::anything && pending_.next != TNext::moreBlows)
+        refuse(outOfOrder, "the turn ends in the middle of an action's messages");
+    turn_ = -1;
+}
+
+void TReferee::engagement(bool engaged) {
+    sync();
+    require(!started_, outOfOrder, "an engagement message after the turn began");
+    require(!engaged, unfairRoll, "an assassin's engagement is cleared at its turn start");
+}
+
+void TReferee::shieldEnds(const TSorceror& sorceress) {
+    sync();
+    require(!started_, outOfOrder, "a shield's end after the turn began");
+    require(sorceress.magicShield != nullptr, outOfOrder, sorceress.name + " has no shield to end");
+}
+
+// --- Moving -------------------------------------------------------------------------------
+
+// Leaving a foe's square costs a disengage roll, as the mover's copy decides it: not from a
+// shielded sorceress, not from an unseen assassin that is not engaged, never for an
+// assassin unseen by the foe. An assassin's first step is left alone: whether its last
+// action ended unseen is known to its own copy only.
+bool TReferee::mustHaveDisengaged(const TCharacter& mover) {
+    const TCharacter* f = mover.otherOccupant();
+    if (!f || f->player == mover.player || f->hasMagicShield())
+        return false;
+    if (mover.asAssassin() && (actor(mover).steps == 0 || mover.hiddenFrom(*f->player)))
+        return false;
+    if (f->hiddenFrom(*mover.player) && !f->asAssassin()->engaged)
+        return false;
+    return true;
+}
+
+void TReferee::step(TCharacter& mover) {
+    began();
+    TActor& a = actor(mover);
+    const TNext n = pending_.next;
+    const bool disengaged = (n == TNext::stepAfterEscape && pending_.who == &mover) ||
+                            (n == TNext::moreParting && pending_.foe == &mover);
+    if (n != TNext::anything && n != TNext::moreBlows && !disengaged &&
+        !(n == TNext::afterInvisible && pending_.who == &mover))
+        refuse(outOfOrder, mover.name + "'s step in the middle of another action's messages");
+    require(!a.acted, stepAfterAction, mover.name + " has already acted this turn");
+    require(!a.finished, secondAction, mover.name + "'s action is already over");
+    require(a.steps < a.range, tooManySteps,
+            mover.name + " has " + std::to_string(a.range) + " steps this turn");
+    require(!mover.asAssassin() || a.steps > 0 || a.rolled, outOfOrder,
+            "an assassin's move begins with its invisibility roll");
+    require(disengaged || !mustHaveDisengaged(mover), outOfOrder,
+            mover.name + " leaves a foe's square without the disengage roll");
+    ++a.steps;
+    pending_ = {};
+}
+
+void TReferee::partingShot() {
+    began();
+    TCharacter* mover = nullptr;
+    if (pending_.next == TNext::afterInvisible)
+        mover = pending_.who;
+    else if (pending_.next != TNext::anything && pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "a parting shot");
+    pending_ = {TNext::partingBlow, mover};
+}
+
+void TReferee::observeEscape(const TCharacter& mover, const TCharacter& foe, bool escaped) {
+    const double caught = rolls::partingShotChance(foe.classMoveRange, actor(mover).range);
+    observe(TLuckKind::escape, TOutcomes::chanceOf(1 - caught), escaped ? 1 : 0, +1);
+}
+
+void TReferee::gotAway(TCharacter& mover) {
+    began();
+    if (!(pending_.next == TNext::afterInvisible && pending_.who == &mover) &&
+        pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "an escape");
+    const TCharacter* f = mover.otherOccupant();
+    require(f && f->player != mover.player, outOfOrder, mover.name + " has no foe to escape");
+    observeEscape(mover, *f, true);
+    pending_ = {TNext::stepAfterEscape, &mover};
+}
+
+void TReferee::invisibilityRoll(TAssassin& assassin) {
+    began();
+    if (pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "an invisibility roll");
+    TActor& a = actor(assassin);
+    require(a.steps == 0 && !a.acted && !a.finished, secondAction,
+            assassin.name + " rolls for invisibility after it acted");
+    a.rolled = true;
+    pending_ = {TNext::afterInvisible, &assassin};
+}
+
+void TReferee::idleEnd(TAssassin& assassin) {
+    began();
+    require(pending_.next == TNext::afterInvisible && pending_.who == &assassin, outOfOrder,
+            "an idle end without its invisibility roll");
+    actor(assassin).finished = true;
+    pending_ = {};
+}
+
+// --- Fighting -----------------------------------------------------------------------------
+
+void TReferee::fightAnnounced() {
+    began();
+    if (pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "a fight");
+    pending_ = {TNext::firstBlow};
+}
+
+void TReferee::surprise(TAssassin& assassin, bool success) {
+    began();
+    if (pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "a surprise attack");
+    requireFree(assassin);
+    const TCharacter* f = assassin.otherOccupant();
+    require(f && f->player != assassin.player && assassin.hiddenFrom(*f->player), outOfOrder,
+            "a surprise attack needs a foe that cannot see " + assassin.name);
+    observe(TLuckKind::surprise,
+            TOutcomes::chanceOf(rolls::percentChance(assassin.invisibilityChance)), success ? 1 : 0,
+            +1);
+    pending_ = {
+        TNext::firstBlow, &assassin, nullptr, 0, success ? assassin.surpriseBonus : 0, true};
+}
+
+void TReferee::blow(TCharacter& striker, int amount) {
+    began();
+    switch (pending_.next) {
+    case TNext::firstBlow:
+        firstBlow(striker, amount);
+        return;
+    case TNext::partingBlow:
+        partingBlow(striker, amount);
+        return;
+    case TNext::moreBlows:
+    case TNext::moreParting:
+        furtherBlow(striker, amount);
+        return;
+    default:
+        refuse(outOfOrder, "a blow outside a fight or a parting shot");
+    }
+}
+
+void TReferee::firstBlow(TCharacter& striker, int amount) {
+    require(sendersOwn(striker), outOfOrder, striker.name + " is not the sender's to fight with");
+    require(!pending_.who || pending_.who == &striker, outOfOrder,
+            "the surprise attack was not " + striker.name + "'s");
+    requireFree(striker);
+    TCharacter* f = striker.otherOccupant();
+    require(f && striker.hasFoeToFight(), outOfOrder, striker.name + " has no foe it may fight");
+    const TAssassin* a = striker.asAssassin();
+    require(pending_.surprise || !(a && a->hiddenFrom(*f->player)), outOfOrder,
+            "an unseen assassin's attack is a surprise attempt");
+    const TOutcomes fair =
+        rolls::damageOutcomes(striker.meleeWeapon->damage, pending_.bonus, f->armour.protection);
+    checkRoll(fair, amount,
+              striker.name + "'s blow with a " + striker.meleeWeapon->name + " against " +
+                  f->armour.name);
+    observe(TLuckKind::meleeBlow, fair, amount, +1);
+    actor(striker).acted = true;
+    pending_ = {TNext::moreBlows, &striker, f, 1, pending_.bonus};
+}
+
+// The foe left behind strikes the mover; the mover's copy rolls for it.
+void TReferee::partingBlow(TCharacter& striker, int amount) {
+    TCharacter* mover = striker.otherOccupant();
+    require(!sendersOwn(striker) && mover && sendersOwn(*mover), outOfOrder,
+            "a parting shot is struck by a foe of the mover");
+    require(!pending_.who || pending_.who == mover, outOfOrder,
+            "the parting shot strikes another character than the one that rolled");
+    const TOutcomes fair = rolls::damageOutcomes(striker.meleeWeapon->damage, striker.damageBonus,
+                                                 mover->armour.protection);
+    checkRoll(fair, amount,
+              striker.name + "'s parting blow with a " + striker.meleeWeapon->name + " against " +
+                  mover->armour.name);
+    observeEscape(*mover, striker, false);
+    observe(TLuckKind::partingBlow, fair, amount, -1);
+    pending_ = {TNext::moreParting, &striker, mover, 1};
+}
+
+void TReferee::furtherBlow(TCharacter& striker, int amount) {
+    TCharacter* f = pending_.foe;
+    require(&striker == pending_.who, outOfOrder, "a blow outside a fight or a parting shot");
+    require(pending_.blows < striker.blowsPerFight && f && f->alive() &&
+                striker.otherOccupant() == f,
+            tooManyBlows,
+            striker.name + " strikes " + std::to_string(striker.blowsPerFight) +
+                (striker.blowsPerFight == 1 ? " blow" : " blows") + " while its foe stands");
+    const bool parting = pending_.next == TNext::moreParting;
+    const TOutcomes fair =
+        rolls::damageOutcomes(striker.meleeWeapon->damage,
+                              parting ? striker.damageBonus : pending_.bonus, f->armour.protection);
+    checkRoll(fair, amount,
+              striker.name + "'s blow with a " + striker.meleeWeapon->name + " against " +
+                  f->armour.name);
+    observe(parting ? TLuckKind::partingBlow : TLuckKind::meleeBlow, fair, amount,
+            parting ? -1 : +1);
+    ++pending_.blows;
+}
+
+void TReferee::shotAnnounced() {
+    began();
+    if (pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "a shot");
+    pending_ = {TNext::shot};
+}
+
+void TReferee::shot(TFighter& shooter, const TCharacter& target, int amount) {
+    began();
+    expect(TNext::shot, "a shot without its announcement");
+    requireFree(shooter);
+    require(!shooter.hasFoeToFight(), shotInMelee, shooter.name + " has a foe beside it");
+    const TOutcomes fair = rolls::damageOutcomes(shooter.missileWeapon->damage, shooter.damageBonus,
+                                                 target.armour.protection);
+    checkRoll(fair, amount,
+              shooter.name + "'s " + shooter.missileWeapon->name + " against " +
+                  target.armour.name);
+    observe(TLuckKind::missile, fair, amount, +1);
+    actor(shooter).acted = true;
+    pending_ = {};
+}
+
+// --- Casters ------------------------------------------------------------------------------
+
+void TReferee::regain(TSpellCaster& caster) {
+    began();
+    if (pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "a regain");
+    const TActor& a = actor(caster);
+    require(a.steps == 0 && !a.acted && !a.spedUp && !a.finished, regainAfterAction,
+            caster.name + " has acted this turn");
+    int& p = points(caster);
+    require(p < caster.maxSpellPoints, regainAfterAction, caster.name + " has all its points");
+    ++p;
+    pending_ = {TNext::finish, &caster};
+}
+
+void TReferee::actionOver(TSpellCaster& caster) {
+    began();
+    if (pending_.next == TNext::finish)
+        require(pending_.who == &caster, outOfOrder, "a regain without its caster's finish");
+    else if (pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "an action's end");
+    actor(caster).finished = true;
+    pending_ = {};
+}
+
+void TReferee::spellAnnounced() {
+    began();
+    if (pending_.next != TNext::moreBlows)
+        expect(TNext::anything, "a spell's announcement");
+    pending_ = {TNext::spellEffect};
+}
+
+void TReferee::beginSpell(TSpellCaster& caster, int cost, const std::string& spell) {
+    expect(TNext::spellEffect, "a spell without its announcement");
+    requireFree(caster);
+    int& p = points(caster);
+    require(p >= cost, noPoints,
+            spell + " costs " + std::to_string(cost) + ", " + caster.name + " has " +
+                std::to_string(p));
+    p -= cost;
+    actor(caster).acted = true;
+    pending_ = {};
+}
+
+void TReferee::selfSpell(TSpell& spell) {
+    began();
+    beginSpell(spell.caster, spell.spellCost, spell.name);
+    if (dynamic_cast<TSpeed*>(&spell)) {
+        TActor& a = actor(spell.caster);
+        a.acted = false;
+        a.spedUp = true;
+        a.range = TSpeed::speedRange;
+    }
+}
+
+void TReferee::rangedSpell(TRangedSpell& spell, const TCharacter& target, int amount) {
+    began();
+    const bool sword = dynamic_cast<TMagicSword*>(&spell) != nullptr;
+    if (sword) {
+        expect(TNext::swordBlow, "Magic Sword's blow without its sword");
+        require(pending_.who == &spell.caster, outOfOrder, "the sword is another's");
+    } else {
+        beginSpell(spell.caster, spell.spellCost, spell.name);
+        require(spell.isHostile || target.life < target.maxLife, outOfOrder,
+                spell.name + " on " + target.name + ", who is not wounded");
+    }
+    const TOutcomes fair = spell.fairAmounts(target);
+    checkRoll(fair, amount, spell.name + " on " + target.name);
+    observe(spell.isHostile ? TLuckKind::spellDamage : TLuckKind::healing, fair, amount, +1);
+    pending_ = sword ? TPending{TNext::swordSheathed, &spell.caster} : TPending{};
+}
+
+void TReferee::teleport(TSpell& spell) {
+    began();
+    beginSpell(spell.caster, spell.spellCost, spell.name);
+}
+
+void TReferee::trap(TSpellCaster& caster, int amount, int percent) {
+    began();
+    const TStaticSpell* listed = nullptr;
+    for (const auto& s : caster.spells)
+        if (!listed)
+            listed = dynamic_cast<const TStaticSpell*>(s.get());
+    if (!listed)
+        refuse(outOfOrder, caster.name + " lays no traps");
+    beginSpell(caster, listed->spellCost, listed->name);
+    const TOutcomes fair = listed->fairAmounts(caster);
+    checkRoll(fair, amount, listed->name + "'s damage");
+    observe(TLuckKind::trapDamage, fair, amount, +1);
+    observe(TLuckKind::trapRoll, TOutcomes::uniform(rolls::percentLow, rolls::percentHigh), percent,
+            +1);
+}
+
+// One roll for the square, each target halved by its own resistance.
+void TReferee::fireball(TFireball& spell, const TCharacter& first, int firstAmount,
+                        const TCharacter* second, int secondAmount) {
+    began();
+    beginSpell(spell.caster, spell.spellCost, spell.name);
+    const TNormalSquare* where = first.square;
+    const int there = (where && where->firstCell.occupant ? 1 : 0) +
+                      (where && where->secondCell.occupant ? 1 : 0);
+    require(there == (second ? 2 : 1), outOfOrder, "a Fireball hits everyone in its square");
+    const TOutcomes roll = spell.fairRoll(first);
+    auto fits = [](int v, const TCharacter& c, int amount) {
+        const double resists = rolls::percentChance(c.resistance);
+        return (v == amount && resists < 1) || (rolls::resisted(v) == amount && resists > 0);
+    };
+    bool possible = false;
+    for (int v = roll.lo(); v <= roll.hi() && !possible; ++v)
+        possible = roll.possible(v) && fits(v, first, firstAmount) &&
+                   (!second || fits(v, *second, secondAmount));
+    require(possible, unfairRoll,
+            "Fireball's " + std::to_string(firstAmount) +
+                (second ? " and " + std::to_string(secondAmount) : std::string()) +
+                " from one roll of " + range(roll));
+    if (first.player != spell.caster.player)
+        observe(TLuckKind::spellDamage, spell.fairAmounts(first), firstAmount, +1);
+}
+
+void TReferee::sword(TSorceror& sorceress, bool drawn) {
+    began();
+    if (!drawn) {
+        expect(TNext::swordSheathed, "the sword put away before its blow");
+        require(pending_.who == &sorceress, outOfOrder, "the sword is another's");
+        pending_ = {};
+        return;
+    }
+    const TMagicSword* spell = nullptr;
+    for (const auto& s : sorceress.spells)
+        if (!spell)
+            spell = dynamic_cast<const TMagicSword*>(s.get());
+    if (!spell)
+        refuse(outOfOrder, sorceress.name + " has no Magic Sword");
+    beginSpell(sorceress, spell->spellCost, spell->name);
+    require(sorceress.hasFoeToFight(), outOfOrder, sorceress.name + " has no foe to strike");
+    pending_ = {TNext::swordBlow, &sorceress};
+}
+
+} // namespace sk
