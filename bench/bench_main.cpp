@@ -60,7 +60,10 @@ struct TMidMatch {
     TGame game;
 };
 
-const char* const kStream = "ms~0~1~3~2~5~^am~0~0~0~^ms~0~1~2~2~4~^am~0~0~0~^";
+// One turn of the host as a fair copy sends it: Tor's two steps, then Kay's fight with a
+// blow of 0. Every pass is the host's next turn.
+const char* const kStream =
+    "ms~0~1~3~2~5~^ms~0~1~2~2~4~^sm~Kay (Knight): Attacks Lot with a sword.~^am~0~0~0~^";
 
 void BM_ApplyMessages(benchmark::State& state) {
     TMidMatch m;
@@ -69,6 +72,7 @@ void BM_ApplyMessages(benchmark::State& state) {
         reader.receive(kStream,
                        [&](std::string_view message) { dispatchGameMessage(m.game, 0, message); });
         m.display.clearRecords();
+        ++m.game.turnNumber;
     }
     state.SetItemsProcessed(state.iterations() * 4);
 }
@@ -81,7 +85,7 @@ void BM_SplitAndParseOnly(benchmark::State& state) {
             const auto parts = splitMessage(message);
             TFieldReader fields(parts->body, parts->code);
             while (!fields.rest().empty())
-                benchmark::DoNotOptimize(fields.readInt("field"));
+                benchmark::DoNotOptimize(fields.nextField());
         });
     }
     state.SetItemsProcessed(state.iterations() * 4);
