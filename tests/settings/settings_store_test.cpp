@@ -151,3 +151,28 @@ TEST(SettingsStore, WithoutAFileSettingsLiveInMemory) {
 
 } // namespace
 } // namespace sk
+
+namespace sk {
+namespace {
+
+// A save that cannot be completed leaves the old file whole and says why; a good save
+// leaves nothing else behind.
+TEST(SettingsStore, AFailedSaveKeepsTheOldFileAndSaysSo) {
+    TempFolder folder;
+    const auto file = folder.path() / "skirmark.ini";
+    writeFile(file, "[General]\nSound=False\n");
+    std::filesystem::create_directory(folder.path() / "skirmark.ini.saving"); // in the way
+    TSettingsStore store(file);
+    EXPECT_FALSE(store.writeBool("General", "Sound", true));
+    EXPECT_EQ(readFile(file), "[General]\nSound=False\n");
+    EXPECT_NE(store.saveError().find("Could not save the settings to"), std::string::npos);
+
+    std::filesystem::remove(folder.path() / "skirmark.ini.saving");
+    EXPECT_TRUE(store.writeBool("General", "Sound", true));
+    EXPECT_EQ(readFile(file), "[General]\nSound=True\n");
+    EXPECT_TRUE(store.saveError().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "skirmark.ini.saving"));
+}
+
+} // namespace
+} // namespace sk

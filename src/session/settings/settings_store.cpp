@@ -1,6 +1,11 @@
 #include "session/settings/settings_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -94,6 +99,39 @@ void TSettingsStore::refresh() const {
     }
 }
 
+namespace {
+
+// Writes the whole text to a new file and flushes it to the disk; false with errno set.
+bool writeDurably(const std::filesystem::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int saved = errno;
+    const bool closed = ::close(fd) == 0;
+    errno = synced ? errno : saved;
+    return synced && closed;
+}
+
+} // namespace
+
+// The new text goes to a file beside the old one, which it replaces in one rename: a crash,
+// a kill or a full disk in the middle of a save leaves the old file whole.
 bool TSettingsStore::save() {
     if (!file_) {
         return true;
@@ -102,13 +140,27 @@ bool TSettingsStore::save() {
     if (file_->has_parent_path()) {
         std::filesystem::create_directories(file_->parent_path(), ignored);
     }
-    const std::string text = ini_.text();
-    std::ofstream out(*file_, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
+    if (::access(file_->c_str(), F_OK) == 0 && ::access(file_->c_str(), W_OK) != 0) {
+        saveError_ =
+            "Could not save the settings to " + file_->string() + ": " + std::strerror(errno);
+        return false; // a read-only file stays as the user made it
+    }
+    std::filesystem::path temporary = *file_;
+    temporary += ".saving";
+    if (!writeDurably(temporary, ini_.text())) {
+        saveError_ =
+            "Could not save the settings to " + file_->string() + ": " + std::strerror(errno);
+        std::filesystem::remove(temporary, ignored);
         return false;
     }
+    std::error_code renamed;
+    std::filesystem::rename(temporary, *file_, renamed);
+    if (renamed) {
+        saveError_ = "Could not save the settings to " + file_->string() + ": " + renamed.message();
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    saveError_.clear();
     stamp_ = stampOnDisk();
     return true;
 }

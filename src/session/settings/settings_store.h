@@ -45,6 +45,9 @@ public:
     bool writeBatch(const std::function<void()>& edit);
 
     const std::optional<std::filesystem::path>& file() const { return file_; }
+    // Why the latest save failed, in words for the user; empty after a good one. A failed
+    // save leaves the file as it was.
+    const std::string& saveError() const { return saveError_; }
     std::string text() const;
 
 private:
@@ -62,6 +65,7 @@ private:
     mutable TIniFile ini_;
     mutable std::optional<TStamp> stamp_;
     bool batching_ = false;
+    std::string saveError_;
 };
 
 } // namespace sk
