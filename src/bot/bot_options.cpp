@@ -8,6 +8,8 @@
 #include "session/handshake.h"
 #include "session/settings/settings_store.h"
 
+#include "util/text_encoding.h"
+
 namespace sk {
 
 namespace {
@@ -138,6 +140,9 @@ bool TParser::option(std::string_view name, std::string_view value) {
             return fail("say --host or --join, not both");
         }
         roleGiven_ = true;
+        if (name == "--host" && !value.empty()) {
+            return fail("--host takes no value");
+        }
         o.hosting = name == "--host";
         o.address = std::string(value);
         return o.hosting || !o.address.empty() || fail("--join needs the host's address");
@@ -154,7 +159,7 @@ bool TParser::option(std::string_view name, std::string_view value) {
         if (value.empty() || !fitsCharacters(value, playerNameChars)) {
             return fail("--name takes 1 to 20 characters");
         }
-        o.name = std::string(value);
+        o.name = asUtf8(value); // a name typed in an 8-bit terminal travels as UTF-8
         return true;
     }
     if (name == "--characters") {

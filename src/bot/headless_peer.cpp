@@ -93,10 +93,11 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
         request_.rows = *options.rows;
     } else if (anyCharacterChosen(stored)) {
         request_.rows = stored;
-        fillEmptyNames(request_.rows);
     } else {
         setDefaultRows(request_.rows);
     }
+    savedRows_ = request_.rows;
+    fillEmptyNames(request_.rows); // the names sent; the file keeps the rows as they were
     options_ = loadOptions(settings_);
 
     TSessionTimings timings;
@@ -133,12 +134,20 @@ void THeadlessPeer::proceed() {
 }
 
 void THeadlessPeer::confirmDialogs(std::uint8_t mode) {
-    saveCharacterRows(settings_, request_.rows);
+    saveCharacterRows(settings_, savedRows_);
     if (wantsAgain(mode)) {
         return; // a rematch keeps the host or join settings
     }
     if (hosting_) {
-        saveHostSettings(settings_, request_.playerName, request_.port);
+        // The file keeps only a port the host dialog can show; others are for this run.
+        const bool storable = request_.port >= minHostPort && request_.port <= maxHostPort;
+        saveHostSettings(settings_, request_.playerName,
+                         storable ? request_.port : loadHostPort(settings_));
+        if (!storable) {
+            print("Port " + std::to_string(request_.port) +
+                  " is not remembered: the host's port is kept from " +
+                  std::to_string(minHostPort) + " to " + std::to_string(maxHostPort) + ".");
+        }
         return;
     }
     hosts_ = THostTable();

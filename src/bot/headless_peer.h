@@ -98,6 +98,7 @@ private:
     TPeerKnobs knobs_;
     bool hosting_ = true;
     TConnectionRequest request_;
+    TCharacterRows savedRows_; // the rows as the file keeps them: empty names stay empty
     double pace_ = 0;
     int games_ = 1;
     int connectTimeoutSec_ = 30;

@@ -56,6 +56,7 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
         {{"--host", "--join", "x"}, "say --host or --join, not both"},
         {{"--join"}, "--join needs a value"},
         {{"--join", "x", "--port", "0"}, "--port 0 is for hosting only"},
+        {{"--host=foo"}, "--host takes no value"},
         {{"--host", "--port", "65536"},
          "--port takes a whole number from 0 to 65535, not \"65536\""},
         {{"--host", "--port", "-1"}, "--port takes a whole number from 0 to 65535, not \"-1\""},

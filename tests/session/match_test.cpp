@@ -1,10 +1,16 @@
 // Whole matches between two headless copies in one event loop over real loopback sockets:
 // the end of a match, the rematch, and the connection lost in play and after the summary.
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "game/game.h"
 #include "peers.h"
 #include "raw_sockets.h"
+#include "session/settings/settings_store.h"
 
 namespace sk::test {
 namespace {
@@ -132,6 +138,35 @@ TEST(MatchEnd, WhatArrivedBeforeTheConnectionClosedIsStillApplied) {
         << joiner.out.str();
     EXPECT_EQ(joiner.err.str(),
               "Your connection to Ann has been lost.\n\nThis match cannot be continued.\n");
+}
+
+} // namespace
+} // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// What skirmark-bot writes to the settings file reads back as it was: an empty character
+// name stays empty, and a port the host dialog cannot show is not stored.
+TEST(BotSettings, WritesOnlyWhatReadsBackTheSame) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("skirmark.ini").toStdString();
+    {
+        std::ofstream out(file);
+        out << "[General]\nHostPort=4000\n[Character 1]\nClass=1\nName=\n[Character 2]\n"
+               "Class=2\nName=Eve\n";
+    }
+    TBotOptions o = hostOptions("Ann", {}, 0);
+    o.settingsFile = file;
+    o.rows.reset();
+    TPeer host(o);
+    host.start();
+    EXPECT_NE(host.listening(), 0);
+    TSettingsStore store{std::filesystem::path(file)};
+    EXPECT_EQ(store.readInt("General", "HostPort", 0), 4000);
+    EXPECT_EQ(store.readString("Character 1", "Name", "?"), "");
+    EXPECT_EQ(store.readString("Character 2", "Name", "?"), "Eve");
+    EXPECT_NE(host.out.str().find("Port 0 is not remembered"), std::string::npos);
 }
 
 } // namespace

@@ -176,3 +176,22 @@ TEST(SettingsStore, AFailedSaveKeepsTheOldFileAndSaysSo) {
 
 } // namespace
 } // namespace sk
+
+namespace sk {
+namespace {
+
+// A file from an older copy, written in the Windows code page, reads as UTF-8; the file is
+// rewritten in UTF-8 only by the next save.
+TEST(SettingsStore, AnEightBitNameReadsAsUtf8AndTheFileWaitsForTheNextSave) {
+    TempFolder folder;
+    const auto file = folder.path() / "skirmark.ini";
+    writeFile(file, "[General]\nYourName=Zo\xEB\n");
+    TSettingsStore store(file);
+    EXPECT_EQ(store.readString("General", "YourName"), "Zo\xC3\xAB");
+    EXPECT_EQ(readFile(file), "[General]\nYourName=Zo\xEB\n");
+    EXPECT_TRUE(store.writeString("General", "YourName", store.readString("General", "YourName")));
+    EXPECT_EQ(readFile(file), "[General]\nYourName=Zo\xC3\xAB\n");
+}
+
+} // namespace
+} // namespace sk

@@ -116,23 +116,36 @@ TEST_F(ReaderTest, LongestMessageIsTakenAndOneByteMoreIsRefused) {
     EXPECT_TRUE(reader.pendingFragment().empty());
 }
 
-TEST(ReaderUtf8, MalformedTextIsRefusedAfterTheMessagesBeforeIt) {
-    const std::vector<std::string> bad{
-        "\xC0\xAF",         // overlong "/"
-        "\xE0\x80\xAF",     // overlong, three bytes
-        "\xED\xA0\x80",     // a surrogate
-        "\xF4\x90\x80\x80", // above U+10FFFF
-        "\xF5\x80\x80\x80", // no such lead byte
-        "\x80",             // a lone continuation byte
-        "\xE2\x82",         // a character cut short by the terminator
+// An older copy sends plain 8-bit text in the Windows code page: it is read as such, never
+// refused, and every message around it is kept.
+TEST(ReaderUtf8, TextThatIsNotUtf8IsReadAsWindows1252) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Zo\xEB", "Zo\xC3\xAB"},                         // a Latin-1 name
+        {"\x80 5", "\xE2\x82\xAC 5"},                     // the euro sign of the code page
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                 // what would be an overlong "/"
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // what would be a surrogate
+        {"\x81", "\xC2\x81"},                             // unassigned: kept as U+0081
+        {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},             // a character cut short
     };
-    for (const std::string& bytes : bad) {
+    for (const auto& [bytes, utf8] : cases) {
         SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_FALSE(isValidUtf8(bytes));
         TMessageReader reader;
         Messages out;
         const auto keep = [&](std::string_view m) { out.emplace_back(m); };
-        EXPECT_THROW(reader.receive("gn~~^ch~" + bytes + "~^sm~x~^", keep), TProtocolError);
-        EXPECT_EQ(out, Messages{"gn~~"});
+        reader.receive("gn~~^ch~" + bytes + "~^sm~x~^", keep);
+        EXPECT_EQ(out, (Messages{"gn~~", "ch~" + utf8 + "~", "sm~x~"}));
+        EXPECT_TRUE(isValidUtf8(out[1]));
+    }
+}
+
+TEST(ReaderUtf8, MalformedFormsAreNotUtf8) {
+    for (const std::string bytes : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                    "\xF5\x80\x80\x80", "\x80", "\xE2\x82"}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_FALSE(isValidUtf8(bytes));
+        EXPECT_EQ(asUtf8("ok"), "ok");
+        EXPECT_TRUE(isValidUtf8(asUtf8(bytes)));
     }
 }
 

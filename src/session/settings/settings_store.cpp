@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "util/text_encoding.h"
+
 namespace sk {
 
 namespace {
@@ -169,7 +171,9 @@ std::string TSettingsStore::readString(std::string_view section, std::string_vie
                                        std::string_view fallback) const {
     refresh();
     const std::optional<std::string> value = ini_.value(section, key);
-    return firstCharacters(value ? *value : fallback, maxSettingChars);
+    // A file written by an older copy in an 8-bit code page reads as UTF-8; the file itself
+    // changes only when the user next saves.
+    return firstCharacters(asUtf8(value ? *value : fallback), maxSettingChars);
 }
 
 bool TSettingsStore::readBool(std::string_view section, std::string_view key, bool fallback) const {

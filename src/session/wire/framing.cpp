@@ -4,57 +4,11 @@
 #include <system_error>
 
 #include "game/fatal.h"
+#include "util/text_encoding.h"
 
 namespace sk {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence that starts at `at`, or 0 when there is none.
-std::size_t utf8SequenceAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // bounds of the second byte; they exclude overlong forms,
-    unsigned char high = 0xBF; // surrogates and values above U+10FFFF
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[at + k]);
-        if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// Offset of the first byte that does not start a well-formed sequence, or npos.
-std::size_t firstInvalidUtf8(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t length = utf8SequenceAt(text, at);
-        if (length == 0) {
-            return at;
-        }
-        at += length;
-    }
-    return std::string_view::npos;
-}
 
 // A peer's text as it may appear in an error box: short, and not cut inside a character.
 std::string excerpt(std::string_view text) {
@@ -87,10 +41,6 @@ std::string fieldText(std::string_view text) {
         }
     }
     return safe;
-}
-
-bool isValidUtf8(std::string_view text) {
-    return firstInvalidUtf8(text) == std::string_view::npos;
 }
 
 void TMessageReader::receive(std::string_view bytes, const TDeliver& deliver) {
@@ -136,12 +86,9 @@ void TMessageReader::deliverHeld(const TDeliver& deliver) {
     while (!held_.empty() && !error_) {
         std::string message = std::move(held_.front());
         held_.pop_front();
-        const std::size_t bad = firstInvalidUtf8(message);
-        if (bad != std::string_view::npos) {
-            error_ = "A message from the other copy is not UTF-8 text (byte " +
-                     std::to_string(bad + 1) + " of " + std::to_string(message.size()) + ").";
-            break;
-        }
+        // Older copies send plain 8-bit text in the Windows code page.
+        if (!isValidUtf8(message))
+            message = windows1252ToUtf8(message);
         deliver(message);
     }
     if (error_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/text_encoding.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -24,10 +26,6 @@ std::string frameMessage(std::string_view code, std::string_view body);
 // "~" and "^" becomes a blank (the rule of chat, good for names as well).
 std::string fieldText(std::string_view text);
 
-// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values above
-// U+10FFFF).
-bool isValidUtf8(std::string_view text);
-
 // Cuts the received byte stream into messages. Reads may end anywhere, even inside a
 // multi-byte character: a fragment waits for the rest, and a message is handed out only once
 // its terminator has arrived. Empty messages ("^^") are skipped.
@@ -43,8 +41,8 @@ public:
     // Takes the bytes of one read and hands each message they complete to `deliver`, oldest
     // first. A read that arrives while `deliver` runs (the handler let window events run) only
     // adds its messages behind the others, so the order on the wire is kept. Throws
-    // TProtocolError for an overlong message or text that is not UTF-8, after handing out
-    // every message before it.
+    // TProtocolError for an overlong message, after handing out every message before it.
+    // A message that is not UTF-8 is read as Windows-1252 text.
     void receive(std::string_view bytes, const TDeliver& deliver);
 
     // The start of a message whose terminator has not arrived yet.
