@@ -76,7 +76,10 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
 
     void setUp(const TMatchSetup& setup) {
         options = isHost ? setup.host.options : setup.joiner.options;
-        game = std::make_unique<TGame>(TGameServices{display, dice, *this, options, *this}, isHost);
+        if (setup.window)
+            window = setup.window(isHost);
+        TDisplay& shown = window ? window->display() : display;
+        game = std::make_unique<TGame>(TGameServices{shown, dice, *this, options, *this}, isHost);
         for (int i = 0; i < 2; ++i) {
             const TSideSetup& s = i == 0 ? setup.host : setup.joiner;
             const bool own = (i == 0) == isHost;
@@ -87,20 +90,35 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         game->assignPlayerRoles();
         game->createBoard();
         controller = std::make_unique<TController>(*game);
-        user = std::make_unique<TVirtualUser>(*game, display, *controller, userSeed);
+        if (window) {
+            window->attach(*game);
+            user = std::make_unique<TVirtualUser>(*game, window->model(), userSeed);
+        } else {
+            user = std::make_unique<TVirtualUser>(*game, display, *controller, userSeed);
+        }
         const TStrategy strategy = isHost ? setup.host.strategy : setup.joiner.strategy;
-        if (strategy != TStrategy::virtualUser)
+        if (strategy != TStrategy::virtualUser && !window)
             computer = std::make_unique<TComputerUser>(*game, display, *controller,
                                                        skillOf(strategy), userSeed);
         game->placeAllCharacters();
     }
 
     bool canAct() const { return computer ? computer->canAct() : user->canAct(); }
-    bool act() { return computer ? computer->act() : user->act(); }
+    bool act() {
+        if (computer)
+            return computer->act();
+        if (!window)
+            return user->act();
+        const std::optional<TUserClick> click = user->canAct() ? user->choose() : std::nullopt;
+        if (click)
+            window->click(*click);
+        return click.has_value();
+    }
 
     bool quiet() const { return outbox.empty() && game->incomingMessages.empty(); }
 
     THeadlessDisplay display;
+    std::unique_ptr<TCopyWindow> window; // draws instead of `display` when set
     TSeededDice dice;
     TOptions options;
     bool isHost;

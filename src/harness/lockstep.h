@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,10 +9,26 @@
 
 #include "game/services.h"
 #include "ui/model/strategy.h"
+#include "ui/model/user_click.h"
 
 namespace sk {
 
 class TGame;
+class TDisplay;
+struct TWindowModel;
+
+// A real window in place of a copy's headless display: the game draws on it, and the virtual
+// user's clicks are made on its controls.
+class TCopyWindow {
+public:
+    virtual ~TCopyWindow() = default;
+    virtual TDisplay& display() = 0;
+    virtual const TWindowModel& model() const = 0;
+    // The game and its board exist: the window's handlers act on it from now on.
+    virtual void attach(TGame& game) = 0;
+    // Makes the click on the window's control, as the user would.
+    virtual void click(const TUserClick& click) = 0;
+};
 
 // Who plays: a name and the characters as (class code, name) pairs, for each side.
 struct TSideSetup {
@@ -29,6 +46,8 @@ struct TMatchSetup {
     bool deliverInEvents = false; // also deliver whenever a copy lets events run
     bool cellsEveryTime = false;  // compare the cells after every burst, not once a turn
     bool clickInActions = true;   // the users click at random inside every running action
+    // Makes a copy's window (the argument: whether it hosts); none: headless displays.
+    std::function<std::unique_ptr<TCopyWindow>(bool hosting)> window;
 };
 
 // Random sides of one to four characters of any classes, random options.

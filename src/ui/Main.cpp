@@ -101,10 +101,7 @@ void TMainForm::setAssetSources(TAssetSources sources) {
         sound_->minimised = [this] { return isMinimized(); };
         sound_->soundOn = [this] { return options_.sound; };
         sound_->pause = [this](int ms) { waitMs(static_cast<std::uint32_t>(ms)); };
-        sound_->hold = [this](int ms) {
-            syncNow();
-            waiter_->block(scaled(ms));
-        };
+        sound_->hold = [this](int ms) { holdInput(ms); };
         sound_->showMessage = [this](const std::string& text) {
             QMessageBox box(QMessageBox::Information, "Skirmark", toQt(text), QMessageBox::Ok,
                             this);
@@ -597,61 +594,35 @@ bool TMainForm::inThisWindow(QObject* watched) const {
 // ends the action, F2 is the weapon, F3 the spell menu, F9 ends the turn.
 bool TMainForm::playKey(QKeyEvent* key) {
     const bool pad = key->modifiers().testFlag(Qt::KeypadModifier);
-    int dx = 0, dy = 0;
-    switch (key->key()) {
-    case Qt::Key_Left:
-        dx = -1;
-        break;
-    case Qt::Key_Right:
-        dx = 1;
-        break;
-    case Qt::Key_Up:
-        dy = -1;
-        break;
-    case Qt::Key_Down:
-        dy = 1;
-        break;
-    case Qt::Key_Home:
-        dx = -1, dy = -1;
-        break;
-    case Qt::Key_PageUp:
-        dx = 1, dy = -1;
-        break;
-    case Qt::Key_End:
-        dx = -1, dy = 1;
-        break;
-    case Qt::Key_PageDown:
-        dx = 1, dy = 1;
-        break;
-    default:
-        break;
+    const int k = key->key();
+    int dx = k == Qt::Key_Left ? -1 : k == Qt::Key_Right ? 1 : 0;
+    int dy = k == Qt::Key_Up ? -1 : k == Qt::Key_Down ? 1 : 0;
+    // The number pad's corners, with Num Lock (digits) or without (Home, PgUp, End, PgDn).
+    if (pad && (k == Qt::Key_7 || k == Qt::Key_Home || k == Qt::Key_9 || k == Qt::Key_PageUp ||
+                k == Qt::Key_1 || k == Qt::Key_End || k == Qt::Key_3 || k == Qt::Key_PageDown)) {
+        dx = k == Qt::Key_7 || k == Qt::Key_Home || k == Qt::Key_1 || k == Qt::Key_End ? -1 : 1;
+        dy = k == Qt::Key_7 || k == Qt::Key_Home || k == Qt::Key_9 || k == Qt::Key_PageUp ? -1 : 1;
     }
-    if (pad && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9 && key->key() != Qt::Key_5) {
-        const int digit = key->key() - Qt::Key_0; // 7 8 9 / 4 . 6 / 1 2 3
-        dx = (digit - 1) % 3 - 1;
-        dy = 1 - (digit - 1) / 3;
-    }
-    const bool moveKey = dx != 0 || dy != 0;
-    // In the chat field the navigation keys edit the text; the number pad still plays.
-    if (moveKey && key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown && !pad &&
-        QApplication::focusWidget() == w_->sendField)
-        return false;
-    if (moveKey) {
+    if (pad && (k == Qt::Key_4 || k == Qt::Key_6))
+        dx = k == Qt::Key_4 ? -1 : 1;
+    if (pad && (k == Qt::Key_8 || k == Qt::Key_2))
+        dy = k == Qt::Key_8 ? -1 : 1;
+    if (dx != 0 || dy != 0) {
         TActionButton* b =
             w_->moveBtns[static_cast<std::size_t>(TWindowModel::directionOf(dx, dy) - 1)];
         if (b->isEnabled() && !key->isAutoRepeat())
             moveBtnMouseUp(dx, dy, Qt::NoModifier);
         return true;
     }
-    if ((pad && key->key() == Qt::Key_5) || key->key() == Qt::Key_Clear) {
+    if ((pad && k == Qt::Key_5) || k == Qt::Key_Clear) {
         if (w_->endActionBtn->isEnabled() && !key->isAutoRepeat())
             EndActionBtnMouseUp(Qt::NoModifier);
         return true;
     }
-    QPushButton* target = key->key() == Qt::Key_F2   ? w_->weaponBtn
-                          : key->key() == Qt::Key_F3 ? w_->spellBtn
-                          : key->key() == Qt::Key_F9 ? w_->endTurnBtn
-                                                     : nullptr;
+    QPushButton* target = k == Qt::Key_F2   ? w_->weaponBtn
+                          : k == Qt::Key_F3 ? w_->spellBtn
+                          : k == Qt::Key_F9 ? w_->endTurnBtn
+                                            : nullptr;
     if (!target)
         return false;
     if (target->isEnabled() && !key->isAutoRepeat())
@@ -660,13 +631,13 @@ bool TMainForm::playKey(QKeyEvent* key) {
 }
 
 // A printable key typed anywhere in the window goes to the end of the chat field.
-bool TMainForm::FormKeyPress(QKeyEvent* key) {
+bool TMainForm::FormKeyPress(QObject* watched, QKeyEvent* key) {
     const QString text = key->text();
     if (text.size() != 1 || text.front().unicode() <= 31 || text.front().unicode() == 127)
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (QApplication::focusWidget() == w_->sendField)
+    if (watched == w_->sendField)
         return false;
     w_->sendField->setFocus(Qt::OtherFocusReason);
     w_->sendField->setText(w_->sendField->text() + text);
@@ -674,13 +645,49 @@ bool TMainForm::FormKeyPress(QKeyEvent* key) {
     return true;
 }
 
+// A waited sound holds the game still: clicks and keys wait for its end, the queue of
+// received messages waits too (the session holds it), but painting goes on.
+void TMainForm::holdInput(int ms) {
+    syncNow();
+    waiter_->block(scaled(ms));
+    if (waiter_->blocking())
+        return;
+    auto held = std::move(heldInput_);
+    heldInput_.clear();
+    for (auto& [target, event] : held)
+        if (target)
+            QCoreApplication::postEvent(target, event.release());
+}
+
+namespace {
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (waiter_->blocking() && watched->isWidgetType() && isUserInput(event->type())) {
+        heldInput_.emplace_back(watched, event->clone());
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         if (inThisWindow(watched) && !QApplication::activePopupWidget() &&
             !QApplication::activeModalWidget()) {
             auto* key = static_cast<QKeyEvent*>(event);
-            return playKey(key) || FormKeyPress(key);
+            return playKey(key) || FormKeyPress(watched, key);
         }
         break;
     case QEvent::KeyRelease:

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/services.h"
 #include "ui/assets_source.h"
@@ -209,7 +211,7 @@ private:
     void confirmMovesItemClick();
     void toolTipsItemClick();
     void debugWindowItemClick();
-    bool FormKeyPress(QKeyEvent* key);
+    bool FormKeyPress(QObject* watched, QKeyEvent* key);
     void protocolError(const std::string& text);
     // Ctrl counts only while the console is shown: the testing aids are no cheat in play.
     bool ctrlTrick(Qt::KeyboardModifiers modifiers) const;
@@ -236,6 +238,9 @@ private:
     bool shownOnce_ = false;
     bool halted_ = false; // a fatal error was shown: nothing more is handled
     bool closing_ = false;
+    // Input that came during a waited sound, handled once the sound is over.
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> heldInput_;
+    void holdInput(int ms);
 };
 
 } // namespace sk

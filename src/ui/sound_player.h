@@ -25,7 +25,7 @@ public:
     std::function<bool()> minimised;   // no sound and no pause at all then
     std::function<bool()> soundOn;     // the option "Play &Sound Effects"
     std::function<void(int ms)> pause; // a pause that handles window events
-    std::function<void(int ms)> hold; // a pause that handles no input
+    std::function<void(int ms)> hold;  // a pause that handles no input
     std::function<void(const std::string&)> showMessage;
 
     // Plays one variant of a sound name; with `wait`, returns when it is over.
