@@ -85,12 +85,14 @@ private:
     const std::vector<std::string>& args_;
     TBotCommand command_;
     bool roleGiven_ = false;
+    bool skillGiven_ = false;
+    TComputerSkill skill_ = TComputerSkill::average;
 };
 
 bool takesValue(std::string_view name) {
     for (std::string_view option :
          {"--join", "--port", "--name", "--characters", "--seed", "--pace", "--tick", "--games",
-          "--connect-timeout", "--settings"}) {
+          "--connect-timeout", "--settings", "--skill"}) {
         if (name == option) {
             return true;
         }
@@ -123,7 +125,12 @@ TBotCommand TParser::run() {
         }
     }
     TBotOptions& o = command_.options;
-    if (!roleGiven_) {
+    if (skillGiven_ && o.computer) {
+        o.computer = skill_;
+    }
+    if (skillGiven_ && !o.computer) {
+        command_.error = "--skill is for --computer";
+    } else if (!roleGiven_) {
         command_.error = "say --host or --join ADDRESS";
     } else if (!o.hosting && o.port == std::uint16_t{0}) {
         command_.error = "--port 0 is for hosting only";
@@ -193,6 +200,21 @@ bool TParser::option(std::string_view name, std::string_view value) {
     if (name == "--connect-timeout") {
         return number(name, value, 1, 86400, o.connectTimeoutSec);
     }
+    if (name == "--computer") {
+        if (!o.computer)
+            o.computer = TComputerSkill::average;
+        return true;
+    }
+    if (name == "--skill") {
+        const std::optional<TComputerSkill> skill = parseSkill(std::string(value));
+        if (!skill) {
+            return fail("--skill takes novice, average or expert");
+        }
+        skillGiven_ = true;
+        // The skill holds whether it comes before --computer or after it.
+        skill_ = *skill;
+        return true;
+    }
     if (name == "--settings") {
         o.settingsFile = std::string(value);
         return !value.empty() || fail("--settings needs a file name");
@@ -243,7 +265,8 @@ TBotCommand parseBotCommand(const std::vector<std::string>& arguments) {
 std::string botHelpText(std::string_view programName) {
     return "Usage: " + std::string(programName) +
            " (--host | --join ADDRESS) [options]\n"
-           "Plays Skirmark without a window: a virtual user makes random legal moves.\n"
+           "Plays Skirmark without a window: a virtual user makes random legal moves, or\n"
+           "the computer opponent plays.\n"
            "\n"
            "  --host               listen for the other copy\n"
            "  --join ADDRESS       connect to the copy hosting at ADDRESS\n"
@@ -258,6 +281,8 @@ std::string botHelpText(std::string_view programName) {
            "  --games N            matches to play, with rematches between them (default 1)\n"
            "  --connect-timeout S  seconds to keep trying to reach the host (default 30)\n"
            "  --settings FILE      settings file to use (default: none, kept in memory)\n"
+           "  --computer           play with the computer's strategy\n"
+           "  --skill S            its skill: novice, average or expert (default average)\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "Exit status: 0 after the last match; 1 when no connection could be made, the\n"

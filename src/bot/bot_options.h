@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/settings/character_rows.h"
+#include "ui/model/computer_user.h"
 
 namespace sk {
 
@@ -24,6 +25,8 @@ struct TBotOptions {
     int games = 1;                      // matches to play, with rematches between them
     int connectTimeoutSec = 30;         // joining: how long to keep trying
     std::optional<std::string> settingsFile;
+    // Plays with the computer's strategy at this skill instead of the random virtual user.
+    std::optional<TComputerSkill> computer;
 };
 
 enum class TBotAction : std::uint8_t { play, showHelp, showVersion, usageError };

@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "session/settings/options.h"
 #include "session/settings/settings_location.h"
+#include "ui/model/computer_user.h"
 #include "ui/model/virtual_user.h"
 
 namespace sk {
@@ -55,7 +56,7 @@ THeadlessPeer::THeadlessPeer(const TBotOptions& options, std::ostream& out, std:
     : QObject(parent), out_(out), err_(err), knobs_(knobs), seed_(seedFor(options)),
       settingsFile_(options.settingsFile), settings_(storeFor(options)),
       display_([this](const std::string& line) { print(line); }), dice_(seed_),
-      session_(TSessionServices{display_, dice_, options_, *this}) {
+      session_(TSessionServices{display_, dice_, options_, *this}), skill_(options.computer) {
     resolve(options);
     for (QTimer* t : {&actTimer_, &decisionTimer_, &connectDeadline_}) {
         t->setSingleShot(true);
@@ -249,9 +250,13 @@ void THeadlessPeer::beginMatch() {
     }
     serial_ = session_.core().matchSerial();
     user_.reset();
+    computer_.reset();
     controller_ = std::make_unique<TController>(*game);
-    user_ = std::make_unique<TVirtualUser>(*game, display_, *controller_,
-                                           seed_ ^ (0x9E3779B97F4A7C15ULL * serial_));
+    const std::uint64_t seed = seed_ ^ (0x9E3779B97F4A7C15ULL * serial_);
+    user_ = std::make_unique<TVirtualUser>(*game, display_, *controller_, seed);
+    if (skill_) {
+        computer_ = std::make_unique<TComputerUser>(*game, display_, *controller_, *skill_, seed);
+    }
     display_.clearRecords();
     armAct(0);
 }
@@ -266,10 +271,11 @@ void THeadlessPeer::act() {
     bool acted = false;
     bool stuck = false;
     session_.core().withGame([&](TGame&) {
-        if (finished_ || !user_ || session_.core().matchSerial() != serial_ || !user_->canAct()) {
+        const bool canAct = computer_ ? computer_->canAct() : user_ && user_->canAct();
+        if (finished_ || !user_ || session_.core().matchSerial() != serial_ || !canAct) {
             return;
         }
-        acted = user_->act();
+        acted = computer_ ? computer_->act() : user_->act();
         stuck = !acted;
     });
     if (acted) {

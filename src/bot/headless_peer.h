@@ -23,6 +23,7 @@ namespace sk {
 
 class TController;
 class TVirtualUser;
+class TComputerUser;
 
 // What a test may change beyond the command line.
 struct TPeerKnobs {
@@ -113,6 +114,8 @@ private:
     TskDataModule session_;
     std::unique_ptr<TController> controller_;
     std::unique_ptr<TVirtualUser> user_;
+    std::unique_ptr<TComputerUser> computer_; // plays instead of user_ with --computer
+    std::optional<TComputerSkill> skill_;
     std::uint64_t serial_ = 0; // the match the virtual user plays in
 
     QTimer actTimer_;

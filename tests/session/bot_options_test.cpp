@@ -73,12 +73,24 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
         {{"--host", "--characters", "cleric:Bartholomew"},
          "a character's name takes at most 10 characters: \"Bartholomew\""},
         {{"--host", "--frobnicate"}, "unknown option --frobnicate"},
+        {{"--host", "--skill", "expert"}, "--skill is for --computer"},
+        {{"--host", "--computer", "--skill", "grandmaster"},
+         "--skill takes novice, average or expert"},
     };
     for (const auto& [arguments, error] : cases) {
         const TBotCommand c = parse(arguments);
         EXPECT_EQ(c.action, TBotAction::usageError) << error;
         EXPECT_EQ(c.error, error);
     }
+}
+
+TEST(BotCommandLine, PlaysWithTheComputerAtTheSkillAsked) {
+    EXPECT_FALSE(parse({"--host"}).options.computer);
+    EXPECT_EQ(parse({"--host", "--computer"}).options.computer, TComputerSkill::average);
+    EXPECT_EQ(parse({"--join", "x", "--computer", "--skill", "Expert"}).options.computer,
+              TComputerSkill::expert);
+    EXPECT_EQ(parse({"--skill=novice", "--computer", "--host"}).options.computer,
+              TComputerSkill::novice);
 }
 
 TEST(BotCommandLine, CountsNamesInCharactersNotBytes) {
