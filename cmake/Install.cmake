@@ -14,6 +14,10 @@ install(TARGETS skirmark skirmark-bot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR
 install(DIRECTORY $<TARGET_FILE_DIR:skirmark>/skGraphics $<TARGET_FILE_DIR:skirmark>/skSounds
         DESTINATION ${SKIRMARK_DATA_DIR} OPTIONAL)
 
+# The icon, drawn at build time in the hicolor sizes and as SVG.
+install(DIRECTORY $<TARGET_FILE_DIR:skirmark>/icons/hicolor
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons OPTIONAL)
+
 install(FILES ${SKIRMARK_PACKAGING_DIR}/${SKIRMARK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${SKIRMARK_PACKAGING_DIR}/${SKIRMARK_APP_ID}.metainfo.xml

@@ -1,33 +1,61 @@
 #!/usr/bin/env bash
-# Builds skirmark-bot and plays a whole match between two headless copies of the game over a
-# real loopback connection, printing what each side shows: Ann hosts, Bob joins. Arguments
-# are passed to both copies, for instance --pace 1 to play at the speed of a real match or
-# --games 3 for rematches.
+# Builds the game and opens its window at the welcome dialog.
+#
+#   bash scripts/run.sh           the game window
+#   bash scripts/run.sh --demo    two windows on this machine play each other (--autoplay)
+#
+# With no display it says so and plays a whole match between two headless copies of the
+# game (skirmark-bot) over a real loopback connection instead, printing what each side
+# shows: Ann hosts, Bob joins. Other arguments go to those copies, for instance --pace 1 to
+# play at the speed of a real match or --games 3 for rematches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target skirmark-bot >/dev/null
-bot=build/default/src/skirmark-bot
 
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+demo=0
+if [ "${1:-}" = --demo ]; then
+    demo=1
+    shift
+fi
 
-: >"$work/host.out"
-"$bot" --host --port 0 --name Ann --tick 10 "$@" \
-    > >(tee "$work/host.out" | sed -u 's/^/Ann (host) | /') \
-    2> >(sed -u 's/^/Ann (host) ! /' >&2) &
-host=$!
+headless_match() {
+    cmake --build --preset default -j "$(nproc)" --target skirmark-bot >/dev/null
+    local bot=build/default/src/skirmark-bot work host joiner status=0
+    work=$(mktemp -d)
+    trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+    : >"$work/host.out"
+    "$bot" --host --port 0 --name Ann --tick 10 "$@" \
+        > >(tee "$work/host.out" | sed -u 's/^/Ann (host) | /') \
+        2> >(sed -u 's/^/Ann (host) ! /' >&2) &
+    host=$!
+    # The host listens on a free port and prints it.
+    port=$(bash scripts/listening_port.sh "$work/host.out") || port=""
+    [ -n "$port" ] || { echo "the hosting copy did not start listening" >&2; exit 1; }
+    "$bot" --join 127.0.0.1 --port "$port" --name Bob --tick 10 "$@" \
+        > >(sed -u 's/^/Bob (join) | /') 2> >(sed -u 's/^/Bob (join) ! /' >&2) &
+    joiner=$!
+    wait "$host" || status=$?
+    wait "$joiner" || status=$?
+    exit "$status"
+}
 
-# The host listens on a free port and prints it.
-port=$(bash scripts/listening_port.sh "$work/host.out") || port=""
-[ -n "$port" ] || { echo "the hosting copy did not start listening" >&2; exit 1; }
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display to open a window on (DISPLAY is not set): playing a match between two" \
+        "headless copies of the game instead." >&2
+    headless_match "$@"
+fi
 
-"$bot" --join 127.0.0.1 --port "$port" --name Bob --tick 10 "$@" \
-    > >(sed -u 's/^/Bob (join) | /') 2> >(sed -u 's/^/Bob (join) ! /' >&2) &
-joiner=$!
-
-status=0
-wait "$host" || status=$?
-wait "$joiner" || status=$?
-exit "$status"
+cmake --build --preset default -j "$(nproc)" --target skirmark >/dev/null
+if [ "$demo" -eq 1 ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    echo "Two windows play each other: Ann hosts on the left, Bob joins on the right."
+    bash scripts/two_windows.sh build/default/src/skirmark "$work" --sound host "$@" || {
+        tail -n 20 "$work/host.log" "$work/join.log"
+        exit 1
+    }
+    grep -h "^autoplay: match" "$work/host.log" || true
+else
+    exec build/default/src/skirmark "$@"
+fi

@@ -15,7 +15,7 @@ appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli refu
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Exec)" = skirmark ] || fail "the desktop entry does not start skirmark"
-[ "$(key Icon)" = "$id" ] || fail "the desktop entry's icon is not named $id"
+[ "$(key Icon)" = skirmark ] || fail "the desktop entry's icon is not named skirmark"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"

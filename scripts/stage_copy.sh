@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes a folder from which a copy of skirmark runs on its own, as an installed copy would:
+# FOLDER/bin/skirmark, its assets linked in FOLDER/share/skirmark, and its own skirmark.ini
+# beside the program with the option "Play &Sound Effects" set to SOUND (True or False).
+#
+#   stage_copy.sh PROGRAM FOLDER SOUND
+set -euo pipefail
+program=$(realpath "${1:?usage: stage_copy.sh PROGRAM FOLDER SOUND}")
+dir=${2:?usage: stage_copy.sh PROGRAM FOLDER SOUND}
+sound=${3:-False}
+
+# The assets lie beside the built program, or in ../share/skirmark of an installed one.
+folder=$(dirname "$program")
+assets=$folder
+[ -d "$assets/skGraphics" ] || assets=$folder/../share/skirmark
+
+mkdir -p "$dir/bin" "$dir/share/skirmark"
+cp "$program" "$dir/bin/skirmark"
+for a in skGraphics skSounds; do
+    if [ -e "$assets/$a" ]; then
+        ln -sfn "$(realpath "$assets/$a")" "$dir/share/skirmark/$a"
+    fi
+done
+printf '[General]\r\nSound=%s\r\n' "$sound" >"$dir/bin/skirmark.ini"

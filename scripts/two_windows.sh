@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Two skirmark windows on this display play each other with --autoplay: one hosts with
+# "/SERVER", the other joins with "/CLIENT 127.0.0.1". Each runs from a folder of its own
+# (stage_copy.sh), so neither touches the settings of the build.
+#
+#   two_windows.sh PROGRAM WORKDIR [--games N] [--sound host|both|none] [--port N]
+#
+# The environment passes on to both (SKIRMARK_AUTOPLAY_PACE, SKIRMARK_AUTOPLAY_SHOTS, ...).
+# Logs go to WORKDIR/host.log and WORKDIR/join.log. Exits 0 when both windows exit 0.
+set -euo pipefail
+program=$(realpath "${1:?usage: two_windows.sh PROGRAM WORKDIR [options]}")
+work=${2:?usage: two_windows.sh PROGRAM WORKDIR [options]}
+shift 2
+games=2 sound=none port=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    --games) games=$2; shift 2 ;;
+    --sound) sound=$2; shift 2 ;;
+    --port) port=$2; shift 2 ;;
+    *) echo "two_windows.sh: unknown option $1" >&2; exit 64 ;;
+    esac
+done
+
+# A free port the dialogs accept (at most four digits).
+if [ -z "$port" ]; then
+    for p in $(seq 7600 7699); do
+        # A port is taken when something answers on it.
+        if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then port=$p; break; fi
+    done
+fi
+[ -n "$port" ] || { echo "two_windows.sh: no free port in 7600-7699" >&2; exit 1; }
+
+host_sound=False join_sound=False
+case $sound in
+host) host_sound=True ;;
+both) host_sound=True join_sound=True ;;
+esac
+mkdir -p "$work"
+here=$(dirname "$0")
+bash "$here/stage_copy.sh" "$program" "$work/host" "$host_sound"
+bash "$here/stage_copy.sh" "$program" "$work/join" "$join_sound"
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+export SKIRMARK_AUTOPLAY_PORT=$port
+"$work/host/bin/skirmark" /SERVER --autoplay --autoplay-games "$games" >"$work/host.log" 2>&1 &
+pids+=($!)
+sleep 0.5 # the host listens before the joiner's first try; the joiner retries anyway
+"$work/join/bin/skirmark" /CLIENT 127.0.0.1 --autoplay --autoplay-games "$games" \
+    >"$work/join.log" 2>&1 &
+pids+=($!)
+
+host_status=0 join_status=0
+wait "${pids[0]}" || host_status=$?
+wait "${pids[1]}" || join_status=$?
+pids=()
+echo "host exited $host_status, joiner exited $join_status (port $port)"
+[ "$host_status" -eq 0 ] && [ "$join_status" -eq 0 ]
