@@ -165,7 +165,9 @@ void THeadlessPeer::confirmDialogs(std::uint8_t mode) {
     hosts_.select(line);
     hosts_.setSelectedAddress(request_.address);
     hosts_.setSelectedPort(request_.port);
-    hosts_.saveHosts(settings_, request_.playerName);
+    if (!hosts_.saveHosts(settings_, request_.playerName)) {
+        print(std::string(hostListFullText));
+    }
 }
 
 void THeadlessPeer::autoProceed() {

@@ -11,9 +11,6 @@ namespace sk {
 
 namespace {
 
-// Version texts of the other copy are shown in error boxes; keep them short.
-constexpr std::size_t shownVersionChars = 40;
-
 [[noreturn]] void outOfTurn(std::string_view code) {
     throw TProtocolError("The other copy sent \"" + std::string(code) +
                          "\" out of turn in the handshake.");
@@ -135,8 +132,7 @@ void TSessionCore::clientVersion(std::string_view body) {
     const bool same = version == handshakeVersion;
     port_.write(versionReplyMessage(same, hostName));
     if (!same) {
-        fatal(versionMismatchText(handshakeVersion, firstCharacters(version, shownVersionChars)),
-              true);
+        fatal(versionMismatchText(handshakeVersion, version), true); // the whole text
     }
 }
 
@@ -146,7 +142,7 @@ void TSessionCore::versionReply(std::string_view body) {
     }
     TFieldReader fields(body, "rv");
     const bool accepted = fields.nextField() == "1";
-    const std::string hostVersion = firstCharacters(fields.nextField(), shownVersionChars);
+    const std::string hostVersion(fields.nextField());
     const std::string hostName = firstCharacters(fields.nextField(), playerNameChars);
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.hostNameReplied(hostName);

@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"another version", "cv~SK~0.9~^", false, "rv~0~1.0.2~Ann~^", 2,
                  "Can't play with different versions:\rHost Version:   1.0.2\r"
                  "Client Version: 0.9"},
+        HostCase{"a long version, shown whole", "cv~SK~" + std::string(60, '9') + "~^", false,
+                 "rv~0~1.0.2~Ann~^", 2,
+                 "Can't play with different versions:\rHost Version:   1.0.2\r"
+                 "Client Version: " +
+                     std::string(60, '9')},
         HostCase{"first message not cv", "rc~Dee~1~Kay~0~none~0~none~0~none~^", false, "", 2,
                  "Oops, this client is outdated - please get the latest version."},
         HostCase{"no characters", "cv~SK~1.0.2~^rc~Dee~0~none~0~none~0~none~0~none~^", false,

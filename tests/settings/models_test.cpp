@@ -236,5 +236,46 @@ TEST(HostTable, LoadingStopsWhereThePlaceholderStillFits) {
     EXPECT_EQ(hosts.entries()[0].port, 0); // beyond 16 bits
 }
 
+// A full list keeps every remembered host; the new one is left out, and the caller says so.
+TEST(HostTable, AFullListKeepsEveryHostAndLeavesTheNewOneOut) {
+    std::string text;
+    for (int i = 1; i <= 999; ++i) {
+        text += "[Host " + std::to_string(i) + "]\nName=h" + std::to_string(i) +
+                "\nIpAddress=a\nPort=2222\n";
+    }
+    StoredSettings settings(text);
+    THostTable hosts = joinTable(settings.store());
+    hosts.select(hosts.entries().size() - 1);
+    hosts.setSelectedAddress("10.0.0.9");
+    EXPECT_FALSE(hosts.saveHosts(settings.store(), "Dee"));
+    EXPECT_EQ(settings.store().readString("Host 999", "Name"), "h999");
+    EXPECT_EQ(settings.store().readString("Host 1000", "Name", "missing"), "");
+    EXPECT_EQ(joinTable(settings.store()).entries()[998].name, "h999");
+
+    hosts.select(5);
+    hosts.deleteSelected();
+    hosts.select(hosts.entries().size() - 1);
+    EXPECT_TRUE(hosts.saveHosts(settings.store(), "Dee"));
+    EXPECT_EQ(settings.store().readString("Host 999", "Name"), "(unnamed host)");
+}
+
+// A stored port that is no port number is written back as it was, until the user sets one.
+TEST(HostTable, AStoredPortThatIsNoNumberIsKeptAsItWas) {
+    StoredSettings settings("[Host 1]\nName=Ann\nIpAddress=a\nPort=99999\n"
+                            "[Host 2]\nName=Bo\nIpAddress=b\nPort=abc\n"
+                            "[Host 3]\nName=Cy\nIpAddress=c\nPort=4000\n");
+    THostTable hosts = joinTable(settings.store());
+    EXPECT_EQ(hosts.entries()[0].port, 0);
+    EXPECT_EQ(hosts.entries()[2].port, 4000);
+    EXPECT_TRUE(hosts.saveHosts(settings.store(), "Dee"));
+    EXPECT_EQ(settings.store().readString("Host 1", "Port"), "99999");
+    EXPECT_EQ(settings.store().readString("Host 2", "Port"), "abc");
+    EXPECT_EQ(settings.store().readString("Host 3", "Port"), "4000");
+    hosts.select(1);
+    hosts.setSelectedPort(3000);
+    hosts.saveHosts(settings.store(), "Dee");
+    EXPECT_EQ(settings.store().readString("Host 2", "Port"), "3000");
+}
+
 } // namespace
 } // namespace sk

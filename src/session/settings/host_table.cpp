@@ -11,16 +11,33 @@ std::string sectionOf(std::size_t line) {
     return "Host " + std::to_string(line + 1);
 }
 
-void writeHost(TSettingsStore& settings, std::size_t line, std::string_view name,
-               std::string_view address, int port) {
+void writeHost(TSettingsStore& settings, std::size_t line, const THostEntry& host,
+               std::string_view name) {
     const std::string section = sectionOf(line);
     settings.writeString(section, "Name", name);
-    settings.writeString(section, "IpAddress", address);
-    settings.writeInt(section, "Port", port);
+    settings.writeString(section, "IpAddress", host.address);
+    if (host.unreadPort.empty()) {
+        settings.writeInt(section, "Port", host.port);
+    } else {
+        settings.writeString(section, "Port", host.unreadPort);
+    }
 }
 
-std::uint16_t portFrom(int value) {
-    return value >= 0 && value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0;
+void writeListEnd(TSettingsStore& settings, std::size_t line) {
+    writeHost(settings, line, THostEntry{}, "");
+}
+
+// A stored port: the number, or 0 with the text kept when it is no port number.
+THostEntry withPort(THostEntry host, const TSettingsStore& settings, const std::string& section) {
+    const std::string text = settings.readString(section, "Port", "0");
+    const int value = settings.readInt(section, "Port", 0);
+    const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (number && value >= 0 && value <= 0xFFFF) {
+        host.port = static_cast<std::uint16_t>(value);
+    } else {
+        host.unreadPort = text;
+    }
+    return host;
 }
 
 // The name under which a used placeholder is remembered until the host tells its own.
@@ -45,9 +62,9 @@ void THostTable::loadHosts(const TSettingsStore& settings) {
         if (name.empty()) {
             break;
         }
-        entries_.push_back(THostEntry{firstCharacters(name, maxPlayerNameChars),
-                                      settings.readString(section, "IpAddress"),
-                                      portFrom(settings.readInt(section, "Port", 0))});
+        entries_.push_back(withPort(THostEntry{firstCharacters(name, maxPlayerNameChars),
+                                               settings.readString(section, "IpAddress")},
+                                    settings, section));
     }
 }
 
@@ -93,6 +110,7 @@ void THostTable::setSelectedAddress(std::string_view address) {
 void THostTable::setSelectedPort(std::uint16_t port) {
     if (selected_ < entries_.size()) {
         entries_[selected_].port = port;
+        entries_[selected_].unreadPort.clear();
     }
 }
 
@@ -106,28 +124,36 @@ void THostTable::deleteSelected() {
     }
 }
 
-void THostTable::saveHosts(TSettingsStore& settings, std::string_view yourName) const {
+bool THostTable::saveHosts(TSettingsStore& settings, std::string_view yourName) const {
+    bool all = true;
     settings.writeBatch([&] {
         settings.writeString(generalSection, "YourName", yourName);
         settings.writeInt(generalSection, "LastHost", static_cast<int>(selected_));
-        writeHostSections(settings);
+        all = writeHostSections(settings);
     });
+    return all;
 }
 
-void THostTable::writeHostSections(TSettingsStore& settings) const {
+// The list holds at most hostTableCapacity - 1 remembered hosts, so the section that ends it
+// never lands on a host: a full list keeps every host and leaves the new one out.
+bool THostTable::writeHostSections(TSettingsStore& settings) const {
     std::size_t next = 0;
     for (; next + 1 < entries_.size(); ++next) {
-        const THostEntry& host = entries_[next];
-        writeHost(settings, next, host.name, host.address, host.port);
+        writeHost(settings, next, entries_[next], entries_[next].name);
     }
+    bool all = true;
     if (!entries_.empty()) {
         const THostEntry& fresh = entries_.back();
         if (!fresh.name.empty() && !fresh.address.empty()) {
-            writeHost(settings, next++, storedPlaceholderName(fresh.name), fresh.address,
-                      fresh.port);
+            if (next + 1 < hostTableCapacity) {
+                writeHost(settings, next++, fresh, storedPlaceholderName(fresh.name));
+            } else {
+                all = false;
+            }
         }
     }
-    writeHost(settings, next, "", "", 0); // ends the list
+    writeListEnd(settings, next);
+    return all;
 }
 
 void storeRepliedHostName(TSettingsStore& settings, const THostTable& hosts,

@@ -13,12 +13,18 @@ namespace sk {
 inline constexpr std::size_t hostTableCapacity = 1000; // the placeholder line included
 inline constexpr std::string_view newHostName = "(new host)";
 inline constexpr std::string_view messengerHostName = "(host from messenger)";
+inline constexpr std::string_view hostListFullText =
+    "The list of hosts is full (999 hosts), so this host is not remembered. Delete a host you "
+    "no longer need to make room.";
 
 // One line of the join dialog's list of hosts.
 struct THostEntry {
     std::string name; // at most 20 characters
     std::string address;
     std::uint16_t port = 0;
+    // A stored "Port" that is no port number (0 is used meanwhile): written back as it was,
+    // until the user sets a port.
+    std::string unreadPort = {};
     friend bool operator==(const THostEntry&, const THostEntry&) = default;
 };
 
@@ -50,11 +56,12 @@ public:
 
     // The join dialog's Connect: "YourName", "LastHost", every remembered host, the
     // placeholder when it has a name and an address (under a provisional name while it still
-    // has its placeholder name), then an empty section that ends the list.
-    void saveHosts(TSettingsStore& settings, std::string_view yourName) const;
+    // has its placeholder name), then an empty section that ends the list. False when the
+    // placeholder was to be remembered but the list is full: say hostListFullText.
+    bool saveHosts(TSettingsStore& settings, std::string_view yourName) const;
 
 private:
-    void writeHostSections(TSettingsStore& settings) const;
+    bool writeHostSections(TSettingsStore& settings) const;
 
     std::vector<THostEntry> entries_;
     std::size_t selected_ = 0;
