@@ -36,6 +36,19 @@ QString group(const sk::TPictureSpec& spec) {
     return "Other";
 }
 
+// The picture as the window shows it: the transparent colour left out, over the board for
+// flights and traps and over a button's face for the rest.
+QImage shown(const std::string& path, sk::TPictureKind kind) {
+    QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    const bool onBoard = kind == sk::TPictureKind::flight || kind == sk::TPictureKind::trapSymbol;
+    const QRgb behind = onBoard ? qRgb(0x80, 0x80, 0x80) : qRgb(0xc0, 0xc0, 0xc0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffffu) == sk::kTransparentRgb)
+                image.setPixel(x, y, behind);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,8 +83,8 @@ int main(int argc, char** argv) {
                 p->drawText(8, y + 14, g);
             }
             for (const sk::TPictureSpec& spec : groups[g]) {
-                const QImage one(QString::fromStdString(locator.picturePath(spec.fileName)));
-                const QImage two(QString::fromStdString(locator.picture2xPath(spec.fileName)));
+                const QImage one = shown(locator.picturePath(spec.fileName), spec.kind);
+                const QImage two = shown(locator.picture2xPath(spec.fileName), spec.kind);
                 const int w = one.width() + two.width() + 3 * gap;
                 if (x + w > width) {
                     x = labelWidth;
@@ -91,7 +104,7 @@ int main(int argc, char** argv) {
     };
     const int height = layout(nullptr);
     QImage sheet(width, height, QImage::Format_RGB32);
-    sheet.fill(QColor(0x80, 0x80, 0x80));
+    sheet.fill(QColor(0x40, 0x44, 0x4c));
     QPainter p(&sheet);
     p.setFont(QFont("Sans", 9, QFont::Bold));
     layout(&p);

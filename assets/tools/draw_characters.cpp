@@ -88,6 +88,13 @@ void head(QPainter& p, QPointF centre, double radius) {
     shape(p, face, rgb(palette::skin), kLine, 0.6);
 }
 
+void eyes(QPainter& p, double y, double centre) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(palette::outline));
+    p.drawEllipse(QPointF(centre - 1.15, y), 0.5, 0.55);
+    p.drawEllipse(QPointF(centre + 1.15, y), 0.5, 0.55);
+}
+
 // --- Knight -----------------------------------------------------------------------------
 
 void knight(QPainter& p, const TSide& side, TPose pose) {
@@ -135,9 +142,9 @@ void knight(QPainter& p, const TSide& side, TPose pose) {
     sideMark(p, side, QPointF(6.6, 22.6), 1.6, side.light);
     // Sword arm and sword: upright at rest, thrust out when striking.
     if (strike) {
-        shape(p, polygon({{19.5, 17}, {25, 19.3}, {24.4, 21.2}, {19, 20.4}}), shade);
-        blade(p, QPointF(24.8, 20.2), -28, 10.5, steel, 1.8);
-        swoosh(p, QPointF(17, 22), 11, 70, -105);
+        shape(p, polygon({{19.5, 17}, {23.6, 18.6}, {23, 20.6}, {19, 20.4}}), shade);
+        blade(p, QPointF(23.4, 19.6), -50, 10.5, steel, 1.8);
+        swoosh(p, QPointF(16, 22), 11.5, 80, -110);
     } else {
         shape(p, polygon({{19.4, 17.6}, {22.4, 18}, {22.6, 24.4}, {20, 24.4}}), shade);
         blade(p, QPointF(21.8, 24.6), -90, 19, steel, 1.8);
@@ -248,6 +255,7 @@ void cleric(QPainter& p, const TSide& side, TPose pose) {
     }
     // Face and mitre, the mitre banded in the side's colour.
     head(p, QPointF(14.5, 12.6), 3.3);
+    eyes(p, 13, 14.4);
     QPainterPath mitre;
     mitre.moveTo(11.1, 10.6);
     mitre.cubicTo(10.6, 6.5, 12.4, 4, 14.5, 1.8);
@@ -260,9 +268,9 @@ void cleric(QPainter& p, const TSide& side, TPose pose) {
           kLine, 0.4);
     // The mace in the weapon hand.
     if (strike) {
-        shape(p, polygon({{18.6, 17}, {24, 18.4}, {23.6, 20.2}, {18.4, 19.8}}), cloth);
-        head(p, QPointF(24.2, 19.2), 1.1);
-        mace(p, QPointF(24.2, 19.2), -35);
+        shape(p, polygon({{18.6, 17}, {22.4, 17.6}, {22, 19.6}, {18.4, 19.8}}), cloth);
+        head(p, QPointF(22.4, 18.6), 1.1);
+        mace(p, QPointF(22.4, 18.6), -58);
         swoosh(p, QPointF(18, 21), 10.5, 85, -110);
     } else {
         shape(p, polygon({{18.6, 17}, {21.6, 24}, {19.8, 24.8}, {17.6, 19}}), cloth);
@@ -311,6 +319,7 @@ void sorceress(QPainter& p, const TSide& side, TPose pose) {
     sideMark(p, side, QPointF(14.5, 18.8), 1.3, side.light);
     // Face and the pointed hat, its tip bent back.
     head(p, QPointF(14.5, 13), 3);
+    eyes(p, 13.3, 14.4);
     QPainterPath brim;
     brim.addEllipse(QPointF(14.5, 10.4), 6.6, 1.5);
     shape(p, brim, side.dark, kLine, 0.6);
@@ -430,9 +439,9 @@ void drawCharacter(QPainter& p, TClass type, bool purple, TPose pose) {
     }
     QColor tint(0, 0, 0, 0);
     if (pose == TPose::hurtSmall)
-        tint = rgb(palette::blood, 95);
+        tint = rgb(palette::blood, 70);
     if (pose == TPose::hurtBig)
-        tint = rgb(palette::blood, 150);
+        tint = rgb(palette::blood, 115);
     if (pose == TPose::invisible)
         tint = QColor(side.light.red(), side.light.green(), side.light.blue(), 90);
     const QImage body = figureLayer(p, type, side, pose, tint);
@@ -462,6 +471,9 @@ void drawCharacter(QPainter& p, TClass type, bool purple, TPose pose) {
         p.setPen(QPen(side.light, 0.8, Qt::SolidLine, Qt::RoundCap));
         for (double y : {14.0, 21.0, 28.0})
             p.drawLine(QPointF(1.5, y), QPointF(6, y));
+        break;
+    case TPose::melee: // a lunge
+        drawLayer(p, body, 1.0, 4, QPointF(14.5, 35.5), QPointF(-1.5, 0));
         break;
     default:
         drawLayer(p, body, 1.0, 0, QPointF(14.5, 35.5));
