@@ -1,0 +1,183 @@
+// Two real main windows in one process, joined by the lockstep link, play whole matches. The
+// virtual user's clicks are made as mouse events on the windows' widgets, and after every
+// message both copies must agree: the window adds nothing to the rules.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/spell_menus.h"
+#include "harness/lockstep.h"
+#include "ui/board_widget.h"
+#include "ui/sound_player.h"
+#include "window_fixture.h"
+
+using namespace sk;
+using namespace sk::test;
+
+namespace {
+
+// One copy's window, clicked as a user would click it.
+class TClickedWindow : public TCopyWindow {
+public:
+    TClickedWindow() : window_(options_) {
+        window_.setAssetSources(drawnSources(pictures_));
+        window_.setPace({0.0});
+        window_.soundPlayer().setDeviceOverride(false);
+        window_.hooks.fatalError = [this](const std::string& text, bool) {
+            errors.push_back(text);
+        };
+        window_.hooks.confirmMultipleMove = [this] { return answer_; };
+        // The Ctrl testing aids count only while the console is shown; the headless copies
+        // always honour them.
+        window_.findChild<QAction*>("debugWindowItem")->trigger();
+        window_.show();
+    }
+
+    TDisplay& display() override { return window_; }
+    const TWindowModel& model() const override { return window_.model(); }
+    void attach(TGame& game) override { window_.setGame(&game); }
+
+    void click(const TUserClick& c) override {
+        using C = TUserClick::TControl;
+        window_.syncNow();
+        answer_ = c.confirmMove;
+        const Qt::KeyboardModifiers mods = c.ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        switch (c.control) {
+        case C::moveButton:
+            press(moveButtonName(c.first, c.second), Qt::LeftButton, mods);
+            break;
+        case C::endAction:
+            press("EndActionBtn", Qt::LeftButton, mods);
+            break;
+        case C::weaponButton:
+            press("weaponBtn");
+            break;
+        case C::spellMenuItem:
+            chooseSpell(c.first);
+            break;
+        case C::glyph:
+            press(QString("p%1c%2Image").arg(c.first).arg(c.second));
+            break;
+        case C::statusPanel:
+            press(QString("c%1StatusGlassBtn").arg(c.first));
+            break;
+        case C::squareTarget:
+            for (TGlassArea* t : window_.findChildren<TGlassArea*>())
+                if (t->objectName().startsWith("square") && t->tag == c.first && t->isEnabled())
+                    clickAt(*t, t->rect().center());
+            break;
+        case C::boardOverlay: {
+            // Whatever lies on top at that point of the board takes the click.
+            auto* board = window_.findChild<QWidget*>("boardBevel");
+            const TBoardOverlay& o = window_.model().boardOverlay;
+            clickAt(*board, QPoint(o.left + c.first, o.top + c.second));
+            break;
+        }
+        case C::endTurn:
+            press("endTurnBtn");
+            break;
+        }
+        ++clicks;
+    }
+
+    std::vector<std::string> errors;
+    int clicks = 0;
+
+private:
+    static QString moveButtonName(int dx, int dy) {
+        static const char* const names[] = {"moveULBtn", "moveUBtn",  "moveURBtn", "moveLBtn",
+                                            "moveRBtn",  "moveDLBtn", "moveDBtn",  "moveDRBtn"};
+        return names[TWindowModel::directionOf(dx, dy) - 1];
+    }
+
+    void press(const QString& name, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        auto* w = window_.findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        clickAt(*w, w->rect().center(), button, mods);
+    }
+
+    // A click at a point of a widget, delivered to the window as the pointer would be.
+    void clickAt(QWidget& w, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* top = w.window();
+        QTest::mouseClick(top->windowHandle(), button, mods, w.mapTo(top, at));
+    }
+
+    // The spell button opens the caster's menu; the item is clicked in it.
+    void chooseSpell(int tag) {
+        press("spellBtn");
+        QMenu* menu = window_.spellMenu(window_.model().spellButtonMenu);
+        QVERIFY(menu && menu->isVisible());
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && !a->isSeparator() &&
+                a == spellItem(menu, window_.model().spellButtonMenu, tag)) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                return;
+            }
+        QFAIL("the spell item is not in the open menu");
+    }
+
+    static QAction* spellItem(QMenu* menu, TSpellMenu kind, int tag) {
+        for (const TSpellMenuEntry& e : spellMenuEntries(kind))
+            if (e.tag == tag)
+                return menu->findChild<QAction*>(e.component);
+        return nullptr;
+    }
+
+    TDrawnPictures pictures_;
+    TOptions options_;
+    TMainForm window_;
+    bool answer_ = true;
+};
+
+} // namespace
+
+class TwoWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeMatchesStayInStep_data();
+    void wholeMatchesStayInStep();
+};
+
+void TwoWindowsTest::wholeMatchesStayInStep_data() {
+    QTest::addColumn<quint64>("seed");
+    for (quint64 seed : {3ULL, 11ULL, 29ULL, 47ULL})
+        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+}
+
+void TwoWindowsTest::wholeMatchesStayInStep() {
+    QFETCH(quint64, seed);
+    TMatchSetup setup = randomSetup(seed);
+    setup.deliverInEvents = false;
+    std::vector<TClickedWindow*> windows;
+    setup.window = [&windows](bool) {
+        auto made = std::make_unique<TClickedWindow>();
+        windows.push_back(made.get());
+        return std::unique_ptr<TCopyWindow>(std::move(made));
+    };
+    TLockstepMatch match(seed, setup);
+    const TMatchResult result = match.play();
+    QVERIFY2(result.ok, result.failure.c_str());
+    QCOMPARE(static_cast<int>(windows.size()), 2);
+    for (TClickedWindow* w : windows)
+        QVERIFY2(w->errors.empty(), w->errors.empty() ? "" : w->errors.front().c_str());
+    QVERIFY(windows[0]->clicks + windows[1]->clicks == result.actions);
+    QVERIFY(result.actions > 10);
+    // The same match through headless displays ends in the same state.
+    TMatchSetup headless = randomSetup(seed);
+    headless.deliverInEvents = false;
+    headless.clickInActions = false;
+    const TMatchResult plain = TLockstepMatch(seed, headless).play();
+    QVERIFY(plain.ok);
+    QCOMPARE(result.digest, plain.digest);
+    QCOMPARE(result.hostSent, plain.hostSent);
+}
+
+QTEST_MAIN(TwoWindowsTest)
+#include "two_windows_test.moc"
