@@ -49,6 +49,50 @@ QImage shown(const std::string& path, sk::TPictureKind kind) {
     return image;
 }
 
+// A few squares of the board as the game shows them, drawn at `scale` from the pictures of
+// that scale: two characters a square, a trap symbol, a flight.
+QImage boardScene(const sk::TAssetLocator& locator, int scale) {
+    auto picture = [&](const char* name, sk::TPictureKind kind) {
+        return shown(scale == 1 ? locator.picturePath(name) : locator.picture2xPath(name), kind);
+    };
+    const auto character = sk::TPictureKind::character;
+    const char* cells[5][2] = {{"KnightPurple2.bmp", "AssassinBlue2.bmp"},
+                               {"ClericBlue3cast.bmp", "SorcerorPurple2Shield.bmp"},
+                               {"KnightBlue2Melee.bmp", "AssassinPurple2DamBig.bmp"},
+                               {"SorcerorBlue2.bmp", "DeadChar2.bmp"},
+                               {"ClericPurple3.bmp", "AssassinPurple2i4.bmp"}};
+    QImage scene(5 * 60 * scale + scale, 42 * scale + scale, QImage::Format_RGB32);
+    scene.fill(QColor(0x80, 0x80, 0x80));
+    QPainter p(&scene);
+    p.scale(scale, scale);
+    for (int i = 0; i < 5; ++i) {
+        const int left = i * 60;
+        p.setPen(QColor(0xc0, 0xc0, 0xc0));
+        p.drawLine(left, 0, left + 59, 0);
+        p.drawLine(left, 0, left, 41);
+        p.setPen(Qt::black);
+        p.drawLine(left + 60, 0, left + 60, 42);
+        p.drawLine(left, 42, left + 60, 42);
+        for (int c = 0; c < 2; ++c)
+            p.drawImage(QRectF(left + (c == 0 ? 1 : 30), 1, 29, 40),
+                        picture(cells[i][c], character));
+    }
+    p.drawImage(QRectF(60 + 27, 2, 8, 10),
+                picture("HolySymbolBlue1.bmp", sk::TPictureKind::trapSymbol));
+    // A flight drawn without its background, over the fourth square.
+    const QString flightPath =
+        QString::fromStdString(scale == 1 ? locator.picturePath("fireballFlyR.bmp")
+                                          : locator.picture2xPath("fireballFlyR.bmp"));
+    QImage flight = QImage(flightPath).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < flight.height(); ++y)
+        for (int x = 0; x < flight.width(); ++x)
+            if ((flight.pixel(x, y) & 0xffffffu) == sk::kTransparentRgb)
+                flight.setPixel(x, y, 0);
+    p.drawImage(QRectF(200, 11, 20, 20), flight);
+    p.end();
+    return scene;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,8 +118,16 @@ int main(int argc, char** argv) {
     std::sort(order.begin(), order.end());
     const int width = 1500, gap = 6, labelWidth = 130;
     // Lay out once to learn the height, then draw.
+    const QImage scenes[2] = {boardScene(locator, 1), boardScene(locator, 2)};
     auto layout = [&](QPainter* p) {
         int y = 8;
+        if (p) {
+            p->setPen(Qt::white);
+            p->drawText(8, y + 14, "On the board");
+            p->drawImage(labelWidth, y, scenes[0]);
+            p->drawImage(labelWidth + scenes[0].width() + 3 * gap, y, scenes[1]);
+        }
+        y += scenes[1].height() + 3 * gap;
         for (const QString& g : order) {
             int x = labelWidth, rowHeight = 0;
             if (p) {

@@ -156,8 +156,10 @@ void knight(QPainter& p, const TSide& side, TPose pose) {
 void assassin(QPainter& p, const TSide& side, TPose pose) {
     const QColor night = rgb(palette::night), light = rgb(palette::nightLight);
     const bool strike = striking(pose);
-    // Cloak behind, lined with the side's colour.
-    shape(p, polygon({{10, 15.5}, {19, 15.5}, {23, 33}, {14.5, 31.5}, {6, 33}}), side.dark, kLine,
+    // Cloak behind, lined with the side's colour; a pale rim keeps the dark figure clear of
+    // the dark tile.
+    const QColor rim(0x8a, 0x86, 0x9a);
+    shape(p, polygon({{10, 15.5}, {19, 15.5}, {23, 33}, {14.5, 31.5}, {6, 33}}), side.dark, rim,
           0.6);
     shape(p, polygon({{10.8, 16}, {18.2, 16}, {21.2, 32}, {14.5, 30.6}, {7.8, 32}}), night, kLine,
           0.4);
@@ -178,7 +180,7 @@ void assassin(QPainter& p, const TSide& side, TPose pose) {
     hood.lineTo(19.5, 1.6);
     hood.cubicTo(18.2, 4.2, 19.8, 9.5, 19.4, 16.4);
     hood.closeSubpath();
-    shape(p, hood, night, kLine, 0.7);
+    shape(p, hood, night, rim, 0.7);
     QPainterPath opening;
     opening.addEllipse(QPointF(14.6, 11.4), 3, 3.4);
     shape(p, opening, QColor(8, 8, 12), kLine, 0.3);

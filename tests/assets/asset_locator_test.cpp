@@ -1,5 +1,10 @@
 #include "ui/assets/asset_locator.h"
 
+#include <set>
+
+#include "ui/assets/sound_chooser.h"
+#include "ui/assets/sound_plan.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +126,57 @@ TEST_F(AssetLocatorTest, AMissingFolderHasItsMessage) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(locator.missingSoundMessage("knight\\runAway"),
               "Can't find \"" + upperRoot + "/KNIGHT/RUNAWAY\" directory.");
+}
+
+} // namespace
+} // namespace sk
+
+namespace sk {
+namespace {
+
+class SoundPlanTest : public AssetLocatorTest {};
+
+TEST_F(SoundPlanTest, PlaysOneVariantOfAnExistingFolder) {
+    makeAssets(root);
+    const TAssetLocator locator(root.string());
+    TSoundChooser chooser(3);
+    std::set<std::string> chosen;
+    for (int i = 0; i < 40; ++i) {
+        const TSoundPlan plan = planSound(locator, chooser, "Knight\\Select", i % 2 == 0);
+        ASSERT_EQ(plan.kind, TSoundPlan::TKind::play);
+        chosen.insert(fs::path(plan.file).filename().string());
+    }
+    EXPECT_EQ(chosen, (std::set<std::string>{"a.wav", "b.WAV"}));
+}
+
+TEST_F(SoundPlanTest, StandsInForAMissingEmptyOrDummySound) {
+    makeAssets(root);
+    const TAssetLocator locator(root.string());
+    TSoundChooser chooser(3);
+    struct TCase {
+        const char* name;
+        bool wait;
+        TSoundPlan::TKind kind;
+        std::uint32_t pauseMs;
+    };
+    const TCase cases[] = {
+        {"newGame", true, TSoundPlan::TKind::pause, 1000},
+        {"newGame", false, TSoundPlan::TKind::nothing, 0},
+        {"dummySound", true, TSoundPlan::TKind::pause, 1000},
+        {"dummySound", false, TSoundPlan::TKind::nothing, 0},
+        {"knight\\charDie", true, TSoundPlan::TKind::missingFolder, 0},
+        {"knight\\charDie", false, TSoundPlan::TKind::missingFolder, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.wait ? " waiting" : ""));
+        const TSoundPlan plan = planSound(locator, chooser, c.name, c.wait);
+        EXPECT_EQ(plan.kind, c.kind);
+        EXPECT_EQ(plan.pauseMs, c.pauseMs);
+        EXPECT_TRUE(plan.file.empty());
+        if (c.kind == TSoundPlan::TKind::missingFolder) {
+            EXPECT_EQ(plan.message, locator.missingSoundMessage(c.name));
+        }
+    }
 }
 
 } // namespace
