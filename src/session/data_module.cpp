@@ -28,7 +28,7 @@ void closeAfterWrites(QTcpSocket* socket) {
 TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
     : QObject(parent), core_(services, *this) {
     for (QTimer* t : {&summaryTimer_, &dialogTimer_, &retryTimer_, &rematchPauseTimer_,
-                      &lookupTimer_, &queueHold_}) {
+                      &firstMessageTimer_, &lookupTimer_, &queueHold_}) {
         t->setSingleShot(true);
     }
     setTimings(timings_);
@@ -42,6 +42,7 @@ TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
     forward(dialogTimer_, TSessionTimer::dialog);
     forward(retryTimer_, TSessionTimer::retry);
     forward(rematchPauseTimer_, TSessionTimer::rematchPause);
+    forward(firstMessageTimer_, TSessionTimer::firstMessage);
     connect(&queueHold_, &QTimer::timeout, this, [this] {
         if (queueWanted_) {
             messageQueueTimer_.start();
@@ -68,6 +69,7 @@ void TskDataModule::setTimings(const TSessionTimings& timings) {
     dialogTimer_.setInterval(timings.dialogMs);
     retryTimer_.setInterval(timings.retryMs);
     rematchPauseTimer_.setInterval(timings.rematchPauseMs);
+    firstMessageTimer_.setInterval(timings.firstMessageMs);
     lookupTimer_.setInterval(timings.lookupTimeoutMs);
 }
 
@@ -94,6 +96,8 @@ QTimer& TskDataModule::timer(TSessionTimer which) {
         return dialogTimer_;
     case TSessionTimer::retry:
         return retryTimer_;
+    case TSessionTimer::firstMessage:
+        return firstMessageTimer_;
     case TSessionTimer::rematchPause:
         break;
     }
@@ -247,6 +251,15 @@ void TskDataModule::write(const std::string& text) {
     if (connection_ && connection_->state() == QAbstractSocket::ConnectedState) {
         connection_->write(text.data(), static_cast<qint64>(text.size()));
         connection_->flush();
+    }
+}
+
+void TskDataModule::dropConnection() {
+    if (QTcpSocket* socket = connection_.data()) {
+        connection_ = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
     }
 }
 

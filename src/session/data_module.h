@@ -21,6 +21,7 @@ struct TSessionTimings {
     int rematchPauseMs = 1000;   // after "ac", before the connection closes
     int retryMs = 1000;          // between connection attempts while the host is not ready
     int lookupTimeoutMs = 20000; // a connection attempt that has not succeeded by then fails
+    int firstMessageMs = 5000;   // an accepted joiner that has sent nothing by then is dropped
 };
 
 // The session component: the listening server socket, the client socket and the timers
@@ -60,6 +61,7 @@ private:
     void listen(std::uint16_t port) override;
     void connectToHost(const std::string& address, std::uint16_t port) override;
     void closeConnection() override;
+    void dropConnection() override;
     void startTimer(TSessionTimer timer) override;
     void stopTimer(TSessionTimer timer) override;
 
@@ -80,6 +82,7 @@ private:
     QTimer dialogTimer_;
     QTimer retryTimer_;
     QTimer rematchPauseTimer_;
+    QTimer firstMessageTimer_;
     QTimer lookupTimer_;
     QTimer queueHold_;
     bool queueWanted_ = false; // the session wants the drain running (held or not)

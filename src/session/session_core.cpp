@@ -69,6 +69,7 @@ void TSessionCore::endSession(bool closeConnection) {
     port_.stopTimer(TSessionTimer::summary);
     port_.stopTimer(TSessionTimer::retry);
     port_.stopTimer(TSessionTimer::rematchPause);
+    port_.stopTimer(TSessionTimer::firstMessage);
     if (match_) {
         match_->link.live = false;
         retired_.push_back(std::move(match_));
@@ -115,6 +116,11 @@ bool TSessionCore::timerOccurred(TSessionTimer timer) {
             break;
         case TSessionTimer::rematchPause:
             rematchPauseOver();
+            break;
+        case TSessionTimer::firstMessage:
+            if (phase_ == TPhase::accepted && !heardFromJoiner_) {
+                backToListening();
+            }
             break;
         }
     });
@@ -223,6 +229,11 @@ void TSessionCore::connectionLost() {
             connectFailed(TConnectFailure::refused);
             break;
         case TPhase::accepted:
+            if (!heardFromJoiner_) {
+                backToListening();
+                break;
+            }
+            [[fallthrough]];
         case TPhase::settingUp:
             endSession(true);
             services_.dialogs.showError(std::string(setupLostText), true);

@@ -129,6 +129,8 @@ private:
     void route(std::string_view message);
     bool drainTick();
     void lossDuringMatch();
+    // Hosting: the accepted connection said nothing and is dropped; listen on.
+    void backToListening();
     void summaryTimerOccurred();
     void rematchRequested();
     void rematchAccepted();
@@ -150,6 +152,7 @@ private:
     bool isHost_ = false;
     std::uint8_t connectionMode_ = connection_mode::none;
     bool waitingForVersion_ = false;
+    bool heardFromJoiner_ = false; // the accepted connection has sent something
     int connectTries_ = 0;
     bool summaryShown_ = false;
     int dialogTag_ = 0;

@@ -29,10 +29,24 @@ void TSessionCore::accepted(const std::string& peerAddress) {
         }
         phase_ = TPhase::accepted;
         waitingForVersion_ = true;
+        heardFromJoiner_ = false;
         reader_ = TMessageReader();
+        port_.startTimer(TSessionTimer::firstMessage);
         services_.dialogs.setConnectionStatus("Accepting connection from: " + peerAddress);
         services_.dialogs.setConnectionProgress(20);
     });
+}
+
+// A connection that closes, or says nothing for a few seconds, before its first message is
+// no joiner (a port scanner, a stray client): the host keeps waiting for a real one.
+void TSessionCore::backToListening() {
+    port_.stopTimer(TSessionTimer::firstMessage);
+    port_.dropConnection();
+    phase_ = TPhase::listening;
+    waitingForVersion_ = false;
+    reader_ = TMessageReader();
+    services_.dialogs.setConnectionStatus("Listening for a connection...");
+    services_.dialogs.setConnectionProgress(0);
 }
 
 void TSessionCore::listenFailed(const std::string& reason) {
@@ -97,6 +111,10 @@ void TSessionCore::received(std::string_view bytes) {
     guarded([&] {
         if (phase_ == TPhase::idle || phase_ == TPhase::listening || phase_ == TPhase::connecting) {
             return;
+        }
+        if (phase_ == TPhase::accepted && !bytes.empty()) {
+            heardFromJoiner_ = true;
+            port_.stopTimer(TSessionTimer::firstMessage);
         }
         services_.display.logReceived(std::string(bytes));
         reader_.receive(bytes, [this](std::string_view message) { route(message); });

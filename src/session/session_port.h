@@ -12,6 +12,7 @@ enum class TSessionTimer : std::uint8_t {
     dialog,       // one shot: its tag says what the welcome or connection dialog does next
     retry,        // one shot: the next connection attempt after a refused one
     rematchPause, // one shot: after "ac" is sent, before the connection closes
+    firstMessage, // one shot: a joiner that has said nothing by then is dropped
 };
 
 enum class TConnectFailure : std::uint8_t {
@@ -34,6 +35,8 @@ public:
     // Closes the connection after what was written has gone out, stops listening and any
     // connection attempt.
     virtual void closeConnection() = 0;
+    // Hosting: drops the accepted connection and goes on listening for another joiner.
+    virtual void dropConnection() = 0;
     // Starts a timer unless it runs already; stopping a stopped timer does nothing.
     virtual void startTimer(TSessionTimer timer) = 0;
     virtual void stopTimer(TSessionTimer timer) = 0;

@@ -245,3 +245,44 @@ TEST(Hosting, ASideWithoutCharactersNeverListens) {
 
 } // namespace
 } // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// A connection that closes, or says nothing, before its first message is no joiner: the
+// host goes on listening, and the real joiner that comes next plays.
+struct TStrayCase {
+    const char* what;
+    bool staysConnected;
+};
+
+class StrayConnection : public testing::TestWithParam<TStrayCase> {};
+
+TEST_P(StrayConnection, TheHostKeepsWaitingForARealJoiner) {
+    TPeerKnobs knobs = quickKnobs();
+    knobs.timings->firstMessageMs = 300;
+    TPeer host(hostOptions("Ann", rows({{1, "Kay"}})), knobs);
+    host.start();
+    const std::uint16_t port = host.listening();
+    TRawClient stray(port);
+    ASSERT_TRUE(waitFor([&] { return stray.connected; }, 5000));
+    if (!GetParam().staysConnected) {
+        stray.end().close();
+    }
+    TPeer joiner(joinOptions("Dee", rows({{2, "Eve"}}), port), quickKnobs());
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] { return host.connectedToPlay() && joiner.connectedToPlay(); }))
+        << host.out.str() << host.err.str() << joiner.out.str() << joiner.err.str();
+    EXPECT_FALSE(host.peer->finished());
+    EXPECT_EQ(host.err.str().find("lost before the match"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handshake, StrayConnection,
+                         testing::Values(TStrayCase{"ClosesAtOnce", false},
+                                         TStrayCase{"StaysSilent", true}),
+                         [](const testing::TestParamInfo<TStrayCase>& row) {
+                             return std::string(row.param.what);
+                         });
+
+} // namespace
+} // namespace sk::test
