@@ -1,22 +1,15 @@
 # Install rules and the Debian package. The layout is the one an installed copy looks for
-# its data in: the programs in bin/, the pictures and sounds in share/skirmark/, and the
-# desktop entry, icons, AppStream metainfo and man pages where the desktop and man expect
-# them.
+# its data in: the programs in bin/, the pictures and sounds in share/skirmark/ (installed
+# with the rules that make them), and the desktop entry, AppStream metainfo and man pages
+# where the desktop and man expect them.
 include(GNUInstallDirs)
 
 set(SKIRMARK_APP_ID org.skirmark.Skirmark)
 set(SKIRMARK_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
-set(SKIRMARK_DATA_DIR ${CMAKE_INSTALL_DATADIR}/skirmark)
 
 install(TARGETS skirmark skirmark-bot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The asset folders are generated beside the built program.
-install(DIRECTORY $<TARGET_FILE_DIR:skirmark>/skGraphics $<TARGET_FILE_DIR:skirmark>/skSounds
-        DESTINATION ${SKIRMARK_DATA_DIR} OPTIONAL)
-
-# The icon, drawn at build time in the hicolor sizes and as SVG.
-install(DIRECTORY $<TARGET_FILE_DIR:skirmark>/icons/hicolor
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons OPTIONAL)
+# The asset folders and the icon in its hicolor sizes are installed by assets/CMakeLists.txt.
 
 install(FILES ${SKIRMARK_PACKAGING_DIR}/${SKIRMARK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -100,6 +100,12 @@ int TAutoplay::exitStatus() const {
     return completed_ && !failed_ ? 0 : 1;
 }
 
+// Before the connection only the connection mode tells the roles apart (1 to 3 host).
+bool TAutoplay::hosting() const {
+    const std::uint8_t mode = session_.connectionMode();
+    return session_.isHost() || (mode >= 1 && mode <= 3);
+}
+
 int TAutoplay::thinkMs() const {
     return static_cast<int>(thinkAtPaceOne * options_.pace);
 }
@@ -180,7 +186,7 @@ void TAutoplay::planDialog(QWidget& dialog) {
             return true;
         };
     };
-    const QString side = session_.isHost() ? QStringLiteral("Ann") : QStringLiteral("Bob");
+    const QString side = hosting() ? QStringLiteral("Ann") : QStringLiteral("Bob");
     const auto* yourName = dialog.findChild<QLineEdit*>(QStringLiteral("yourNameField"));
     const bool needName = yourName != nullptr && yourName->text().isEmpty();
     const QString port = options_.port ? QString::number(*options_.port) : QString();
@@ -270,7 +276,7 @@ void TAutoplay::planSummary(QWidget& dialog) {
             click(*play);
             return true;
         }
-        if (shownAndEnabled(request) && (session_.isHost() || ++waited > 3)) {
+        if (shownAndEnabled(request) && (hosting() || ++waited > 3)) {
             click(*request);
             waited = 0;
         }
@@ -374,7 +380,7 @@ void TAutoplay::placeWindow() {
     if (free.width() < 2 * frame.width())
         return;
     const int half = free.width() / 2;
-    const int x = free.left() + (session_.isHost() ? 0 : half) + (half - frame.width()) / 2;
+    const int x = free.left() + (hosting() ? 0 : half) + (half - frame.width()) / 2;
     const int y = free.top() + (free.height() - frame.height()) / 2;
     window_.move(x, y);
 }
@@ -388,8 +394,7 @@ void TAutoplay::shoot(const QString& moment, QWidget* area) {
         return;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QString prefix = QString::fromStdString(options_.shotsFolder) + QLatin1Char('/') +
-                           (session_.isHost() ? QStringLiteral("host-") : QStringLiteral("join-")) +
-                           moment;
+                           (hosting() ? QStringLiteral("host-") : QStringLiteral("join-")) + moment;
     screen->grabWindow(0).save(prefix + QStringLiteral("-screen.png"));
     if (area != nullptr) {
         const QPoint at = area->mapToGlobal(QPoint(0, 0));

@@ -71,6 +71,7 @@ private:
     void shoot(const QString& moment, QWidget* area = nullptr);
     void watchFlight(int soundMs);
     int thinkMs() const;
+    bool hosting() const;
 
     QMainWindow& window_;
     const TWindowModel& model_;

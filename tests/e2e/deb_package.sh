@@ -26,9 +26,17 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 for path in /usr/bin/skirmark /usr/bin/skirmark-bot \
     /usr/share/applications/org.skirmark.Skirmark.desktop \
     /usr/share/metainfo/org.skirmark.Skirmark.metainfo.xml \
-    /usr/share/man/man6/skirmark.6.gz /usr/share/man/man6/skirmark-bot.6.gz; do
+    /usr/share/man/man6/skirmark.6.gz /usr/share/man/man6/skirmark-bot.6.gz \
+    /usr/share/icons/hicolor/scalable/apps/skirmark.svg \
+    /usr/share/skirmark/skGraphics/DeadChar2.bmp /usr/share/skirmark/skSounds/newGame/; do
     grep -qx "$path" "$work/files" || fail "the package lacks $path"
 done
+for size in 16 32 48 64 128 256; do
+    grep -qx "/usr/share/icons/hicolor/${size}x$size/apps/skirmark.png" "$work/files" ||
+        fail "the package lacks the ${size}x$size icon"
+done
+[ "$(grep -c '^/usr/share/skirmark/skSounds/.*\.wav$' "$work/files")" -gt 50 ] ||
+    fail "the package holds too few sounds"
 if grep -v '^/usr/' "$work/files" | grep -qv '^/$'; then
     fail "the package installs outside /usr: $(grep -v '^/usr/' "$work/files" | head -3)"
 fi
