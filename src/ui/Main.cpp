@@ -83,6 +83,9 @@ TMainForm::TMainForm(TOptions& options, QWidget* parent)
     buildControls();
     buildMenus();
     connectHandlers();
+    applyButtonPictures();
+    // A fixed border: the client area and the menu bar above it, nothing more.
+    setFixedSize(kWindowWidth, kWindowHeight + menuBar()->sizeHint().height());
     optionsLoaded();
     qApp->installEventFilter(this);
 }
@@ -96,6 +99,9 @@ void TMainForm::setAssetSources(TAssetSources sources) {
     if (!pictures_)
         pictures_ = std::make_unique<TPictureCache>(sources_);
     pictures_->clear();
+    if (w_->spellBtn)
+        applyButtonPictures();
+    w_->weaponLookSet = false;
     if (!sound_) {
         sound_ = std::make_unique<TSoundPlayer>(sources_);
         sound_->minimised = [this] { return isMinimized(); };
@@ -145,6 +151,11 @@ void TMainForm::buildControls() {
     auto* board = new TBoardWidget(model(), *pictures_, this);
     board->setFixedSize(kWindowWidth, kWindowHeight);
     board->setMouseTracking(true);
+    // The window's layout is drawn for an 8-point sans-serif font.
+    QFont small("DejaVu Sans");
+    small.setStyleHint(QFont::SansSerif);
+    small.setPointSizeF(8);
+    board->setFont(small);
     w_->board = board;
     setCentralWidget(board);
     connect(board, &TBoardWidget::overlayReleased, this,
@@ -197,21 +208,18 @@ void TMainForm::buildControls() {
 }
 
 void TMainForm::buildActionArea(QWidget* client) {
-    const qreal ratio = devicePixelRatioF();
     w_->weaponBtn = new TActionButton("weaponBtn", client);
     w_->weaponBtn->setGeometry(495, 230, 43, 39);
     w_->weaponBtn->setIconSize(QSize(29, 29));
     setTip(*w_->weaponBtn, "Fight or shoot (F2)|");
     w_->spellBtn = new TActionButton("spellBtn", client);
     w_->spellBtn->setGeometry(495, 269, 43, 39);
-    w_->spellBtn->setIcon(QIcon(spellPicture(ratio)));
     w_->spellBtn->setIconSize(QSize(30, 30));
     setTip(*w_->spellBtn, "Choose a spell to cast (F3)|");
     for (int d = 0; d < 8; ++d) {
         const TMoveButton& m = kMoveButtons[d];
         auto* b = new TActionButton(m.name, client);
         b->setGeometry(m.x, m.y, 25, 26);
-        b->setIcon(QIcon(moveArrowPicture(m.dx, m.dy, ratio)));
         b->setIconSize(QSize(16, 16));
         setTip(*b, "Move 1 square (arrow keys or number pad)|");
         w_->moveBtns[static_cast<std::size_t>(d)] = b;
@@ -224,6 +232,30 @@ void TMainForm::buildActionArea(QWidget* client) {
     w_->endTurnBtn->setGeometry(495, 320, 119, 23);
     w_->endTurnBtn->setText("(Opponent's Turn)");
     setTip(*w_->endTurnBtn, "End your turn (for all characters) (F9)|");
+}
+
+// The pictures of the move, spell and Send buttons: from the graphics folder ("moveUL.bmp",
+// "moveULd.bmp" when disabled, ...), drawn here when the folder has none.
+void TMainForm::applyButtonPictures() {
+    const qreal ratio = devicePixelRatioF();
+    auto icon = [&](const std::string& name, const QPixmap& drawn) {
+        const QPixmap up = pictures_->pixmap(name + ".bmp", ratio, true);
+        if (up.isNull())
+            return QIcon(drawn);
+        QIcon i;
+        i.addPixmap(up, QIcon::Normal);
+        const QPixmap down = pictures_->pixmap(name + "d.bmp", ratio, true);
+        if (!down.isNull())
+            i.addPixmap(down, QIcon::Disabled);
+        return i;
+    };
+    static const char* const suffixes[] = {"UL", "U", "UR", "L", "R", "DL", "D", "DR"};
+    for (int d = 0; d < 8; ++d)
+        w_->moveBtns[static_cast<std::size_t>(d)]->setIcon(
+            icon(std::string("move") + suffixes[d],
+                 moveArrowPicture(kMoveButtons[d].dx, kMoveButtons[d].dy, ratio)));
+    w_->spellBtn->setIcon(icon("spellBtn", spellPicture(ratio)));
+    w_->sendBtn->setIcon(icon("sendBtn", sendPicture(ratio)));
 }
 
 void TMainForm::buildChatRow(QWidget* client) {
@@ -240,7 +272,6 @@ void TMainForm::buildChatRow(QWidget* client) {
     setWhite(*w_->sendLabel, "white");
     w_->sendBtn = new TActionButton("SendBtn", client);
     w_->sendBtn->setGeometry(265, 352, 23, 22);
-    w_->sendBtn->setIcon(QIcon(sendPicture(devicePixelRatioF())));
     w_->sendBtn->setIconSize(QSize(16, 16));
     w_->sendBtn->setEnabled(false);
     setTip(*w_->sendBtn, "Send your message (or press Enter)|");
@@ -270,11 +301,18 @@ void TMainForm::buildStatusBar(QWidget* client) {
     bold.setBold(true);
     w_->statusLabel->setFont(bold);
     setWhite(*w_->statusLabel, "#00ff00");
-    setWhite(*label("turnLabel", "Turn:", QRect(3, 3, 29, 15), turn), "white");
+    QLabel* turnLabel = label("turnLabel", "Turn:", QRect(3, 3, 29, 15), turn);
+    setWhite(*turnLabel, "white");
     w_->turnValueLabel = label("turnValueLabel", "", QRect(32, 3, 26, 15), turn);
     setWhite(*w_->turnValueLabel, "#00ffff");
-    setWhite(*label("playerLabel", "Player:", QRect(60, 3, 35, 15), turn), "white");
-    w_->playerValueLabel = label("playerValueLabel", "", QRect(95, 3, 121, 15), turn);
+    QLabel* playerLabel = label("playerLabel", "Player:", QRect(60, 3, 35, 15), turn);
+    setWhite(*playerLabel, "white");
+    // The captions keep their places and take the width their text needs.
+    turnLabel->adjustSize();
+    playerLabel->adjustSize();
+    // A caption wider in this font than in the design pushes its value along.
+    const int valueX = std::max(95, playerLabel->geometry().right() + 3);
+    w_->playerValueLabel = label("playerValueLabel", "", QRect(valueX, 3, 216 - valueX, 15), turn);
     setWhite(*w_->playerValueLabel, "#00ffff");
     prompt_ = std::make_unique<TPromptTracker>(*this, *w_->statusLabel);
     prompt_->onUnknownCode = [this](const std::string& text) { showFatalError(text, true); };
@@ -429,7 +467,6 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     clearPanels();

@@ -186,6 +186,7 @@ private:
     void buildStatusBar(QWidget* client);
     void buildMenus();
     void buildSpellMenus();
+    void applyButtonPictures();
     void connectHandlers();
     void scheduleSync();
     void syncButtons();

@@ -105,8 +105,9 @@ void TMainForm::syncButtons() {
         weapon.hint != w_->weaponShown.hint) {
         const qreal ratio = devicePixelRatioF();
         QIcon icon;
-        icon.addPixmap(pictures_->pixmap(weapon.enabledGlyph.fileName, ratio), QIcon::Normal);
-        icon.addPixmap(pictures_->pixmap(weapon.disabledGlyph.fileName, ratio), QIcon::Disabled);
+        icon.addPixmap(pictures_->pixmap(weapon.enabledGlyph.fileName, ratio, true), QIcon::Normal);
+        icon.addPixmap(pictures_->pixmap(weapon.disabledGlyph.fileName, ratio, true),
+                       QIcon::Disabled);
         w_->weaponBtn->setIcon(icon);
         const QString tip = shortTip(weapon.hint);
         w_->weaponBtn->setToolTip(
