@@ -131,9 +131,44 @@ void TskDataModule::messageQueueTimerOccurred() {
     }
 }
 
+// --- In the same process ----------------------------------------------------------------
+
+void TskDataModule::pairInProcess(TskDataModule* partner) {
+    partner_ = partner;
+    partnerListening_ = false;
+    partnerLinked_ = false;
+}
+
+// A connection attempt to the paired host: it succeeds while the host listens and waits for
+// a joiner, and is refused otherwise, as a socket's would be (the core retries).
+void TskDataModule::partnerConnect() {
+    TskDataModule* host = partner_.data();
+    if (!host || !host->partnerListening_ || host->partnerLinked_ ||
+        !host->core_.awaitingJoiner()) {
+        core_.connectFailed(TConnectFailure::refused);
+        return;
+    }
+    host->partnerListening_ = false;
+    host->partnerLinked_ = true;
+    partnerLinked_ = true;
+    host->core_.accepted("this computer");
+    core_.connected();
+}
+
+void TskDataModule::partnerLost() {
+    if (partnerLinked_) {
+        partnerLinked_ = false;
+        core_.connectionLost();
+    }
+}
+
 // --- Hosting ---------------------------------------------------------------------------
 
 void TskDataModule::listen(std::uint16_t port) {
+    if (partner_) {
+        partnerListening_ = true;
+        return;
+    }
     server_.close();
     if (!server_.listen(QHostAddress::Any, port)) {
         core_.listenFailed(server_.errorString().toStdString());
@@ -158,6 +193,11 @@ void TskDataModule::ServerSocketAccept() {
 
 void TskDataModule::connectToHost(const std::string& address, std::uint16_t port) {
     dropAttempt();
+    if (partner_) {
+        QMetaObject::invokeMethod(
+            this, [this] { partnerConnect(); }, Qt::QueuedConnection);
+        return;
+    }
     auto* socket = new QTcpSocket(this);
     attempt_ = socket;
     connect(socket, &QTcpSocket::connected, this, [this, socket] { ClientSocketConnect(socket); });
@@ -248,6 +288,19 @@ void TskDataModule::connectionClosed(QTcpSocket* socket) {
 }
 
 void TskDataModule::write(const std::string& text) {
+    if (partner_) {
+        if (partnerLinked_) {
+            QMetaObject::invokeMethod(
+                partner_.data(),
+                [to = partner_, text] {
+                    if (to && to->partnerLinked_) {
+                        to->core_.received(text);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     if (connection_ && connection_->state() == QAbstractSocket::ConnectedState) {
         connection_->write(text.data(), static_cast<qint64>(text.size()));
         connection_->flush();
@@ -266,6 +319,18 @@ void TskDataModule::dropConnection() {
 void TskDataModule::closeConnection() {
     dropAttempt();
     retryTimer_.stop();
+    partnerListening_ = false;
+    if (partner_ && partnerLinked_) {
+        partnerLinked_ = false;
+        // After what was written, as a socket's end arrives after its last bytes.
+        QMetaObject::invokeMethod(
+            partner_.data(),
+            [to = partner_] {
+                if (to)
+                    to->partnerLost();
+            },
+            Qt::QueuedConnection);
+    }
     server_.close();
     if (QTcpSocket* socket = connection_.data()) {
         connection_ = nullptr;

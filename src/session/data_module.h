@@ -44,6 +44,11 @@ public:
     qintptr connectionDescriptor() const;
     // Holds the queue drain for `ms` (a headless peer pacing what a window would wait for).
     void holdQueue(int ms);
+    // Joins this session to another one in the same process instead of the network (a
+    // match against the computer): listening, connecting, writing and closing then reach the
+    // partner, delivered from the event loop as a socket's would be. None: the network.
+    void pairInProcess(TskDataModule* partner);
+    bool pairedInProcess() const { return partner_ != nullptr; }
 
 signals:
     void messageApplied();
@@ -72,6 +77,8 @@ private:
     void ClientSocketConnect(QTcpSocket* socket);
     void ClientSocketError(QTcpSocket* socket, QAbstractSocket::SocketError error);
     void dropAttempt();
+    void partnerConnect();
+    void partnerLost();
 
     TSessionTimings timings_;
     QTcpServer server_;
@@ -85,7 +92,10 @@ private:
     QTimer firstMessageTimer_;
     QTimer lookupTimer_;
     QTimer queueHold_;
-    bool queueWanted_ = false; // the session wants the drain running (held or not)
+    bool queueWanted_ = false;        // the session wants the drain running (held or not)
+    QPointer<TskDataModule> partner_; // the session in this process it is paired with
+    bool partnerListening_ = false;   // hosting: waiting for the partner to connect
+    bool partnerLinked_ = false;      // the in-process connection is open
     TSessionCore core_;
 };
 

@@ -85,6 +85,9 @@ public:
     bool isHost() const { return isHost_; }
     std::uint8_t connectionMode() const { return connectionMode_; }
     void setConnectionMode(std::uint8_t mode) { connectionMode_ = mode; }
+    // Hosting: the kind of player the joining side becomes on this copy, 1 (a user at
+    // another copy) or 2 (the computer, in a match against it).
+    void setJoinerKind(int kind) { joinerKind_ = kind; }
     bool waitingForVersion() const { return waitingForVersion_; }
     int connectTries() const { return connectTries_; }
     bool summaryShown() const { return summaryShown_; }
@@ -151,6 +154,7 @@ private:
     TSessionPort& port_;
     bool isHost_ = false;
     std::uint8_t connectionMode_ = connection_mode::none;
+    int joinerKind_ = 1;
     bool waitingForVersion_ = false;
     bool heardFromJoiner_ = false; // the accepted connection has sent something
     int connectTries_ = 0;

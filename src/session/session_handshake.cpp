@@ -182,7 +182,7 @@ void TSessionCore::clientSetup(std::string_view body) {
     const TSideRecord side = readClientSetup(body); // whole, before anything changes
     TSessionDialogs& dialogs = services_.dialogs;
     TGame& g = match_->game;
-    TPlayer& joiner = g.addPlayer(1, side.name, 1, 8, 1);
+    TPlayer& joiner = g.addPlayer(joinerKind_, side.name, 1, 8, 1);
     int progress = 20;
     for (const TCharacterEntry& entry : side.characters) {
         progress += 20;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/dice.h"
+#include "game/services.h"
+#include "session/data_module.h"
+#include "session/session_dialogs.h"
+#include "ui/model/computer_user.h"
+#include "ui/model/headless_display.h"
+
+namespace sk {
+
+class TController;
+
+// The computer as the opponent of this program's user: a second copy of the game in the
+// same process, with its own session, game, dice and headless display, played by
+// TComputerUser. It joins the user's session through TskDataModule::pairInProcess, so both
+// copies speak the wire protocol to each other exactly as over the network: the handshake,
+// every game message through framing, queue and dispatcher (the user's copy checks the
+// computer's messages as a peer's), the summary and the rematch.
+//
+// The user's session hosts; the computer joins. It acts only when the user's copy has shown
+// everything it sent, so its moves appear at the pace of the user's queue, sounds and
+// flights. Each click is one short decision on the event thread.
+class TComputerOpponent : public QObject, private TSessionDialogs {
+    Q_OBJECT
+public:
+    // `rows` are the user's characters: the computer fields the same classes.
+    TComputerOpponent(TskDataModule& userSession, TComputerSkill skill, const TCharacterRows& rows,
+                      std::uint64_t seed, QObject* parent = nullptr);
+    ~TComputerOpponent() override;
+
+    // Pairs the two sessions and starts joining; the user's session must be set to host
+    // (its connection dialog starts the listening as for a network match).
+    void start();
+    // Ends its session and unpairs both.
+    void stop();
+
+    TskDataModule& session() { return session_; }
+    TComputerSkill skill() const { return skill_; }
+    static constexpr const char* playerName = "Computer";
+    // The computer's characters for the user's: the same classes, names of its own.
+    static TCharacterRows mirror(const TCharacterRows& rows);
+
+signals:
+    // The computer's copy refused what the user's copy sent, or met an impossible state: a
+    // fault of the program, which the window reports. The computer has left the match.
+    void failed(const std::string& text);
+
+private:
+    // TSessionDialogs
+    TConnectionRequest connectionRequest() const override;
+    void setConnectionCaption(const std::string&) override {}
+    void setConnectionStatus(const std::string&) override {}
+    void setConnectionProgress(int) override {}
+    bool connectionDialogVisible() const override { return connecting_; }
+    void closeConnectionDialog(int result) override;
+    void hostNameReplied(const std::string&) override {}
+    void showError(const std::string&, bool) override {}
+    void showSummary(const TGame& game) override;
+    void showRematchState(int state, const std::string& opponent) override;
+    void setSummaryChat(bool) override {}
+    void showSummaryChat(const std::string&, const std::string&) override {}
+    void resetSummaryChat() override {}
+    void closeSummary(int result) override;
+    void autoProceed() override;
+    void runWelcome() override;
+    void matchRefused(const std::string& text) override;
+    void fatalError(const std::string& text, bool beep) override;
+
+    void connect();
+    void beginMatch();
+    void act();
+    bool userCopyBusy() const;
+
+    TskDataModule& userSession_;
+    TComputerSkill skill_;
+    TCharacterRows rows_;
+    std::uint64_t seed_;
+    THeadlessDisplay display_;
+    TSeededDice dice_;
+    TOptions options_;
+    TskDataModule session_;
+    std::unique_ptr<TController> controller_;
+    std::unique_ptr<TComputerUser> computer_;
+    std::uint64_t serial_ = 0;
+    bool connecting_ = false;
+    bool summaryOpen_ = false;
+    QTimer actTimer_;
+};
+
+} // namespace sk
