@@ -116,8 +116,8 @@ void drawWeapon(QPainter& p, TWeapon weapon, bool hasSide, bool purple) {
         p.setPen(QPen(rgb(palette::wood), 0.8));
         p.drawLine(QPointF(-8, 0), QPointF(10, 0));
         shape(p, polygon({{9, -2}, {13, 0}, {9, 2}}), steel, kLine, 0.6);
-        shape(p, polygon({{-9, 0}, {-6, -2.4}, {-4, -2.4}, {-6, 0}, {-4, 2.4}, {-6, 2.4}}),
-              accentLight, kLine, 0.5);
+        shape(p, polygon({{-4, 0}, {-6.4, -2.6}, {-9, -2.6}, {-6.8, 0}}), accentLight, kLine, 0.5);
+        shape(p, polygon({{-4, 0}, {-6.4, 2.6}, {-9, 2.6}, {-6.8, 0}}), accentLight, kLine, 0.5);
         break;
     }
     case TWeapon::throwingDagger:
@@ -155,8 +155,9 @@ void drawFlight(QPainter& p, TFlight flight, bool purple) {
         p.setPen(QPen(rgb(palette::wood), 0.9));
         p.drawLine(QPointF(2, 10), QPointF(15, 10));
         shape(p, polygon({{14, 7.4}, {19.4, 10}, {14, 12.6}, {15.2, 10}}), steel, kLine, 0.6);
-        shape(p, polygon({{1, 10}, {3, 6.6}, {6.6, 6.6}, {5, 10}, {6.6, 13.4}, {3, 13.4}}),
-              side.main, kLine, 0.6);
+        // Vanes swept back from the shaft: a chevron that points the way of flight.
+        shape(p, polygon({{7.5, 10}, {4.2, 6.4}, {1.2, 6.4}, {4, 10}}), side.main, kLine, 0.6);
+        shape(p, polygon({{7.5, 10}, {4.2, 13.6}, {1.2, 13.6}, {4, 10}}), side.main, kLine, 0.6);
         break;
     case TFlight::dagger:
         p.setPen(QPen(QColor(255, 255, 255, 120), 0.8, Qt::SolidLine, Qt::RoundCap));
