@@ -76,9 +76,9 @@ void swoosh(QPainter& p, QPointF centre, double radius, double fromDeg, double s
     arc.arcMoveTo(box, fromDeg);
     arc.arcTo(box, fromDeg, spanDeg);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(255, 255, 255, 60), 2.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arc);
-    p.setPen(QPen(QColor(255, 255, 255, 220), 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(255, 255, 255, 170), 0.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arc);
 }
 
@@ -143,8 +143,8 @@ void knight(QPainter& p, const TSide& side, TPose pose) {
     // Sword arm and sword: upright at rest, thrust out when striking.
     if (strike) {
         shape(p, polygon({{19.5, 17}, {23.6, 18.6}, {23, 20.6}, {19, 20.4}}), shade);
+        swoosh(p, QPointF(14, 23), 13, 85, -120);
         blade(p, QPointF(23.4, 19.6), -50, 10.5, steel, 1.8);
-        swoosh(p, QPointF(16, 22), 11.5, 80, -110);
     } else {
         shape(p, polygon({{19.4, 17.6}, {22.4, 18}, {22.6, 24.4}, {20, 24.4}}), shade);
         blade(p, QPointF(21.8, 24.6), -90, 19, steel, 1.8);
@@ -195,9 +195,9 @@ void assassin(QPainter& p, const TSide& side, TPose pose) {
     if (strike) {
         shape(p, polygon({{17, 17.6}, {22.4, 19.4}, {21.8, 21}, {16.6, 20}}), light);
         shape(p, polygon({{12, 18}, {20.8, 22.8}, {20, 24.2}, {11.4, 20.6}}), light);
+        swoosh(p, QPointF(14, 22), 12.5, 60, -110);
         blade(p, QPointF(22.6, 20.2), -20, 7.5, steel, 1.3);
         blade(p, QPointF(21, 23.6), 12, 7.5, steel, 1.3);
-        swoosh(p, QPointF(16, 22), 10, 60, -110);
     } else {
         shape(p, polygon({{11, 17}, {9.8, 17.6}, {8.6, 23.6}, {10.2, 24}}), light);
         shape(p, polygon({{18, 17}, {19.2, 17.6}, {20.4, 23.6}, {18.8, 24}}), light);
@@ -272,8 +272,8 @@ void cleric(QPainter& p, const TSide& side, TPose pose) {
     if (strike) {
         shape(p, polygon({{18.6, 17}, {22.4, 17.6}, {22, 19.6}, {18.4, 19.8}}), cloth);
         head(p, QPointF(22.4, 18.6), 1.1);
+        swoosh(p, QPointF(15, 22), 12.5, 85, -120);
         mace(p, QPointF(22.4, 18.6), -58);
-        swoosh(p, QPointF(18, 21), 10.5, 85, -110);
     } else {
         shape(p, polygon({{18.6, 17}, {21.6, 24}, {19.8, 24.8}, {17.6, 19}}), cloth);
         head(p, QPointF(21, 24.6), 1.1);
@@ -346,10 +346,10 @@ void sorceress(QPainter& p, const TSide& side, TPose pose) {
         return;
     }
     if (strike) {
+        swoosh(p, QPointF(14, 24), 13, 75, -90);
         staff(p, QPointF(10, 30), QPointF(27, 13.5), side);
         shape(p, polygon({{17, 17}, {21.6, 20.2}, {20.8, 21.6}, {16.4, 19.6}}), sleeve);
         head(p, QPointF(21.2, 21), 1.1);
-        swoosh(p, QPointF(16, 24), 11, 75, -90);
     } else if (raised) {
         staff(p, QPointF(6.2, 35.4), QPointF(6.2, 8.4), side);
         shape(p, polygon({{17.2, 17}, {20.6, 11.4}, {22, 12.4}, {18.4, 18.6}}), sleeve);
