@@ -121,20 +121,21 @@ void drawWeapon(QPainter& p, TWeapon weapon, bool hasSide, bool purple) {
         break;
     }
     case TWeapon::throwingDagger:
-        for (int k : {-1, 0, 1}) {
+        // A pair of balanced throwing knives, one behind the other.
+        for (int k : {1, -1}) {
             p.save();
-            p.translate(16, 22);
-            p.rotate(-90 + k * 32);
-            shape(p, polygon({{0, -2}, {11, 0}, {0, 2}}), steel, kLine, 0.7);
-            p.setPen(QPen(QColor(255, 255, 255, 170), 0.5));
-            p.drawLine(QPointF(0.5, -0.5), QPointF(9, -0.2));
-            shape(p, polygon({{-4.5, -1}, {0, -1}, {0, 1}, {-4.5, 1}}), accent, kLine, 0.5);
+            p.translate(16 + k * 4.5, 16 + k * 4.5);
+            p.rotate(-45);
+            shape(p, polygon({{-1, -2.4}, {10, 0}, {-1, 2.4}}), steel, kLine, 0.8);
+            p.setPen(QPen(QColor(255, 255, 255, 170), 0.6));
+            p.drawLine(QPointF(0, -0.7), QPointF(8, -0.2));
+            shape(p, polygon({{-7, -1.2}, {-1, -1.2}, {-1, 1.2}, {-7, 1.2}}), accent, kLine, 0.6);
             QPainterPath ring;
-            ring.addEllipse(QPointF(-6, 0), 1.5, 1.5);
-            p.setPen(QPen(kLine, 1.5));
+            ring.addEllipse(QPointF(-9, 0), 2, 2);
+            p.setPen(QPen(kLine, 1.8));
             p.setBrush(Qt::NoBrush);
             p.drawPath(ring);
-            p.setPen(QPen(accentLight, 0.7));
+            p.setPen(QPen(accentLight, 0.8));
             p.drawPath(ring);
             p.restore();
         }
