@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -179,10 +180,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "--window") {
+        QElapsedTimer t;
+        t.start();
         TOptions options;
         TMainForm w(options);
+        const qint64 built = t.elapsed();
         w.show();
         untilExposed(w);
+        if (std::getenv("SKIRMARK_FIGURES_VERBOSE"))
+            std::cerr << "built " << built << " ms, shown " << t.elapsed() << " ms\n";
         return 0;
     }
     TScene scene(assets);

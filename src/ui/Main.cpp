@@ -68,7 +68,17 @@ QWidget* lowered(const QString& name, QRect at, QWidget* parent) {
 }
 
 void setWhite(QWidget& w, const char* colour) {
-    w.setStyleSheet(QString("color: %1;").arg(colour));
+    QPalette p = w.palette();
+    p.setColor(QPalette::WindowText, QColor(colour));
+    w.setPalette(p);
+}
+
+// An edit's colours by palette: style sheets cost start-up time.
+void setEditColours(QLineEdit& edit, QColor base, QColor text) {
+    QPalette p = edit.palette();
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Text, text);
+    edit.setPalette(p);
 }
 } // namespace
 
@@ -263,7 +273,7 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->sendField->setObjectName("SendTextField");
     w_->sendField->setGeometry(32, 352, 231, 21);
     w_->sendField->setMaxLength(100);
-    w_->sendField->setStyleSheet("QLineEdit { background: #c0c0c0; color: black; }");
+    setEditColours(*w_->sendField, kSilver, Qt::black);
     setTip(*w_->sendField, "Type a message to send to your opponent|");
     w_->sendLabel = label("SendLabel", "&Chat:", QRect(4, 355, 28, 16), client);
     w_->sendLabel->setTextFormat(Qt::AutoText); // the mnemonic underline; the text is ours
@@ -284,8 +294,7 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->receiveField->setReadOnly(true);
     w_->receiveField->setMaxLength(100);
     w_->receiveField->setFocusPolicy(Qt::ClickFocus);
-    w_->receiveField->setStyleSheet(
-        "QLineEdit { background: #808080; color: white; border: 1px solid #404040; }");
+    setEditColours(*w_->receiveField, kGrey, Qt::white);
     setTip(*w_->receiveField, "Messages from your opponent|");
 }
 

@@ -13,22 +13,52 @@ TActionButton::TActionButton(const QString& name, QWidget* parent) : QPushButton
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     setColours(QColor(128, 128, 128), QColor(192, 192, 192), Qt::black);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TActionButton::setColours(QColor face, QColor highlight, QColor shadow, bool bold) {
-    const QString style =
-        QString("QPushButton { background: %1; color: black; border: 2px solid;"
-                " border-top-color: %2; border-left-color: %2; border-bottom-color: %3;"
-                " border-right-color: %3; font-weight: %4; padding: 0px; }"
-                " QPushButton:pressed { border-top-color: %3; border-left-color: %3;"
-                " border-bottom-color: %2; border-right-color: %2; }"
-                " QPushButton:disabled { color: %5; }")
-            .arg(face.name(), highlight.name(), shadow.name(), bold ? "bold" : "normal",
-                 face.lightness() < 80 ? "#c0c0c0" : "#5a5a5a");
-    if (style == style_)
+    if (face == face_ && highlight == highlight_ && shadow == shadow_ && bold == bold_)
         return;
-    style_ = style;
-    setStyleSheet(style);
+    face_ = face;
+    highlight_ = highlight;
+    shadow_ = shadow;
+    bold_ = bold;
+    update();
+}
+
+// Face, a two-pixel bevel (swapped while pressed), then the picture or the caption; a
+// disabled caption is dimmed against its face.
+void TActionButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, face_);
+    const bool down = isDown();
+    const QColor top = down ? shadow_ : highlight_;
+    const QColor bottom = down ? highlight_ : shadow_;
+    for (int i = 0; i < 2; ++i) {
+        const QRect e = r.adjusted(i, i, -i, -i);
+        p.fillRect(e.left(), e.top(), e.width(), 1, top);
+        p.fillRect(e.left(), e.top(), 1, e.height(), top);
+        p.fillRect(e.left(), e.bottom(), e.width(), 1, bottom);
+        p.fillRect(e.right(), e.top(), 1, e.height(), bottom);
+    }
+    const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
+    if (!icon().isNull()) {
+        const QPixmap picture = icon().pixmap(iconSize(), devicePixelRatioF(),
+                                              isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QSize logical = picture.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(QPoint(), logical)
+                         .translated(r.center() - QRect(QPoint(), logical).center() + shift),
+                     picture);
+        return;
+    }
+    QFont f = font();
+    f.setBold(bold_);
+    p.setFont(f);
+    p.setPen(isEnabled()              ? QColor(Qt::black)
+             : face_.lightness() < 80 ? QColor(192, 192, 192)
+                                      : QColor(90, 90, 90));
+    p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 void TActionButton::mousePressEvent(QMouseEvent* event) {

@@ -21,9 +21,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString style_;
+    QColor face_, highlight_, shadow_;
+    bool bold_ = false;
 };
 
 // Pictures of the buttons whose pictures the game does not supply, drawn for a device pixel

@@ -160,9 +160,7 @@ QString TMainForm::shownPrompt() const {
 }
 
 QColor TMainForm::shownPromptColour() const {
-    const QString style = w_->statusLabel->styleSheet();
-    const qsizetype hash = style.indexOf('#');
-    return hash < 0 ? QColor() : QColor(style.mid(hash, 7));
+    return w_->statusLabel->palette().color(QPalette::WindowText);
 }
 
 // --- State operations: the model changes, the widgets follow -------------------------------

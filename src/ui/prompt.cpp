@@ -63,7 +63,9 @@ void TPromptTracker::hintChanged(const QString& longTip) {
             onUnknownCode("Oops - unknown state for status prompt : " + fromQt(longTip));
         return;
     }
-    label_.setStyleSheet(QString("color: %1;").arg(colour));
+    QPalette p = label_.palette();
+    p.setColor(QPalette::WindowText, QColor(colour));
+    label_.setPalette(p);
     showPlainText(label_, fromQt(longTip.mid(1, 255)));
 }
 
