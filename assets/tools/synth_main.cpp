@@ -338,7 +338,7 @@ void addGameSounds(std::map<std::string, TRecipe>& r) {
     r["speed"] = {
         0.7, 1, [](TSound& s, double) {
             whoosh(s, 0.0, 0.6, 400, 5000, 0.5);
-            s.tone({TWave::square, 0.05, 0.55, note(-12), note(24), 0.12, 0.02, 0, 0, 0, 25, 0.5});
+            s.tone({TWave::triangle, 0.05, 0.55, note(-12), note(24), 0.2, 0.02, 0, 0, 0, 25, 0.5});
             s.lowpass(4000);
         }};
 }
