@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -187,7 +188,7 @@ bool writeIcons(const QString& svgFile, const QString& outFolder) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: skirmark-draw SVG_FOLDER OUT_FOLDER\n");
         return 2;
@@ -225,4 +226,13 @@ int main(int argc, char** argv) {
     }
     std::printf("skirmark-draw: %d pictures\n", written);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", "skirmark-draw", error.what());
+        return 1;
+    }
 }

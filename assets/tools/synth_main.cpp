@@ -3,6 +3,7 @@
 // variants. The list of names is the game's own; a name without a recipe stops the program.
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -377,7 +378,7 @@ std::filesystem::path folderOf(const std::filesystem::path& root, const std::str
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: skirmark-synth OUT_FOLDER\n");
         return 2;
@@ -408,4 +409,13 @@ int main(int argc, char** argv) {
     }
     std::printf("skirmark-synth: %d sounds\n", files);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", "skirmark-synth", error.what());
+        return 1;
+    }
 }
