@@ -44,13 +44,10 @@ template <class Values> double logMeanExp(const Values& values) {
 
 } // namespace
 
-bool TLuckMeter::observe(TLuckKind kind, const TOutcomes& fair, int outcome, int better) {
+void TLuckMeter::bet(TBet& bets, const TOutcomes& fair, int outcome, int better) {
     const double spread = fair.deviation();
-    if (!fair.possible(outcome) || spread < 1e-9)
-        return false; // a certain outcome tells nothing
     const double mean = fair.mean();
     auto score = [&](int v) { return better * (v - mean) / spread; };
-    auto& bets = logBets_[index(kind)];
     for (std::size_t t = 0; t < tilts_.size(); ++t) {
         // log of E[exp(tilt * score)] under fair dice: the factor's normaliser.
         double top = -INFINITY;
@@ -62,17 +59,35 @@ bool TLuckMeter::observe(TLuckKind kind, const TOutcomes& fair, int outcome, int
             sum += fair.chance(v) * std::exp(tilts_[t] * score(v) - top);
         bets[t] += tilts_[t] * score(outcome) - (top + std::log(sum));
     }
+}
+
+double TLuckMeter::value(const TBet& logs) {
+    return logMeanExp(logs) / std::log(10.0);
+}
+
+double TLuckMeter::line() {
+    return std::log10(matchOdds * bets);
+}
+
+bool TLuckMeter::observe(TLuckKind kind, const TOutcomes& fair, int outcome, int better) {
+    if (!fair.possible(outcome) || fair.deviation() < 1e-9)
+        return false; // a certain outcome tells nothing
+    TBet& own = logBets_[index(kind)];
+    bet(own, fair, outcome, better);
+    bet(overall_, fair, outcome, better);
     ++counts_[index(kind)];
-    if (flagged_)
-        return false;
-    if (logMeanExp(bets) < std::log(matchOdds * luckKinds))
+    if (flagged_ || (value(own) < line() && value(overall_) < line()))
         return false;
     flagged_ = kind;
     return true;
 }
 
 double TLuckMeter::evidence(TLuckKind kind) const {
-    return logMeanExp(logBets_[index(kind)]) / std::log(10.0);
+    return value(logBets_[index(kind)]);
+}
+
+double TLuckMeter::overallEvidence() const {
+    return value(overall_);
 }
 
 } // namespace sk

@@ -389,7 +389,7 @@ void TReferee::rangedSpell(TRangedSpell& spell, const TCharacter& target, int am
         require(pending_.who == &spell.caster, outOfOrder, "the sword is another's");
     } else {
         beginSpell(spell.caster, spell.spellCost, spell.name);
-        require(spell.isHostile || target.life < target.maxLife, outOfOrder,
+        require(spell.isHostile || target.life < target.maxLife, notOffered,
                 spell.name + " on " + target.name + ", who is not wounded");
     }
     const TOutcomes fair = spell.fairAmounts(target);
@@ -427,7 +427,7 @@ void TReferee::fireball(TFireball& spell, const TCharacter& first, int firstAmou
     const TNormalSquare* where = first.square;
     const int there = (where && where->firstCell.occupant ? 1 : 0) +
                       (where && where->secondCell.occupant ? 1 : 0);
-    require(there == (second ? 2 : 1), outOfOrder, "a Fireball hits everyone in its square");
+    require(there == (second ? 2 : 1), notOffered, "a Fireball hits everyone in its square");
     const TOutcomes roll = spell.fairRoll(first);
     auto fits = [](int v, const TCharacter& c, int amount) {
         const double resists = rolls::percentChance(c.resistance);
@@ -460,7 +460,7 @@ void TReferee::sword(TSorceror& sorceress, bool drawn) {
     if (!spell)
         refuse(outOfOrder, sorceress.name + " has no Magic Sword");
     beginSpell(sorceress, spell->spellCost, spell->name);
-    require(sorceress.hasFoeToFight(), outOfOrder, sorceress.name + " has no foe to strike");
+    require(sorceress.hasFoeToFight(), notOffered, sorceress.name + " has no foe to strike");
     pending_ = {TNext::swordBlow, &sorceress};
 }
 

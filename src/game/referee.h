@@ -72,6 +72,7 @@ public:
     static constexpr const char* shotInMelee = "a shot with a foe in the shooter's own square";
     static constexpr const char* unfairRoll = "a roll fair dice cannot give";
     static constexpr const char* outOfOrder = "a message in an order no correct copy sends";
+    static constexpr const char* notOffered = "a target the rules do not offer";
 
 private:
     // What the other copy must send next, by the order of the messages of one action.
