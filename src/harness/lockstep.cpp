@@ -1,5 +1,7 @@
 #include "harness/lockstep.h"
 
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
 #include <tuple>
 
@@ -9,6 +11,7 @@
 #include "game/game.h"
 #include "game/invariants.h"
 #include "game/player.h"
+#include "game/referee.h"
 #include "harness/digest.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
@@ -59,6 +62,11 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     void write(const std::string& text) override {
         outbox += text;
         sent.push_back(text);
+        if (cheater)
+            for (const std::string& bad : cheater->after(*game, text)) {
+                outbox += bad;
+                sent.push_back(bad);
+            }
     }
     void clientVersion(std::string_view) override { refuse("cv"); }
     void clientSetup(std::string_view) override { refuse("rc"); }
@@ -79,7 +87,12 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         if (setup.window)
             window = setup.window(isHost);
         TDisplay& shown = window ? window->display() : display;
-        game = std::make_unique<TGame>(TGameServices{shown, dice, *this, options, *this}, isHost);
+        const bool cheats = setup.cheat != TCheatKind::none && setup.hostCheats == isHost;
+        if (cheats)
+            cheater = std::make_unique<TCheater>(setup.cheat);
+        TDice& rolls = cheats && setup.cheat == TCheatKind::maxRolls ? static_cast<TDice&>(maxDice)
+                                                                     : static_cast<TDice&>(dice);
+        game = std::make_unique<TGame>(TGameServices{shown, rolls, *this, options, *this}, isHost);
         for (int i = 0; i < 2; ++i) {
             const TSideSetup& s = i == 0 ? setup.host : setup.joiner;
             const bool own = (i == 0) == isHost;
@@ -120,6 +133,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     THeadlessDisplay display;
     std::unique_ptr<TCopyWindow> window; // draws instead of `display` when set
     TSeededDice dice;
+    TMaxDice maxDice;
+    std::unique_ptr<TCheater> cheater;
     TOptions options;
     bool isHost;
     std::uint64_t userSeed;
@@ -132,6 +147,9 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     bool waitingForVersion = false;
     std::string outbox; // written, not yet delivered to the other copy
     std::vector<std::string> sent;
+    int routed = 0;           // messages of the other copy routed so far
+    std::deque<int> queuedAt; // their positions among its messages, for those in the queue
+    int applying = -1;        // the position of the message being applied
 };
 
 TLockstepMatch::TLockstepMatch(std::uint64_t seed, TMatchSetup setup)
@@ -161,7 +179,10 @@ void TLockstepMatch::deliver(TSide& to) {
     const std::uint8_t sender = to.isHost ? 1 : 0;
     const TRole role = to.isHost ? TRole::hosting : TRole::joining;
     auto route = [&](std::string_view message) {
-        routeMessage(role, to.waitingForVersion, sender, message, to, &to.game->incomingMessages);
+        const int at = to.routed++;
+        if (routeMessage(role, to.waitingForVersion, sender, message, to,
+                         &to.game->incomingMessages) == TRouted::queued)
+            to.queuedAt.push_back(at);
     };
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -203,9 +224,14 @@ void TLockstepMatch::step() {
     deliver(*joiner_);
     bool applied = false;
     for (TSide* s : {host_.get(), joiner_.get()}) {
+        applying_ = s;
         const bool one = drainOneMessage(
-            s->game->processingMessage, s->game->incomingMessages,
-            [&](const TIncomingMessage& m) { dispatchGameMessage(*s->game, m.sender, m.text); });
+            s->game->processingMessage, s->game->incomingMessages, [&](const TIncomingMessage& m) {
+                s->applying = s->queuedAt.empty() ? -1 : s->queuedAt.front();
+                if (!s->queuedAt.empty())
+                    s->queuedAt.pop_front();
+                dispatchGameMessage(*s->game, m.sender, m.text);
+            });
         if (one) {
             ++result_.messages;
             applied = true;
@@ -259,10 +285,16 @@ TMatchResult TLockstepMatch::play() {
         result_.outcome =
             (loser == host_->game->hostPlayer ? setup_.joiner.name : setup_.host.name) + " wins";
         result_.digest = fnv1a(sharedState(*host_->game, true));
+    } catch (const TProtocolError& e) {
+        result_.ok = false;
+        result_.failure = "seed " + std::to_string(seed_) + ": " + e.what();
+        result_.refusal = e.what();
+        result_.refusedAt = applying_ ? applying_->applying : -1;
     } catch (const std::exception& e) {
         result_.ok = false;
         result_.failure = e.what();
     }
+    noteFairPlay();
     result_.turns = host_->game ? host_->game->turnNumber : 0;
     result_.hostSent = host_->sent;
     result_.joinerSent = joiner_->sent;
@@ -274,6 +306,22 @@ TMatchResult TLockstepMatch::play() {
             *turns = c->turnTimes();
         }
     return result_;
+}
+
+// What the referees made of the match, and where the cheating copy began to cheat.
+void TLockstepMatch::noteFairPlay() {
+    for (const TSide* s : {host_.get(), joiner_.get()}) {
+        if (!s->game)
+            continue;
+        const TReferee& referee = s->game->referee();
+        (s->isHost ? result_.hostLuck : result_.joinerLuck) = referee.luckLine();
+        result_.luckEvidence = std::max(result_.luckEvidence, referee.luck().overallEvidence());
+        for (int k = 0; k < luckKinds; ++k)
+            result_.luckEvidence =
+                std::max(result_.luckEvidence, referee.luck().evidence(static_cast<TLuckKind>(k)));
+        if (s->cheater)
+            result_.cheatAt = s->cheater->firstCheat();
+    }
 }
 
 TMatchResult TLockstepMatch::replayJoiner(const std::vector<std::string>& hostSent) {

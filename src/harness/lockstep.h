@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/services.h"
+#include "harness/cheat.h"
 #include "ui/model/strategy.h"
 #include "ui/model/user_click.h"
 
@@ -48,6 +49,8 @@ struct TMatchSetup {
     bool clickInActions = true;   // the users click at random inside every running action
     // Makes a copy's window (the argument: whether it hosts); none: headless displays.
     std::function<std::unique_ptr<TCopyWindow>(bool hosting)> window;
+    TCheatKind cheat = TCheatKind::none; // how the joining copy cheats (the host's: hostCheats)
+    bool hostCheats = false;
 };
 
 // Random sides of one to four characters of any classes, random options.
@@ -69,6 +72,15 @@ struct TMatchResult {
     // Thinking time of a computer side, in microseconds: per decision and per own turn.
     std::vector<double> hostDecisions, joinerDecisions;
     std::vector<double> hostTurns, joinerTurns;
+    // A message one copy refused: the reason, and its position among the other's messages.
+    std::string refusal;
+    int refusedAt = -1;
+    int cheatAt = -1; // the position of the cheating copy's first bad message, if it sent one
+    // What each copy's summary says of the other side's luck ("" for nothing), and the
+    // largest evidence against fair dice of any kind of roll on either copy (log10).
+    std::string hostLuck;
+    std::string joinerLuck;
+    double luckEvidence = 0;
 };
 
 // Two complete copies of the game in one process, a hosting one and a joining one, each
@@ -96,6 +108,7 @@ private:
     void fail(const std::string& why);
     void deliver(TSide& to);
     void pump(TSide& side);
+    void noteFairPlay();
 
     std::uint64_t seed_;
     TMatchSetup setup_;
@@ -105,6 +118,7 @@ private:
     int tamperAt_ = -1;
     void (*tamper_)(TGame&) = nullptr;
     bool compared_ = true;
+    TSide* applying_ = nullptr; // the copy applying a message, when one is refused
     std::int32_t lastComparedTurn_ = 0;
 };
 

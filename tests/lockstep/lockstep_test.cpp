@@ -17,7 +17,8 @@ int matchCount() {
 }
 
 // The CI share of the lockstep run: every match must end with a winner, and the two copies
-// must agree after every burst of messages and at the end of every turn.
+// must agree after every burst of messages and at the end of every turn. Neither copy may
+// refuse the other's messages or call its dice improbably lucky.
 TEST(Lockstep, SeededMatchesStayInStep) {
     const int count = matchCount();
     long turns = 0;
@@ -27,6 +28,7 @@ TEST(Lockstep, SeededMatchesStayInStep) {
                                    .play();
         ASSERT_TRUE(r.ok) << r.failure;
         ASSERT_FALSE(r.outcome.empty());
+        ASSERT_EQ(r.hostLuck + r.joinerLuck, "") << "seed " << seed;
         turns += r.turns;
     }
     RecordProperty("matches", count);
