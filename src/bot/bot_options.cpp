@@ -92,7 +92,7 @@ private:
 bool takesValue(std::string_view name) {
     for (std::string_view option :
          {"--join", "--port", "--name", "--characters", "--seed", "--pace", "--tick", "--games",
-          "--connect-timeout", "--settings", "--skill"}) {
+          "--connect-timeout", "--settings", "--skill", "--cheat"}) {
         if (name == option) {
             return true;
         }
@@ -215,6 +215,15 @@ bool TParser::option(std::string_view name, std::string_view value) {
         skill_ = *skill;
         return true;
     }
+    if (name == "--cheat") {
+        const std::optional<TCheatKind> kind = cheatKindNamed(value);
+        if (!kind) {
+            return fail("--cheat takes max-rolls, extra-step, second-blow or no-points, not \"" +
+                        std::string(value) + "\"");
+        }
+        o.cheat = *kind;
+        return true;
+    }
     if (name == "--settings") {
         o.settingsFile = std::string(value);
         return !value.empty() || fail("--settings needs a file name");
@@ -283,6 +292,8 @@ std::string botHelpText(std::string_view programName) {
            "  --settings FILE      settings file to use (default: none, kept in memory)\n"
            "  --computer           play with the computer's strategy\n"
            "  --skill S            its skill: novice, average or expert (default average)\n"
+           "  --cheat KIND         for testing the other copy: cheat with max-rolls,\n"
+           "                       extra-step, second-blow or no-points (default: play fair)\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "Exit status: 0 after the last match; 1 when no connection could be made, the\n"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/cheat.h"
 #include "session/settings/character_rows.h"
 #include "ui/model/computer_user.h"
 
@@ -27,6 +28,7 @@ struct TBotOptions {
     std::optional<std::string> settingsFile;
     // Plays with the computer's strategy at this skill instead of the random virtual user.
     std::optional<TComputerSkill> computer;
+    TCheatKind cheat = TCheatKind::none; // tests only: a copy that cheats so
 };
 
 enum class TBotAction : std::uint8_t { play, showHelp, showVersion, usageError };

@@ -15,6 +15,7 @@
 #include "bot/printing_display.h"
 #include "game/dice.h"
 #include "game/services.h"
+#include "harness/cheat.h"
 #include "session/data_module.h"
 #include "session/settings/host_table.h"
 #include "session/settings/settings_store.h"
@@ -110,8 +111,11 @@ private:
     THostTable hosts_;
     TPrintingDisplay display_;
     TSeededDice dice_;
+    TMaxDice maxDice_; // the dice of a copy cheating with maximum rolls
     TOptions options_;
     TskDataModule session_;
+    class TCheatTap;
+    std::unique_ptr<TCheatTap> cheatTap_; // a copy cheating with bad messages
     std::unique_ptr<TController> controller_;
     std::unique_ptr<TVirtualUser> user_;
     std::unique_ptr<TComputerUser> computer_; // plays instead of user_ with --computer

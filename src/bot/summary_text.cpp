@@ -3,6 +3,7 @@
 #include "game/character.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/referee.h"
 
 namespace sk {
 
@@ -38,6 +39,9 @@ std::string outcomeLine(const TGame& game) {
 
 std::vector<std::string> summaryLines(const TGame& game) {
     std::vector<std::string> lines{outcomeLine(game)};
+    if (const std::string& luck = game.referee().luckLine(); !luck.empty()) {
+        lines.push_back(luck);
+    }
     for (const TPlayer* p : game.players) {
         lines.push_back(p->name + ":");
         lines.push_back(

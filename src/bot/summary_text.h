@@ -11,7 +11,8 @@ class TGame;
 // player has lost, then "<local> has fallen to <opponent>!".
 std::string outcomeLine(const TGame& game);
 
-// The summary as text: the outcome line, then for each player in the game's order its name
+// The summary as text: the outcome line, the line on the opponent's improbably lucky dice if
+// its rolls were, then for each player in the game's order its name
 // and one line per character with the grid's six cells (a cell's lines joined by " / ").
 std::vector<std::string> summaryLines(const TGame& game);
 

@@ -14,8 +14,14 @@ public:
     explicit TGameLink(TSessionCore& core) : core_(core) {}
 
     void write(const std::string& text) override {
-        if (live) {
-            core_.port_.write(text);
+        if (!live) {
+            return;
+        }
+        core_.port_.write(text);
+        if (core_.outgoingTap && game) {
+            for (const std::string& extra : core_.outgoingTap->after(*game, text)) {
+                core_.port_.write(extra);
+            }
         }
     }
     void clearSummaryShown() override {
@@ -50,6 +56,7 @@ public:
     }
 
     bool live = true;
+    TGame* game = nullptr; // the game writing through this link
 
 private:
     TSessionCore& core_;
@@ -59,7 +66,9 @@ struct TSessionCore::TMatch {
     TMatch(TSessionCore& core, bool hosting)
         : link(core), game(TGameServices{core.services_.display, core.services_.dice, link,
                                          core.services_.options, link},
-                           hosting) {}
+                           hosting) {
+        link.game = &game;
+    }
     TGameLink link;
     TGame game;
 };

@@ -11,10 +11,27 @@ TBotCommand parse(std::vector<std::string> arguments) {
 }
 
 TEST(BotCommandLine, ReadsEveryOption) {
-    const TBotCommand c =
-        parse({"--join", "10.0.0.5", "--port=4000", "--name", "Dee", "--characters",
-               "Sorceress:Fay,knight", "--seed", "18446744073709551615", "--pace", "0.5", "--tick",
-               "1", "--games", "3", "--connect-timeout", "5", "--settings", "x.ini"});
+    const TBotCommand c = parse({"--join",
+                                 "10.0.0.5",
+                                 "--port=4000",
+                                 "--name",
+                                 "Dee",
+                                 "--characters",
+                                 "Sorceress:Fay,knight",
+                                 "--seed",
+                                 "18446744073709551615",
+                                 "--pace",
+                                 "0.5",
+                                 "--tick",
+                                 "1",
+                                 "--games",
+                                 "3",
+                                 "--connect-timeout",
+                                 "5",
+                                 "--settings",
+                                 "x.ini",
+                                 "--cheat",
+                                 "second-blow"});
     ASSERT_EQ(c.action, TBotAction::play) << c.error;
     const TBotOptions& o = c.options;
     EXPECT_FALSE(o.hosting);
@@ -31,6 +48,7 @@ TEST(BotCommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.games, 3);
     EXPECT_EQ(o.connectTimeoutSec, 5);
     EXPECT_EQ(o.settingsFile, "x.ini");
+    EXPECT_EQ(o.cheat, TCheatKind::secondBlow);
 }
 
 TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
@@ -42,6 +60,7 @@ TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
     EXPECT_EQ(c.options.tickMs, 100);
     EXPECT_EQ(c.options.games, 1);
     EXPECT_EQ(c.options.connectTimeoutSec, 30);
+    EXPECT_EQ(c.options.cheat, TCheatKind::none);
 }
 
 TEST(BotCommandLine, AnswersHelpAndVersionFirst) {
@@ -76,6 +95,8 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
         {{"--host", "--skill", "expert"}, "--skill is for --computer"},
         {{"--host", "--computer", "--skill", "grandmaster"},
          "--skill takes novice, average or expert"},
+        {{"--host", "--cheat", "luck"},
+         "--cheat takes max-rolls, extra-step, second-blow or no-points, not \"luck\""},
     };
     for (const auto& [arguments, error] : cases) {
         const TBotCommand c = parse(arguments);
