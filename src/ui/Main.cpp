@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 #include "game/controller.h"
@@ -17,6 +18,7 @@
 #include "game/spell_menus.h"
 #include "session/data_module.h"
 #include "session/settings/options.h"
+#include "ui/assets/asset_catalogue.h"
 #include "ui/main_widgets.h"
 #include "ui/pictures.h"
 #include "ui/plain_text.h"
@@ -171,6 +173,16 @@ void TMainForm::buildControls() {
     connect(board, &TBoardWidget::overlayReleased, this,
             [this](QPoint at, Qt::MouseButton) { boardImageMouseUp(at.x(), at.y()); });
 
+    // The square bevels are painted by the board; these markers only give their places a
+    // name ("Square" column row) for tests and the autoplay, and take no clicks.
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row) {
+            auto* marker = new QWidget(board);
+            marker->setObjectName(QString("Square%1%2").arg(column).arg(row));
+            const TBevel& b = model().bevel(column, row);
+            marker->setGeometry(b.left, b.top, b.width, b.height);
+            marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
     auto* overlay = new TGlassArea("boardImage", board);
     overlay->setGeometry(kWindowWidth, kWindowHeight, 481, 337);
     overlay->setEnabled(false);
@@ -450,7 +462,16 @@ void TMainForm::connectHandlers() {
     connect(w_->debugWindowItem, &QAction::triggered, this, &TMainForm::debugWindowItemClick);
 }
 
+void TMainForm::applyControlTips() {
+    for (QMenu* menu : w_->spellMenus)
+        if (menu)
+            menu->setToolTipsVisible(options_.controlTips);
+    if (!options_.controlTips)
+        QToolTip::hideText();
+}
+
 void TMainForm::optionsLoaded() {
+    applyControlTips();
     w_->soundItem->setChecked(options_.sound);
     w_->autoEndTurnItem->setChecked(options_.autoEndTurn);
     w_->confirmMovesItem->setChecked(options_.confirmMoves);
@@ -483,6 +504,14 @@ void TMainForm::showEvent(QShowEvent* event) {
     setTurnOwner(false);
     clearChat();
     syncNow();
+    // The sound effects are made once the window is up, so that start-up does not wait.
+    QTimer::singleShot(0, this, [this] {
+        std::vector<std::string> files;
+        for (const std::string& name : allSoundNames())
+            if (auto found = sources_.soundFiles ? sources_.soundFiles(name) : std::nullopt)
+                files.insert(files.end(), found->begin(), found->end());
+        preloadSounds(files);
+    });
     if (hooks.firstShown)
         hooks.firstShown();
 }
@@ -618,8 +647,7 @@ void TMainForm::confirmMovesItemClick() {
 
 void TMainForm::toolTipsItemClick() {
     options_.controlTips = w_->toolTipsItem->isChecked();
-    if (!options_.controlTips)
-        QToolTip::hideText();
+    applyControlTips();
     if (settings_)
         saveOption(*settings_, TOption::controlTips, options_.controlTips);
 }

@@ -116,6 +116,7 @@ public:
     void setPanelSpellPoints(int index, int points) override;
     void setPanelImage(int index, const TPicture& picture) override;
     void clearPanels() override;
+    void setDeadCharacterBitmap(const TPicture& picture) override;
     TGlyph& characterGlyph(int player, int character) override;
     TBevel& squareBevel(int column, int row) override;
     int takeSquareTarget(int column, int row, int cursor) override;

@@ -188,6 +188,19 @@ void TMainForm::clearPanels() {
     TModelDisplay::clearPanels();
     scheduleSync();
 }
+// A new game begins: what the last one left on the board (glyphs of characters that may not
+// exist now, highlights) goes, so that nothing stale takes a click.
+void TMainForm::setDeadCharacterBitmap(const TPicture& picture) {
+    TModelDisplay::setDeadCharacterBitmap(picture);
+    for (auto& side : model().glyphs)
+        side.fill(TGlyph{});
+    for (auto& column : model().squares)
+        for (TBevel& b : column) {
+            b.highlight = colours::silver;
+            b.shadow = colours::black;
+        }
+    scheduleSync();
+}
 TGlyph& TMainForm::characterGlyph(int player, int character) {
     scheduleSync(); // the caller changes the glyph through the reference
     return TModelDisplay::characterGlyph(player, character);

@@ -110,6 +110,7 @@ void MainWindowTest::squareTargetLiesOnItsSquare() {
     QCOMPARE(glass->tag, 35);
     QCOMPARE(glass->geometry(), QRect(126, 174, 60, 42));
     QCOMPARE(copy.window.squareBevel(3, 5).left, 126);
+    QCOMPARE(copy.find("Square35")->geometry(), glass->geometry());
     QVERIFY(glass->isEnabled());
     QCOMPARE(glass->cursor().shape(), Qt::CrossCursor);
     copy.window.clearSquareTargets();
