@@ -30,12 +30,22 @@ void tile(QPainter& p, const TSide* side) {
     p.drawRect(QRectF(0, 0, 29, 40));
     if (!side)
         return;
+    // The base: dotted for Purple, striped for Blue, which still tells at 1x.
     p.setBrush(side->dark);
     p.drawRect(QRectF(0, 36.5, 29, 3.5));
+    p.save();
+    p.setClipRect(QRectF(0, 36.5, 29, 3.5));
+    p.setBrush(side->light);
+    if (side->purple) {
+        for (double x = 2.5; x < 29; x += 4)
+            p.drawEllipse(QPointF(x, 38.5), 1.0, 1.0);
+    } else {
+        for (double x = -3; x < 31; x += 3.2)
+            p.drawPath(polygon({{x, 40}, {x + 1.3, 40}, {x + 4.3, 36.5}, {x + 3, 36.5}}));
+    }
+    p.restore();
     p.setBrush(side->main);
     p.drawRect(QRectF(0, 36.5, 29, 0.9));
-    for (double x : {4.5, 14.5, 24.5})
-        sideMark(p, *side, QPointF(x, 38.4), 1.2, side->light);
 }
 
 void groundShadow(QPainter& p) {
@@ -510,6 +520,8 @@ void drawCharacter(QPainter& p, TClass type, bool purple, TPose pose) {
     default:
         break;
     }
+    // The side's badge in the corner, above everything, big enough to read at 1x.
+    sideMark(p, side, QPointF(25.6, 3.4), 2.3, side.light);
 }
 
 void drawDead(QPainter& p) {
