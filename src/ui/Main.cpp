@@ -232,17 +232,14 @@ void TMainForm::buildControls() {
 void TMainForm::buildActionArea(QWidget* client) {
     w_->weaponBtn = new TActionButton("weaponBtn", client);
     w_->weaponBtn->setGeometry(495, 230, 43, 39);
-    w_->weaponBtn->setIconSize(QSize(29, 29));
     setTip(*w_->weaponBtn, "Fight or shoot (F2)|");
     w_->spellBtn = new TActionButton("spellBtn", client);
     w_->spellBtn->setGeometry(495, 269, 43, 39);
-    w_->spellBtn->setIconSize(QSize(30, 30));
     setTip(*w_->spellBtn, "Choose a spell to cast (F3)|");
     for (int d = 0; d < 8; ++d) {
         const TMoveButton& m = kMoveButtons[d];
         auto* b = new TActionButton(m.name, client);
         b->setGeometry(m.x, m.y, 25, 26);
-        b->setIconSize(QSize(16, 16));
         setTip(*b, "Move 1 square (arrow keys or number pad)|");
         w_->moveBtns[static_cast<std::size_t>(d)] = b;
     }
@@ -273,11 +270,11 @@ void TMainForm::applyButtonPictures() {
     };
     static const char* const suffixes[] = {"UL", "U", "UR", "L", "R", "DL", "D", "DR"};
     for (int d = 0; d < 8; ++d)
-        w_->moveBtns[static_cast<std::size_t>(d)]->setIcon(
+        w_->moveBtns[static_cast<std::size_t>(d)]->setPicture(
             icon(std::string("move") + suffixes[d],
                  moveArrowPicture(kMoveButtons[d].dx, kMoveButtons[d].dy, ratio)));
-    w_->spellBtn->setIcon(icon("spellBtn", spellPicture(ratio)));
-    w_->sendBtn->setIcon(icon("sendBtn", sendPicture(ratio)));
+    w_->spellBtn->setPicture(icon("spellBtn", spellPicture(ratio)));
+    w_->sendBtn->setPicture(icon("sendBtn", sendPicture(ratio)));
 }
 
 void TMainForm::buildChatRow(QWidget* client) {
@@ -294,7 +291,6 @@ void TMainForm::buildChatRow(QWidget* client) {
     setWhite(*w_->sendLabel, "white");
     w_->sendBtn = new TActionButton("SendBtn", client);
     w_->sendBtn->setGeometry(265, 352, 23, 22);
-    w_->sendBtn->setIconSize(QSize(16, 16));
     w_->sendBtn->setEnabled(false);
     setTip(*w_->sendBtn, "Send your message (or press Enter)|");
     w_->receiveLabel = label("receiveLabel", "Opponent:", QRect(290, 355, 90, 16), client);

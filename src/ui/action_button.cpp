@@ -61,6 +61,13 @@ void TActionButton::paintEvent(QPaintEvent*) {
     p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
+void TActionButton::setPicture(const QIcon& picture) {
+    setIcon(picture);
+    const QList<QSize> sizes = picture.availableSizes();
+    if (!sizes.isEmpty())
+        setIconSize(sizes.front() / devicePixelRatioF());
+}
+
 void TActionButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         QPushButton::mousePressEvent(event);

@@ -14,6 +14,8 @@ public:
     TActionButton(const QString& name, QWidget* parent);
     // The look of a 3-D button: face, bevel colours, bold caption.
     void setColours(QColor face, QColor highlight, QColor shadow, bool bold = false);
+    // Shows the picture at its own size, so that it is never resampled.
+    void setPicture(const QIcon& icon);
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

@@ -108,7 +108,7 @@ void TMainForm::syncButtons() {
         icon.addPixmap(pictures_->pixmap(weapon.enabledGlyph.fileName, ratio, true), QIcon::Normal);
         icon.addPixmap(pictures_->pixmap(weapon.disabledGlyph.fileName, ratio, true),
                        QIcon::Disabled);
-        w_->weaponBtn->setIcon(icon);
+        w_->weaponBtn->setPicture(icon);
         const QString tip = shortTip(weapon.hint);
         w_->weaponBtn->setToolTip(
             plainToolTip(withKey(tip.isEmpty() ? "Fight or shoot" : tip, "F2")));
