@@ -290,9 +290,13 @@ void TskDataModule::connectionClosed(QTcpSocket* socket) {
 void TskDataModule::write(const std::string& text) {
     if (partner_) {
         if (partnerLinked_) {
+            ++inFlight_;
             QMetaObject::invokeMethod(
                 partner_.data(),
-                [to = partner_, text] {
+                [from = QPointer<TskDataModule>(this), to = partner_, text] {
+                    if (from) {
+                        --from->inFlight_;
+                    }
                     if (to && to->partnerLinked_) {
                         to->core_.received(text);
                     }

@@ -49,6 +49,8 @@ public:
     // partner, delivered from the event loop as a socket's would be. None: the network.
     void pairInProcess(TskDataModule* partner);
     bool pairedInProcess() const { return partner_ != nullptr; }
+    // Paired: nothing written by this session is still on its way to the partner.
+    bool nothingInFlight() const { return inFlight_ == 0; }
 
 signals:
     void messageApplied();
@@ -96,6 +98,7 @@ private:
     QPointer<TskDataModule> partner_; // the session in this process it is paired with
     bool partnerListening_ = false;   // hosting: waiting for the partner to connect
     bool partnerLinked_ = false;      // the in-process connection is open
+    int inFlight_ = 0;                // writes not yet delivered to the partner
     TSessionCore core_;
 };
 

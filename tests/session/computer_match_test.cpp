@@ -6,6 +6,7 @@
 #include "game/character.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "harness/digest.h"
 #include "peers.h"
 #include "session/computer_match.h"
 
@@ -34,6 +35,23 @@ TEST(ComputerMatch, TheComputerJoinsPlaysAndPlaysAgain) {
         sawSameClasses |= same;
     });
     look.start(1);
+    // The lockstep check: whenever nothing is in flight either way, both copies agree.
+    int compared = 0;
+    std::string difference;
+    const auto compare = [&] {
+        const TGame* a = user.peer->session().core().game();
+        const TGame* b = computer.session().core().game();
+        if (!a || !b || a->turnNumber == 0 || a->processingMessage || b->processingMessage ||
+            !a->incomingMessages.empty() || !b->incomingMessages.empty() ||
+            !user.peer->session().nothingInFlight() || !computer.session().nothingInFlight())
+            return;
+        ++compared;
+        const std::string sa = sharedState(*a, false), sb = sharedState(*b, false);
+        if (sa != sb && difference.empty())
+            difference = "user's copy:\n" + sa + "computer's copy:\n" + sb;
+    };
+    QObject::connect(&user.peer->session(), &TskDataModule::messageApplied, compare);
+    QObject::connect(&computer.session(), &TskDataModule::messageApplied, compare);
     std::string failure;
     QObject::connect(&computer, &TComputerOpponent::failed,
                      [&](const std::string& text) { failure = text; });
@@ -41,6 +59,8 @@ TEST(ComputerMatch, TheComputerJoinsPlaysAndPlaysAgain) {
     ASSERT_TRUE(waitFor([&] { return user.peer->finished() || !failure.empty(); }, 60000))
         << user.out.str();
     EXPECT_EQ(failure, "");
+    EXPECT_EQ(difference, "");
+    EXPECT_GT(compared, 20) << compared;
     EXPECT_EQ(user.peer->exitStatus(), bot_exit::done) << user.err.str();
     EXPECT_EQ(user.peer->matchesPlayed(), 2);
     EXPECT_EQ(outcomeLines(user.out.str()).size(), 2u);
