@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -304,6 +305,7 @@ void TAutoplay::play() {
         user_ = std::make_unique<TVirtualUser>(*game, model_, *options_.seed + serial_);
         placeWindow();
     }
+    logTurn(model_.endTurnButton.enabled);
     if (!model_.endTurnButton.enabled) {
         if (!model_.turnValue.empty())
             shoot(QStringLiteral("opponent-turn"), window_.centralWidget());
@@ -321,6 +323,16 @@ void TAutoplay::play() {
         perform(*choice);
         idle_.restart();
     }
+}
+
+// Whose turn it is, when it changes, with the wall clock: lets a measurement tell the time
+// a window waits for the other from the time it plays.
+void TAutoplay::logTurn(bool mine) {
+    if (mine == mineShown_)
+        return;
+    mineShown_ = mine;
+    log_ << "autoplay: " << QDateTime::currentMSecsSinceEpoch()
+         << (mine ? " ms: this side's turn\n" : " ms: the other side's turn\n") << std::flush;
 }
 
 void TAutoplay::perform(const TUserClick& choice) {

@@ -68,6 +68,7 @@ private:
     QWidget* control(const QString& name) const;
     void finish(bool completed);
     void placeWindow();
+    void logTurn(bool mine);
     void shoot(const QString& moment, QWidget* area = nullptr);
     void watchFlight(int soundMs);
     int thinkMs() const;
@@ -85,6 +86,7 @@ private:
     std::uint64_t serial_ = 0;
     std::optional<int> pendingSpellTag_;
     bool confirmMove_ = true;
+    bool mineShown_ = false;
 
     QPointer<QWidget> dialog_; // the dialog being answered, and its plan
     std::deque<TStep> steps_;
