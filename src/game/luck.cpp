@@ -44,21 +44,25 @@ template <class Values> double logMeanExp(const Values& values) {
 
 } // namespace
 
-void TLuckMeter::bet(TBet& bets, const TOutcomes& fair, int outcome, int better) {
-    const double spread = fair.deviation();
+// The log of each tilt's factor for one roll: its tilted likelihood over its fair one.
+TLuckMeter::TBet TLuckMeter::factors(const TOutcomes& fair, int outcome, int better,
+                                     double spread) {
     const double mean = fair.mean();
     auto score = [&](int v) { return better * (v - mean) / spread; };
+    // The largest score keeps the exponentials of the normaliser from overflowing.
+    double top = -INFINITY;
+    for (int v = fair.lo(); v <= fair.hi(); ++v)
+        if (fair.possible(v))
+            top = std::max(top, score(v));
+    TBet logs{};
     for (std::size_t t = 0; t < tilts_.size(); ++t) {
         // log of E[exp(tilt * score)] under fair dice: the factor's normaliser.
-        double top = -INFINITY;
-        for (int v = fair.lo(); v <= fair.hi(); ++v)
-            if (fair.possible(v))
-                top = std::max(top, tilts_[t] * score(v));
         double sum = 0;
         for (int v = fair.lo(); v <= fair.hi(); ++v)
-            sum += fair.chance(v) * std::exp(tilts_[t] * score(v) - top);
-        bets[t] += tilts_[t] * score(outcome) - (top + std::log(sum));
+            sum += fair.chance(v) * std::exp(tilts_[t] * (score(v) - top));
+        logs[t] = tilts_[t] * (score(outcome) - top) - std::log(sum);
     }
+    return logs;
 }
 
 double TLuckMeter::value(const TBet& logs) {
@@ -70,11 +74,15 @@ double TLuckMeter::line() {
 }
 
 bool TLuckMeter::observe(TLuckKind kind, const TOutcomes& fair, int outcome, int better) {
-    if (!fair.possible(outcome) || fair.deviation() < 1e-9)
+    const double spread = fair.deviation();
+    if (!fair.possible(outcome) || spread < 1e-9)
         return false; // a certain outcome tells nothing
     TBet& own = logBets_[index(kind)];
-    bet(own, fair, outcome, better);
-    bet(overall_, fair, outcome, better);
+    const TBet logs = factors(fair, outcome, better, spread);
+    for (std::size_t t = 0; t < tilts_.size(); ++t) {
+        own[t] += logs[t];
+        overall_[t] += logs[t];
+    }
     ++counts_[index(kind)];
     if (flagged_ || (value(own) < line() && value(overall_) < line()))
         return false;

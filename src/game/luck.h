@@ -56,7 +56,7 @@ private:
     static std::size_t index(TLuckKind kind) { return static_cast<std::size_t>(kind); }
 
     using TBet = std::array<double, tilts_.size()>; // log of each tilt's product
-    static void bet(TBet& logs, const TOutcomes& fair, int outcome, int better);
+    static TBet factors(const TOutcomes& fair, int outcome, int better, double spread);
     static double value(const TBet& logs);
 
     std::array<TBet, luckKinds> logBets_{};

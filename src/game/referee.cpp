@@ -52,11 +52,6 @@ void TReferee::refuse(const std::string& rule, const std::string& detail) const 
     throw TProtocolError(rule + ": " + detail);
 }
 
-void TReferee::require(bool fair, const char* rule, const std::string& detail) const {
-    if (!fair)
-        refuse(rule, detail);
-}
-
 // The message must be the one the order of the action asks for next.
 void TReferee::expect(TNext next, const char* what) {
     if (pending_.next == next)
@@ -84,14 +79,18 @@ bool TReferee::sendersOwn(const TCharacter& c) const {
 // A character may begin an action only once a turn, and not after it has stepped.
 void TReferee::requireFree(const TCharacter& c) {
     const TActor& a = actor(c);
-    require(a.steps == 0, secondAction, c.name + " has already moved this turn");
-    require(!a.acted && !a.spedUp && !a.finished, secondAction,
-            c.name + " has already acted this turn");
+    if (!(a.steps == 0))
+        refuse(secondAction, c.name + " has already moved this turn");
+    if (!(!a.acted && !a.spedUp && !a.finished))
+        refuse(secondAction, c.name + " has already acted this turn");
 }
 
-void TReferee::checkRoll(const TOutcomes& fair, int value, const std::string& what) {
-    require(fair.possible(value), unfairRoll,
-            what + " " + std::to_string(value) + " (fair dice give " + range(fair) + ")");
+// `describe` names the roll; it is asked only for a refusal.
+template <class Describe>
+void TReferee::checkRoll(const TOutcomes& fair, int value, Describe describe) const {
+    if (!fair.possible(value))
+        refuse(unfairRoll,
+               describe() + " " + std::to_string(value) + " (fair dice give " + range(fair) + ")");
 }
 
 void TReferee::observe(TLuckKind kind, const TOutcomes& fair, int value, int better) {
@@ -112,14 +111,18 @@ void TReferee::turnEnds() {
 
 void TReferee::engagement(bool engaged) {
     sync();
-    require(!started_, outOfOrder, "an engagement message after the turn began");
-    require(!engaged, unfairRoll, "an assassin's engagement is cleared at its turn start");
+    if (!(!started_))
+        refuse(outOfOrder, "an engagement message after the turn began");
+    if (!(!engaged))
+        refuse(unfairRoll, "an assassin's engagement is cleared at its turn start");
 }
 
 void TReferee::shieldEnds(const TSorceror& sorceress) {
     sync();
-    require(!started_, outOfOrder, "a shield's end after the turn began");
-    require(sorceress.magicShield != nullptr, outOfOrder, sorceress.name + " has no shield to end");
+    if (!(!started_))
+        refuse(outOfOrder, "a shield's end after the turn began");
+    if (!(sorceress.magicShield != nullptr))
+        refuse(outOfOrder, sorceress.name + " has no shield to end");
 }
 
 // --- Moving -------------------------------------------------------------------------------
@@ -148,14 +151,16 @@ void TReferee::step(TCharacter& mover) {
     if (n != TNext::anything && n != TNext::moreBlows && !disengaged &&
         !(n == TNext::afterInvisible && pending_.who == &mover))
         refuse(outOfOrder, mover.name + "'s step in the middle of another action's messages");
-    require(!a.acted, stepAfterAction, mover.name + " has already acted this turn");
-    require(!a.finished, secondAction, mover.name + "'s action is already over");
-    require(a.steps < a.range, tooManySteps,
-            mover.name + " has " + std::to_string(a.range) + " steps this turn");
-    require(!mover.asAssassin() || a.steps > 0 || a.rolled, outOfOrder,
-            "an assassin's move begins with its invisibility roll");
-    require(disengaged || !mustHaveDisengaged(mover), outOfOrder,
-            mover.name + " leaves a foe's square without the disengage roll");
+    if (!(!a.acted))
+        refuse(stepAfterAction, mover.name + " has already acted this turn");
+    if (!(!a.finished))
+        refuse(secondAction, mover.name + "'s action is already over");
+    if (!(a.steps < a.range))
+        refuse(tooManySteps, mover.name + " has " + std::to_string(a.range) + " steps this turn");
+    if (!(!mover.asAssassin() || a.steps > 0 || a.rolled))
+        refuse(outOfOrder, "an assassin's move begins with its invisibility roll");
+    if (!(disengaged || !mustHaveDisengaged(mover)))
+        refuse(outOfOrder, mover.name + " leaves a foe's square without the disengage roll");
     ++a.steps;
     pending_ = {};
 }
@@ -181,7 +186,8 @@ void TReferee::gotAway(TCharacter& mover) {
         pending_.next != TNext::moreBlows)
         expect(TNext::anything, "an escape");
     const TCharacter* f = mover.otherOccupant();
-    require(f && f->player != mover.player, outOfOrder, mover.name + " has no foe to escape");
+    if (!(f && f->player != mover.player))
+        refuse(outOfOrder, mover.name + " has no foe to escape");
     observeEscape(mover, *f, true);
     pending_ = {TNext::stepAfterEscape, &mover};
 }
@@ -191,16 +197,16 @@ void TReferee::invisibilityRoll(TAssassin& assassin) {
     if (pending_.next != TNext::moreBlows)
         expect(TNext::anything, "an invisibility roll");
     TActor& a = actor(assassin);
-    require(a.steps == 0 && !a.acted && !a.finished, secondAction,
-            assassin.name + " rolls for invisibility after it acted");
+    if (!(a.steps == 0 && !a.acted && !a.finished))
+        refuse(secondAction, assassin.name + " rolls for invisibility after it acted");
     a.rolled = true;
     pending_ = {TNext::afterInvisible, &assassin};
 }
 
 void TReferee::idleEnd(TAssassin& assassin) {
     began();
-    require(pending_.next == TNext::afterInvisible && pending_.who == &assassin, outOfOrder,
-            "an idle end without its invisibility roll");
+    if (!(pending_.next == TNext::afterInvisible && pending_.who == &assassin))
+        refuse(outOfOrder, "an idle end without its invisibility roll");
     actor(assassin).finished = true;
     pending_ = {};
 }
@@ -220,8 +226,8 @@ void TReferee::surprise(TAssassin& assassin, bool success) {
         expect(TNext::anything, "a surprise attack");
     requireFree(assassin);
     const TCharacter* f = assassin.otherOccupant();
-    require(f && f->player != assassin.player && assassin.hiddenFrom(*f->player), outOfOrder,
-            "a surprise attack needs a foe that cannot see " + assassin.name);
+    if (!(f && f->player != assassin.player && assassin.hiddenFrom(*f->player)))
+        refuse(outOfOrder, "a surprise attack needs a foe that cannot see " + assassin.name);
     observe(TLuckKind::surprise,
             TOutcomes::chanceOf(rolls::percentChance(assassin.invisibilityChance)), success ? 1 : 0,
             +1);
@@ -248,20 +254,23 @@ void TReferee::blow(TCharacter& striker, int amount) {
 }
 
 void TReferee::firstBlow(TCharacter& striker, int amount) {
-    require(sendersOwn(striker), outOfOrder, striker.name + " is not the sender's to fight with");
-    require(!pending_.who || pending_.who == &striker, outOfOrder,
-            "the surprise attack was not " + striker.name + "'s");
+    if (!(sendersOwn(striker)))
+        refuse(outOfOrder, striker.name + " is not the sender's to fight with");
+    if (!(!pending_.who || pending_.who == &striker))
+        refuse(outOfOrder, "the surprise attack was not " + striker.name + "'s");
     requireFree(striker);
     TCharacter* f = striker.otherOccupant();
-    require(f && striker.hasFoeToFight(), outOfOrder, striker.name + " has no foe it may fight");
+    if (!(f && striker.hasFoeToFight()))
+        refuse(outOfOrder, striker.name + " has no foe it may fight");
     const TAssassin* a = striker.asAssassin();
-    require(pending_.surprise || !(a && a->hiddenFrom(*f->player)), outOfOrder,
-            "an unseen assassin's attack is a surprise attempt");
+    if (!(pending_.surprise || !(a && a->hiddenFrom(*f->player))))
+        refuse(outOfOrder, "an unseen assassin's attack is a surprise attempt");
     const TOutcomes fair =
         rolls::damageOutcomes(striker.meleeWeapon->damage, pending_.bonus, f->armour.protection);
-    checkRoll(fair, amount,
-              striker.name + "'s blow with a " + striker.meleeWeapon->name + " against " +
-                  f->armour.name);
+    checkRoll(fair, amount, [&] {
+        return striker.name + "'s blow with a " + striker.meleeWeapon->name + " against " +
+               f->armour.name;
+    });
     observe(TLuckKind::meleeBlow, fair, amount, +1);
     actor(striker).acted = true;
     pending_ = {TNext::moreBlows, &striker, f, 1, pending_.bonus};
@@ -270,15 +279,16 @@ void TReferee::firstBlow(TCharacter& striker, int amount) {
 // The foe left behind strikes the mover; the mover's copy rolls for it.
 void TReferee::partingBlow(TCharacter& striker, int amount) {
     TCharacter* mover = striker.otherOccupant();
-    require(!sendersOwn(striker) && mover && sendersOwn(*mover), outOfOrder,
-            "a parting shot is struck by a foe of the mover");
-    require(!pending_.who || pending_.who == mover, outOfOrder,
-            "the parting shot strikes another character than the one that rolled");
+    if (!(!sendersOwn(striker) && mover && sendersOwn(*mover)))
+        refuse(outOfOrder, "a parting shot is struck by a foe of the mover");
+    if (!(!pending_.who || pending_.who == mover))
+        refuse(outOfOrder, "the parting shot strikes another character than the one that rolled");
     const TOutcomes fair = rolls::damageOutcomes(striker.meleeWeapon->damage, striker.damageBonus,
                                                  mover->armour.protection);
-    checkRoll(fair, amount,
-              striker.name + "'s parting blow with a " + striker.meleeWeapon->name + " against " +
-                  mover->armour.name);
+    checkRoll(fair, amount, [&] {
+        return striker.name + "'s parting blow with a " + striker.meleeWeapon->name + " against " +
+               mover->armour.name;
+    });
     observeEscape(*mover, striker, false);
     observe(TLuckKind::partingBlow, fair, amount, -1);
     pending_ = {TNext::moreParting, &striker, mover, 1};
@@ -286,19 +296,21 @@ void TReferee::partingBlow(TCharacter& striker, int amount) {
 
 void TReferee::furtherBlow(TCharacter& striker, int amount) {
     TCharacter* f = pending_.foe;
-    require(&striker == pending_.who, outOfOrder, "a blow outside a fight or a parting shot");
-    require(pending_.blows < striker.blowsPerFight && f && f->alive() &&
-                striker.otherOccupant() == f,
-            tooManyBlows,
-            striker.name + " strikes " + std::to_string(striker.blowsPerFight) +
-                (striker.blowsPerFight == 1 ? " blow" : " blows") + " while its foe stands");
+    if (!(&striker == pending_.who))
+        refuse(outOfOrder, "a blow outside a fight or a parting shot");
+    if (!(pending_.blows < striker.blowsPerFight && f && f->alive() &&
+          striker.otherOccupant() == f))
+        refuse(tooManyBlows, striker.name + " strikes " + std::to_string(striker.blowsPerFight) +
+                                 (striker.blowsPerFight == 1 ? " blow" : " blows") +
+                                 " while its foe stands");
     const bool parting = pending_.next == TNext::moreParting;
     const TOutcomes fair =
         rolls::damageOutcomes(striker.meleeWeapon->damage,
                               parting ? striker.damageBonus : pending_.bonus, f->armour.protection);
-    checkRoll(fair, amount,
-              striker.name + "'s blow with a " + striker.meleeWeapon->name + " against " +
-                  f->armour.name);
+    checkRoll(fair, amount, [&] {
+        return striker.name + "'s blow with a " + striker.meleeWeapon->name + " against " +
+               f->armour.name;
+    });
     observe(parting ? TLuckKind::partingBlow : TLuckKind::meleeBlow, fair, amount,
             parting ? -1 : +1);
     ++pending_.blows;
@@ -315,12 +327,14 @@ void TReferee::shot(TFighter& shooter, const TCharacter& target, int amount) {
     began();
     expect(TNext::shot, "a shot without its announcement");
     requireFree(shooter);
-    require(!shooter.hasFoeToFight(), shotInMelee, shooter.name + " has a foe beside it");
+    if (!(!shooter.hasFoeToFight()))
+        refuse(shotInMelee, shooter.name + " has a foe beside it");
     const TOutcomes fair = rolls::damageOutcomes(shooter.missileWeapon->damage, shooter.damageBonus,
                                                  target.armour.protection);
-    checkRoll(fair, amount,
-              shooter.name + "'s " + shooter.missileWeapon->name + " against " +
-                  target.armour.name);
+    checkRoll(fair, amount, [&] {
+        return shooter.name + "'s " + shooter.missileWeapon->name + " against " +
+               target.armour.name;
+    });
     observe(TLuckKind::missile, fair, amount, +1);
     actor(shooter).acted = true;
     pending_ = {};
@@ -333,20 +347,23 @@ void TReferee::regain(TSpellCaster& caster) {
     if (pending_.next != TNext::moreBlows)
         expect(TNext::anything, "a regain");
     const TActor& a = actor(caster);
-    require(a.steps == 0 && !a.acted && !a.spedUp && !a.finished, regainAfterAction,
-            caster.name + " has acted this turn");
+    if (!(a.steps == 0 && !a.acted && !a.spedUp && !a.finished))
+        refuse(regainAfterAction, caster.name + " has acted this turn");
     int& p = points(caster);
-    require(p < caster.maxSpellPoints, regainAfterAction, caster.name + " has all its points");
+    if (!(p < caster.maxSpellPoints))
+        refuse(regainAfterAction, caster.name + " has all its points");
     ++p;
     pending_ = {TNext::finish, &caster};
 }
 
 void TReferee::actionOver(TSpellCaster& caster) {
     began();
-    if (pending_.next == TNext::finish)
-        require(pending_.who == &caster, outOfOrder, "a regain without its caster's finish");
-    else if (pending_.next != TNext::moreBlows)
+    if (pending_.next == TNext::finish) {
+        if (pending_.who != &caster)
+            refuse(outOfOrder, "a regain without its caster's finish");
+    } else if (pending_.next != TNext::moreBlows) {
         expect(TNext::anything, "an action's end");
+    }
     actor(caster).finished = true;
     pending_ = {};
 }
@@ -362,9 +379,9 @@ void TReferee::beginSpell(TSpellCaster& caster, int cost, const std::string& spe
     expect(TNext::spellEffect, "a spell without its announcement");
     requireFree(caster);
     int& p = points(caster);
-    require(p >= cost, noPoints,
-            spell + " costs " + std::to_string(cost) + ", " + caster.name + " has " +
-                std::to_string(p));
+    if (!(p >= cost))
+        refuse(noPoints, spell + " costs " + std::to_string(cost) + ", " + caster.name + " has " +
+                             std::to_string(p));
     p -= cost;
     actor(caster).acted = true;
     pending_ = {};
@@ -386,14 +403,15 @@ void TReferee::rangedSpell(TRangedSpell& spell, const TCharacter& target, int am
     const bool sword = dynamic_cast<TMagicSword*>(&spell) != nullptr;
     if (sword) {
         expect(TNext::swordBlow, "Magic Sword's blow without its sword");
-        require(pending_.who == &spell.caster, outOfOrder, "the sword is another's");
+        if (!(pending_.who == &spell.caster))
+            refuse(outOfOrder, "the sword is another's");
     } else {
         beginSpell(spell.caster, spell.spellCost, spell.name);
-        require(spell.isHostile || target.life < target.maxLife, notOffered,
-                spell.name + " on " + target.name + ", who is not wounded");
+        if (!(spell.isHostile || target.life < target.maxLife))
+            refuse(notOffered, spell.name + " on " + target.name + ", who is not wounded");
     }
     const TOutcomes fair = spell.fairAmounts(target);
-    checkRoll(fair, amount, spell.name + " on " + target.name);
+    checkRoll(fair, amount, [&] { return spell.name + " on " + target.name; });
     observe(spell.isHostile ? TLuckKind::spellDamage : TLuckKind::healing, fair, amount, +1);
     pending_ = sword ? TPending{TNext::swordSheathed, &spell.caster} : TPending{};
 }
@@ -413,7 +431,7 @@ void TReferee::trap(TSpellCaster& caster, int amount, int percent) {
         refuse(outOfOrder, caster.name + " lays no traps");
     beginSpell(caster, listed->spellCost, listed->name);
     const TOutcomes fair = listed->fairAmounts(caster);
-    checkRoll(fair, amount, listed->name + "'s damage");
+    checkRoll(fair, amount, [&] { return listed->name + "'s damage"; });
     observe(TLuckKind::trapDamage, fair, amount, +1);
     observe(TLuckKind::trapRoll, TOutcomes::uniform(rolls::percentLow, rolls::percentHigh), percent,
             +1);
@@ -427,7 +445,8 @@ void TReferee::fireball(TFireball& spell, const TCharacter& first, int firstAmou
     const TNormalSquare* where = first.square;
     const int there = (where && where->firstCell.occupant ? 1 : 0) +
                       (where && where->secondCell.occupant ? 1 : 0);
-    require(there == (second ? 2 : 1), notOffered, "a Fireball hits everyone in its square");
+    if (!(there == (second ? 2 : 1)))
+        refuse(notOffered, "a Fireball hits everyone in its square");
     const TOutcomes roll = spell.fairRoll(first);
     auto fits = [](int v, const TCharacter& c, int amount) {
         const double resists = rolls::percentChance(c.resistance);
@@ -437,10 +456,10 @@ void TReferee::fireball(TFireball& spell, const TCharacter& first, int firstAmou
     for (int v = roll.lo(); v <= roll.hi() && !possible; ++v)
         possible = roll.possible(v) && fits(v, first, firstAmount) &&
                    (!second || fits(v, *second, secondAmount));
-    require(possible, unfairRoll,
-            "Fireball's " + std::to_string(firstAmount) +
-                (second ? " and " + std::to_string(secondAmount) : std::string()) +
-                " from one roll of " + range(roll));
+    if (!(possible))
+        refuse(unfairRoll, "Fireball's " + std::to_string(firstAmount) +
+                               (second ? " and " + std::to_string(secondAmount) : std::string()) +
+                               " from one roll of " + range(roll));
     if (first.player != spell.caster.player)
         observe(TLuckKind::spellDamage, spell.fairAmounts(first), firstAmount, +1);
 }
@@ -449,7 +468,8 @@ void TReferee::sword(TSorceror& sorceress, bool drawn) {
     began();
     if (!drawn) {
         expect(TNext::swordSheathed, "the sword put away before its blow");
-        require(pending_.who == &sorceress, outOfOrder, "the sword is another's");
+        if (!(pending_.who == &sorceress))
+            refuse(outOfOrder, "the sword is another's");
         pending_ = {};
         return;
     }
@@ -460,7 +480,8 @@ void TReferee::sword(TSorceror& sorceress, bool drawn) {
     if (!spell)
         refuse(outOfOrder, sorceress.name + " has no Magic Sword");
     beginSpell(sorceress, spell->spellCost, spell->name);
-    require(sorceress.hasFoeToFight(), notOffered, sorceress.name + " has no foe to strike");
+    if (!(sorceress.hasFoeToFight()))
+        refuse(notOffered, sorceress.name + " has no foe to strike");
     pending_ = {TNext::swordBlow, &sorceress};
 }
 

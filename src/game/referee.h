@@ -112,13 +112,13 @@ private:
     void began();
     [[noreturn]] void refuse(const std::string& rule, const std::string& detail) const;
     void expect(TNext next, const char* what);
-    void require(bool fair, const char* rule, const std::string& detail) const;
     TActor& actor(const TCharacter& c);
     int& points(const TSpellCaster& caster);
     bool sendersOwn(const TCharacter& c) const;
     void requireFree(const TCharacter& c);
     void beginSpell(TSpellCaster& caster, int cost, const std::string& spell);
-    void checkRoll(const TOutcomes& fair, int value, const std::string& what);
+    template <class Describe>
+    void checkRoll(const TOutcomes& fair, int value, Describe describe) const;
     void observe(TLuckKind kind, const TOutcomes& fair, int value, int better);
     bool mustHaveDisengaged(const TCharacter& mover);
     void observeEscape(const TCharacter& mover, const TCharacter& foe, bool escaped);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace sk {
 
@@ -26,9 +28,9 @@ TOutcomes TOutcomes::chanceOf(double p) {
 }
 
 double TOutcomes::chance(int value) const {
-    if (chances_.empty() || value < lo() || value > hi())
+    if (value < lo_ || value > hi_)
         return 0;
-    return chances_[static_cast<std::size_t>(value - lo_)];
+    return chances_[static_cast<std::size_t>(value)];
 }
 
 double TOutcomes::mean() const {
@@ -57,17 +59,11 @@ TOutcomes TOutcomes::plus(const TOutcomes& other) const {
 void TOutcomes::add(int value, double p) {
     if (p <= 0)
         return;
-    if (chances_.empty()) {
-        lo_ = value;
-        chances_.push_back(0);
-    }
-    if (value < lo_) {
-        chances_.insert(chances_.begin(), static_cast<std::size_t>(lo_ - value), 0.0);
-        lo_ = value;
-    }
-    if (value > hi())
-        chances_.resize(static_cast<std::size_t>(value - lo_ + 1), 0.0);
-    chances_[static_cast<std::size_t>(value - lo_)] += p;
+    if (value < 0 || value >= capacity)
+        throw std::out_of_range("TOutcomes: outcome " + std::to_string(value));
+    lo_ = std::min(lo_, value);
+    hi_ = std::max(hi_, value);
+    chances_[static_cast<std::size_t>(value)] += p;
 }
 
 namespace rolls {

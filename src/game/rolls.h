@@ -4,13 +4,16 @@
 // formulas that turn a roll into an outcome. The acting copy rolls through these functions;
 // the receiving copy asks the same functions which outcomes fair dice could give, and how
 // likely each one is.
-#include <vector>
+#include <array>
 
 namespace sk {
 
 // The fair chances of a roll's outcomes, each whole number lo..hi with its probability.
+// Outcomes lie in 0..capacity - 1: every roll of the rules does.
 class TOutcomes {
 public:
+    static constexpr int capacity = 128;
+
     TOutcomes() = default;
     static TOutcomes certain(int value);
     static TOutcomes uniform(int lo, int hi);
@@ -18,7 +21,7 @@ public:
     static TOutcomes chanceOf(double p);
 
     int lo() const { return lo_; }
-    int hi() const { return lo_ + static_cast<int>(chances_.size()) - 1; }
+    int hi() const { return hi_; }
     double chance(int value) const;
     bool possible(int value) const { return chance(value) > 0; }
     double mean() const;
@@ -46,8 +49,9 @@ public:
 private:
     void add(int value, double chance);
 
-    int lo_ = 0;
-    std::vector<double> chances_;
+    int lo_ = capacity; // empty: lo above hi
+    int hi_ = -1;
+    std::array<double, capacity> chances_{};
 };
 
 namespace rolls {
