@@ -29,6 +29,7 @@ std::string range(const TOutcomes& o) {
 // A new turn of the other side starts the account afresh; the spell points carry on. The
 // blows of a parting shot that killed the mover need no step after them.
 void TReferee::sync() {
+    ++messages_;
     if (pending_.next == TNext::moreParting && !(pending_.foe && pending_.foe->alive()))
         pending_ = {};
     if (game_.turnNumber == turn_)
@@ -97,6 +98,7 @@ void TReferee::observe(TLuckKind kind, const TOutcomes& fair, int value, int bet
     if (!luck_.observe(kind, fair, value, better) || !game_.remotePlayer)
         return;
     luckLine_ = game_.remotePlayer->name + "'s dice were improbably lucky this match";
+    luckLineAfter_ = messages_;
     game_.display().logDebug(luckLine_ + " (" + luckKindName(kind) + ")");
 }
 

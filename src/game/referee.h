@@ -61,6 +61,8 @@ public:
     // "Bob's dice were improbably lucky this match" once the other side's dice were, else
     // empty.
     const std::string& luckLine() const { return luckLine_; }
+    // How many of the other copy's game messages had come when the luck line was drawn.
+    int luckLineAfter() const { return luckLineAfter_; }
 
     // Rules named in refusals.
     static constexpr const char* tooManySteps = "a step beyond the character's moves";
@@ -134,6 +136,8 @@ private:
     std::array<int, 4> points_{-1, -1, -1, -1};
     TLuckMeter luck_;
     std::string luckLine_;
+    int messages_ = 0; // of the other copy, checked so far
+    int luckLineAfter_ = -1;
 };
 
 } // namespace sk

@@ -315,6 +315,8 @@ void TLockstepMatch::noteFairPlay() {
             continue;
         const TReferee& referee = s->game->referee();
         (s->isHost ? result_.hostLuck : result_.joinerLuck) = referee.luckLine();
+        if (s->isHost)
+            result_.hostLuckAfter = referee.luckLineAfter();
         result_.luckEvidence = std::max(result_.luckEvidence, referee.luck().overallEvidence());
         for (int k = 0; k < luckKinds; ++k)
             result_.luckEvidence =

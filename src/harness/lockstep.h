@@ -80,6 +80,7 @@ struct TMatchResult {
     // largest evidence against fair dice of any kind of roll on either copy (log10).
     std::string hostLuck;
     std::string joinerLuck;
+    int hostLuckAfter = -1; // messages of the joiner the host had checked when it said so
     double luckEvidence = 0;
 };
 
