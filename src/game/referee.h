@@ -119,8 +119,14 @@ private:
     bool sendersOwn(const TCharacter& c) const;
     void requireFree(const TCharacter& c);
     void beginSpell(TSpellCaster& caster, int cost, const std::string& spell);
+    // `describe` names the roll; it is asked only for a refusal.
     template <class Describe>
-    void checkRoll(const TOutcomes& fair, int value, Describe describe) const;
+    void checkRoll(const TOutcomes& fair, int value, Describe describe) const {
+        if (!fair.possible(value))
+            refuse(unfairRoll, describe() + " " + std::to_string(value) + " (fair dice give " +
+                                   std::to_string(fair.lo()) + ".." + std::to_string(fair.hi()) +
+                                   ")");
+    }
     void observe(TLuckKind kind, const TOutcomes& fair, int value, int better);
     bool mustHaveDisengaged(const TCharacter& mover);
     void observeEscape(const TCharacter& mover, const TCharacter& foe, bool escaped);
