@@ -226,7 +226,6 @@ void TMainForm::buildControls() {
     buildActionArea(board);
     buildChatRow(board);
     buildStatusBar(board);
-    buildSpellMenus();
 }
 
 void TMainForm::buildActionArea(QWidget* client) {
@@ -482,7 +481,13 @@ bool TMainForm::debugWindowShown() const {
     return w_->debugWindowItem->isChecked();
 }
 
-QMenu* TMainForm::spellMenu(TSpellMenu menu) const {
+QMenu* TMainForm::spellMenu(TSpellMenu menu) {
+    // The menus are made when first wanted: start-up need not wait for them.
+    if (menu != TSpellMenu::none && !w_->spellMenus[static_cast<std::size_t>(menu)]) {
+        buildSpellMenus();
+        applyControlTips();
+        syncButtons();
+    }
     return w_->spellMenus[static_cast<std::size_t>(menu)];
 }
 

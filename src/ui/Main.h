@@ -168,7 +168,7 @@ public:
     QString shownPrompt() const;
     QColor shownPromptColour() const;
     // The spell menu of the caster's class (none: no menu).
-    QMenu* spellMenu(TSpellMenu menu) const;
+    QMenu* spellMenu(TSpellMenu menu);
     TSoundPlayer& soundPlayer() { return *sound_; }
 
 signals:
