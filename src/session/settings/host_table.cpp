@@ -96,22 +96,26 @@ void THostTable::select(std::size_t line) {
 }
 
 void THostTable::renameSelected(std::string_view name) {
-    if (selected_ < entries_.size()) {
+    if (canEditSelected()) {
         entries_[selected_].name = firstCharacters(name, maxPlayerNameChars);
     }
 }
 
 void THostTable::setSelectedAddress(std::string_view address) {
-    if (selected_ < entries_.size()) {
+    if (canEditSelected()) {
         entries_[selected_].address = std::string(address);
     }
 }
 
 void THostTable::setSelectedPort(std::uint16_t port) {
-    if (selected_ < entries_.size()) {
+    if (canEditSelected()) {
         entries_[selected_].port = port;
         entries_[selected_].unreadPort.clear();
     }
+}
+
+bool THostTable::canEditSelected() const {
+    return selected_ < entries_.size() && (selected_ > 0 || entries_.size() == 1);
 }
 
 bool THostTable::canDeleteSelected() const {
@@ -154,6 +158,11 @@ bool THostTable::writeHostSections(TSettingsStore& settings) const {
     }
     writeListEnd(settings, next);
     return all;
+}
+
+bool joinConnectAllowed(std::string_view yourName, bool lineSelected, std::string_view hostName,
+                        std::string_view address) {
+    return !yourName.empty() && lineSelected && !hostName.empty() && !address.empty();
 }
 
 void storeRepliedHostName(TSettingsStore& settings, const THostTable& hosts,

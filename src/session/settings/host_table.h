@@ -44,7 +44,11 @@ public:
     const std::vector<THostEntry>& entries() const { return entries_; }
     std::size_t selected() const { return selected_; }
     void select(std::size_t line);
-    // The detail fields' edits of the selected line; a name keeps its first 20 characters.
+    // The fixed first remembered host is shown but never changed; the placeholder can always
+    // be edited, also when it is the only line.
+    bool canEditSelected() const;
+    // The detail fields' edits of the selected line, refused where it cannot be edited; a
+    // name keeps its first 20 characters.
     void renameSelected(std::string_view name);
     void setSelectedAddress(std::string_view address);
     void setSelectedPort(std::uint16_t port);
@@ -66,6 +70,11 @@ private:
     std::vector<THostEntry> entries_;
     std::size_t selected_ = 0;
 };
+
+// The join dialog's Connect needs the player's own name, a selected line, and the opponent's
+// name and address.
+bool joinConnectAllowed(std::string_view yourName, bool lineSelected, std::string_view hostName,
+                        std::string_view address);
 
 // After the host accepted the version: when the selected line is still a placeholder, its
 // section gets the host's own name, so that the host is listed under it next time.
