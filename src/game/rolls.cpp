@@ -77,7 +77,7 @@ TOutcomes diceSum(int count) {
 }
 
 int damage(int weaponDamage, int bonus, int protection, int diceSum) {
-    return std::max(0, weaponDamage + bonus - protection + diceSum - 5);
+    return std::max(0, weaponDamage + bonus - protection + diceSum - damageOffset);
 }
 
 TOutcomes damageOutcomes(int weaponDamage, int bonus, int protection) {
@@ -108,7 +108,7 @@ int drained(int points, int life) {
 }
 
 bool partingShot(int roll, int foeRange, int moverRange) {
-    return roll < foeRange - moverRange + 4;
+    return roll < foeRange - moverRange + partingShotBase;
 }
 
 double partingShotChance(int foeRange, int moverRange) {

@@ -63,6 +63,10 @@ inline constexpr int bumpLow = 1; // a bump direction, one of the eight neighbou
 inline constexpr int bumpHigh = 8;
 inline constexpr int damageDice = 2; // melee blows and shots
 inline constexpr int disengageDice = 1;
+// What a blow or a shot takes off the dice (before the armour).
+inline constexpr int damageOffset = 5;
+// The parting-shot limit: the foe's range less the mover's range plus this.
+inline constexpr int partingShotBase = 4;
 
 // The sum of `count` six-sided dice.
 TOutcomes diceSum(int count);
@@ -85,7 +89,7 @@ TOutcomes resistible(const TOutcomes& roll, int resistance);
 int drained(int points, int life);
 
 // Leaving a foe's square: the foe gets a parting shot when the die shows less than its
-// range less the mover's range plus 4.
+// range less the mover's range plus partingShotBase.
 bool partingShot(int roll, int foeRange, int moverRange);
 double partingShotChance(int foeRange, int moverRange);
 
