@@ -1,0 +1,117 @@
+#include "ui/dialog_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "ui/plain_text.h"
+
+namespace sk {
+
+void centreOver(QWidget& dialog, const QWidget* mainWindow) {
+    if (!mainWindow) {
+        centreOnScreen(dialog);
+        return;
+    }
+    const QRect main = mainWindow->frameGeometry();
+    const QSize size = dialog.frameGeometry().size();
+    dialog.move(main.left() + main.width() / 2 - size.width() / 2,
+                main.top() + main.height() / 2 - size.height() / 2);
+}
+
+void centreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(area.left() + std::max(0, (area.width() - size.width()) / 2),
+                area.top() + std::max(0, (area.height() - size.height()) / 2));
+}
+
+QFont arialPx(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QPushButton* placeButton(QWidget& parent, const QString& text, const QString& name, int x, int y,
+                         int w, int h, const QString& tip) {
+    auto* button = new QPushButton(text, &parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, w, h);
+    button->setAutoDefault(false);
+    if (!tip.isEmpty()) {
+        button->setToolTip(tip);
+    }
+    return button;
+}
+
+QLabel* placeLabel(QWidget& parent, const QString& text, const QString& name, int x, int y) {
+    auto* label = new QLabel(text, &parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QWidget* placeBevel(QWidget& parent, int x, int y, int w) {
+    auto* line = new QFrame(&parent);
+    line->setGeometry(x, y, w, 2);
+    line->setStyleSheet(QStringLiteral("border-top: 1px solid black; border-bottom: 1px solid "
+                                       "white; background: transparent;"));
+    line->setFrameShape(QFrame::NoFrame);
+    return line;
+}
+
+QPixmap graphicsPicture(const QString& fileName) {
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/skGraphics"));
+    return QPixmap(folder.filePath(fileName));
+}
+
+QString boxText(const std::string& text) {
+    QString shown = toQt(text);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+TFlyOverTips::TFlyOverTips(QWidget& dialog, QLabel& label) : QObject(&dialog), label_(label) {
+    label_.setTextFormat(Qt::PlainText);
+    label_.setWordWrap(true);
+    label_.setText(QStringLiteral(" "));
+    dialog.setToolTip(QStringLiteral(" "));
+    dialog.setMouseTracking(true);
+    dialog.installEventFilter(this);
+}
+
+void TFlyOverTips::watch(QWidget& control) {
+    control.setMouseTracking(true);
+    control.installEventFilter(this);
+}
+
+bool TFlyOverTips::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::HoverMove) {
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            const QString tip = widget->toolTip();
+            label_.setText(tip.isEmpty() ? QStringLiteral(" ") : tip);
+        }
+    }
+    // The label shows the tip; no tip window pops up in the dialogs.
+    return type == QEvent::ToolTip;
+}
+
+} // namespace sk

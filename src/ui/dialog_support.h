@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class QFont;
+class QPixmap;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace sk {
+
+// Moves a dialog so that it is centred over the main window (Delphi's Position of the
+// session's centreOnMainX and centreOnMainY); without a main window it stays where it is.
+void centreOver(QWidget& dialog, const QWidget* mainWindow);
+// Centres a window on its screen.
+void centreOnScreen(QWidget& window);
+
+// The dialogs' fonts: Arial at a pixel size (a sans-serif face stands in where Arial is
+// missing).
+QFont arialPx(int pixels, bool bold = false);
+
+// A child control at a fixed place, named for lookups by tests and the dialog answerer.
+QPushButton* placeButton(QWidget& parent, const QString& text, const QString& name, int x, int y,
+                         int w, int h, const QString& tip = {});
+QLabel* placeLabel(QWidget& parent, const QString& text, const QString& name, int x, int y);
+
+// A horizontal line bevel: white over black.
+QWidget* placeBevel(QWidget& parent, int x, int y, int w);
+
+// A picture of the graphics folder beside the program; null when it is missing.
+QPixmap graphicsPicture(const QString& fileName);
+
+// Message texts use "\r" for their line breaks.
+QString boxText(const std::string& text);
+
+// Shows the tip of the control under the mouse in a fly-over label; over the dialog's empty
+// area the dialog's own tip, one space, leaves the label looking empty.
+class TFlyOverTips : public QObject {
+public:
+    TFlyOverTips(QWidget& dialog, QLabel& label);
+    // Shows `control`'s tip whenever the mouse moves over it or enters it.
+    void watch(QWidget& control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel& label_;
+};
+
+} // namespace sk

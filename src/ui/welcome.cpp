@@ -1,0 +1,198 @@
+#include "ui/welcome.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "session/session_dialogs.h"
+#include "ui/dialog_support.h"
+
+namespace sk {
+
+namespace {
+
+// A caption label drawn in three dimensions: the text in its highlight one pixel up and
+// left of the text in its colour.
+class TRaisedLabel : public QLabel {
+public:
+    TRaisedLabel(const QString& text, QColor colour, QColor highlight, QWidget* parent)
+        : QLabel(text, parent), colour_(colour), highlight_(highlight) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        const QRect area = rect().adjusted(1, 1, -1, -1);
+        if (isEnabled()) {
+            painter.setPen(highlight_);
+            painter.drawText(area.translated(-1, -1), flags, text());
+            painter.setPen(colour_);
+        } else {
+            painter.setPen(Qt::white);
+            painter.drawText(area.translated(1, 1), flags, text());
+            painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        }
+        painter.drawText(area, flags, text());
+    }
+
+private:
+    QColor colour_;
+    QColor highlight_;
+};
+
+// The square picture of a button, or a plain face in its colour while the picture is
+// missing (a build without the pictures).
+QIcon choiceIcon(const QString& name, const QColor& colour) {
+    const QPixmap picture = graphicsPicture(name + QStringLiteral(".bmp"));
+    if (!picture.isNull()) {
+        return QIcon(picture);
+    }
+    QPixmap face(40, 40);
+    face.fill(colour);
+    return QIcon(face);
+}
+
+} // namespace
+
+TWelcomeDlg::TWelcomeDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("WelcomeDlg"));
+    setWindowTitle(QStringLiteral("Welcome to Skirmark"));
+    setFixedSize(332, 348);
+    const QColor olive(128, 128, 0), purple(128, 0, 128), blue(0, 0, 255), maroon(128, 0, 0);
+    QPushButton* help =
+        addChoice(QStringLiteral("helpBtn"), 14, QStringLiteral("&What Is Skirmark?"),
+                  QStringLiteral("Help on how to play"), olive, QColor(255, 255, 0));
+    computerBtn_ =
+        addChoice(QStringLiteral("computerBtn"), 92, QStringLiteral("&Play Against The Computer"),
+                  QStringLiteral("Computer's skill:  Average"), purple, purple);
+    QPushButton* host = addChoice(
+        QStringLiteral("hostBtn"), 152, QStringLiteral("&Host A Two-Player Game"),
+        QStringLiteral("Start a game that another person can join"), purple, QColor(255, 0, 255));
+    QPushButton* join = addChoice(
+        QStringLiteral("joinBtn"), 212, QStringLiteral("&Join A Two-Player Game"),
+        QStringLiteral("Play in a game hosted by another person"), blue, QColor(0, 255, 255));
+    QPushButton* quit = addChoice(QStringLiteral("quitBtn"), 288, QStringLiteral("&Quit"),
+                                  QStringLiteral("Exit Skirmark"), maroon, QColor(255, 0, 0));
+    placeBevel(*this, 13, 76, 304);
+    placeBevel(*this, 13, 273, 304);
+
+    // The computer opponent comes later: its button and both labels stay disabled.
+    computerSkill_ = findChild<QLabel*>(QStringLiteral("computerBtnSubLabel"));
+    computerBtn_->setEnabled(false);
+    findChild<QLabel*>(QStringLiteral("computerBtnLabel"))->setEnabled(false);
+    computerSkill_->setEnabled(false);
+
+    connect(help, &QPushButton::clicked, this, &TWelcomeDlg::helpBtnClick);
+    connect(host, &QPushButton::clicked, this, &TWelcomeDlg::hostBtnClick);
+    connect(join, &QPushButton::clicked, this, &TWelcomeDlg::joinBtnClick);
+    connect(quit, &QPushButton::clicked, this, &TWelcomeDlg::quitBtnClick);
+    host->setDefault(true);
+    help->setFocus();
+}
+
+QPushButton* TWelcomeDlg::addChoice(const QString& name, int y, const QString& caption,
+                                    const QString& subCaption, const QColor& colour,
+                                    const QColor& highlight) {
+    QPushButton* button = placeButton(*this, QString(), name, 13, y, 48, 48);
+    button->setIcon(choiceIcon(name, colour));
+    button->setIconSize(QSize(40, 40));
+    auto* label = new TRaisedLabel(caption, colour, highlight, this);
+    label->setObjectName(name + QStringLiteral("Label"));
+    label->setFont(arialPx(19, true));
+    label->setGeometry(75, y + 2, 250, 26);
+    QLabel* sub = placeLabel(*this, subCaption, name + QStringLiteral("SubLabel"), 75, y + 28);
+    sub->setFont(arialPx(13));
+    sub->adjustSize();
+    return button;
+}
+
+void TWelcomeDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOver(*this, mainWindow);
+    if (onShown) {
+        onShown();
+    }
+}
+
+void TWelcomeDlg::helpBtnClick() {
+    if (onHelp) {
+        onHelp();
+    }
+}
+
+void TWelcomeDlg::hostBtnClick() {
+    if (onHost && !choosing_) {
+        choosing_ = true;
+        onHost();
+        choosing_ = false;
+    }
+}
+
+void TWelcomeDlg::joinBtnClick() {
+    if (onJoin && !choosing_) {
+        choosing_ = true;
+        onJoin();
+        choosing_ = false;
+    }
+}
+
+void TWelcomeDlg::quitBtnClick() {
+    done(dialog_results::abort);
+}
+
+// The dialog sees keys before its buttons: w, h, j and q in either case, and F1.
+void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain =
+        mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_F1:
+        helpBtnClick();
+        return;
+    case Qt::Key_W:
+        if (plain) {
+            helpBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_H:
+        if (plain) {
+            hostBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_J:
+        if (plain) {
+            joinBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_Q:
+        if (plain) {
+            quitBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        return; // no cancel button: Escape does nothing
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Closed from the system (Alt+F4): Cancel, which quits like Quit.
+void TWelcomeDlg::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    done(dialog_results::cancel);
+}
+
+void TWelcomeDlg::reject() {
+    done(dialog_results::cancel);
+}
+
+} // namespace sk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace sk {
+
+// "Welcome to Skirmark": help, the computer opponent (not offered yet), host, join and quit.
+// Its result: Yes (6) when a connection was made, Abort (3) for Quit, Cancel (2) when it is
+// closed from the system.
+class TWelcomeDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TWelcomeDlg(QWidget* parent = nullptr);
+
+    // What the buttons do; the welcome flow fills them.
+    std::function<void()> onHelp;
+    std::function<void()> onHost;
+    std::function<void()> onJoin;
+    // Run when the dialog is shown, after it is centred (the session's dialog timer, tag 1).
+    std::function<void()> onShown;
+    // The window it is centred over.
+    QWidget* mainWindow = nullptr;
+
+    void helpBtnClick();
+    void hostBtnClick();
+    void joinBtnClick();
+    void quitBtnClick();
+    // Before each showing.
+    void resetResult() { setResult(0); }
+
+    QPushButton* computerButton() const { return computerBtn_; }
+    QLabel* computerSkillLabel() const { return computerSkill_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    QPushButton* addChoice(const QString& name, int y, const QString& caption,
+                           const QString& subCaption, const QColor& colour,
+                           const QColor& highlight);
+
+    QPushButton* computerBtn_ = nullptr;
+    QLabel* computerSkill_ = nullptr;
+    bool choosing_ = false; // a chain of dialogs opened by a button is under way
+};
+
+} // namespace sk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "session/session_dialogs.h"
+
+class QWidget;
+
+namespace sk {
+
+class TCharacter2Dlg;
+class THostDlg;
+class Tjoin2Dlg;
+class TWelcomeDlg;
+class TconnectionDlg;
+class TsummaryDlg;
+class TmoveAlertDlg;
+class ThelpWindow;
+class TconsoleWindow;
+class TSessionCore;
+class TSettingsStore;
+
+// The program's windows apart from the main window, each created once, hidden, and the
+// session's dialogs filled with them: the welcome flow from the welcome dialog through the
+// character, host or join and connection dialogs to the start of play, the summary with its
+// rematch, and the error boxes.
+class TWindowDialogs : public QObject, public TSessionDialogs {
+    Q_OBJECT
+public:
+    // The windows are created in the program's order: help, join, character, welcome,
+    // host; then, after the session exists (attach), console, summary, connection and
+    // movement alert.
+    TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow);
+    ~TWindowDialogs() override;
+
+    void attach(TSessionCore& session);
+
+    ThelpWindow& help() { return *help_; }
+    Tjoin2Dlg& join() { return *join_; }
+    TCharacter2Dlg& characters() { return *characters_; }
+    TWelcomeDlg& welcome() { return *welcome_; }
+    THostDlg& host() { return *host_; }
+    TconsoleWindow& console() { return *console_; }
+    TsummaryDlg& summary() { return *summary_; }
+    TconnectionDlg& connection() { return *connection_; }
+    TmoveAlertDlg& moveAlert() { return *moveAlert_; }
+
+    // What the program does around the flow.
+    std::function<void()> quitProgram;                 // Quit, or the welcome dialog closed
+    std::function<void()> onPlayStarted;               // after startPlay, the game exists
+    std::function<void(int status)> endProgram;        // after a fatal message
+    std::function<void(const std::string&)> playSound; // without waiting
+
+    // The welcome flow: shows the welcome dialog modally and acts on its result.
+    void showWelcome();
+
+    // TSessionDialogs
+    TConnectionRequest connectionRequest() const override;
+    void setConnectionCaption(const std::string& caption) override;
+    void setConnectionStatus(const std::string& text) override;
+    void setConnectionProgress(int percent) override;
+    bool connectionDialogVisible() const override;
+    void closeConnectionDialog(int result) override;
+    void hostNameReplied(const std::string& hostName) override;
+    void showError(const std::string& text, bool beep) override;
+    void showSummary(const TGame& game) override;
+    void showRematchState(int state, const std::string& opponent) override;
+    void setSummaryChat(bool enabled) override;
+    void showSummaryChat(const std::string& from, const std::string& text) override;
+    void resetSummaryChat() override;
+    void closeSummary(int result) override;
+    void autoProceed() override;
+    void runWelcome() override;
+    void matchRefused(const std::string& text) override;
+    void fatalError(const std::string& text, bool beep) override;
+
+private:
+    void hostChosen();
+    void joinChosen();
+    void chooseAndConnect(bool hosting);
+    void centreMainOverWelcome();
+    void summaryFinished(int result);
+    QWidget* boxParent() const;
+
+    TSettingsStore& settings_;
+    QWidget* mainWindow_;
+    TSessionCore* session_ = nullptr;
+    std::unique_ptr<ThelpWindow> help_;
+    std::unique_ptr<Tjoin2Dlg> join_;
+    std::unique_ptr<TCharacter2Dlg> characters_;
+    std::unique_ptr<TWelcomeDlg> welcome_;
+    std::unique_ptr<THostDlg> host_;
+    std::unique_ptr<TconsoleWindow> console_;
+    std::unique_ptr<TsummaryDlg> summary_;
+    std::unique_ptr<TconnectionDlg> connection_;
+    std::unique_ptr<TmoveAlertDlg> moveAlert_;
+    bool welcomeOpen_ = false;
+    bool welcomeQueued_ = false;
+    bool summaryReports_ = true; // false while the summary is closed without a result
+};
+
+} // namespace sk
