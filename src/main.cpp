@@ -1,9 +1,8 @@
-// skirmark: the game. Creates the main window and the dialogs once, reads the settings and
-// the command line, and runs the welcome flow.
+// skirmark: the game. Creates the main window and every other window once, hidden; when the
+// main window is first shown it reads the settings and the command line, and 100 ms later
+// the welcome flow begins.
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -16,170 +15,166 @@
 #include <string>
 #include <vector>
 
-#include "game/controller.h"
 #include "game/dice.h"
-#include "game/game.h"
 #include "session/data_module.h"
 #include "session/settings/command_line.h"
 #include "session/settings/options.h"
 #include "session/settings/settings_location.h"
 #include "session/settings/settings_store.h"
+#include "ui/Main.h"
+#include "ui/assets/asset_catalogue.h"
+#include "ui/assets/asset_locator.h"
+#include "ui/assets_source.h"
+#include "ui/autoplay.h"
+#include "ui/autoplay_options.h"
 #include "ui/console.h"
-#include "ui/dialog_answerer.h"
-#include "ui/model/headless_display.h"
-#include "ui/model/virtual_user.h"
+#include "ui/help.h"
 #include "ui/moveAlert.h"
+#include "ui/plain_text.h"
 #include "ui/window_dialogs.h"
 
 namespace {
 
 using namespace sk;
 
-// The command line: the messenger's switches, --help and --version, and two switches for
-// running the game unattended:
-//   --settings=FILE        the settings file to use instead of skirmark.ini
-//   --answer-dialogs[=N]   answer every dialog by itself and play N matches (2 by default)
-//   --tick=MS              apply one received message every MS milliseconds (100 in play)
-struct TSwitches {
+// The command line: "/SERVER" or "/CLIENT address" from a messenger, the autoplay switches,
+// --help and --version.
+struct TStartCommand {
+    TAutoplayCommand autoplay;
     TCommandLine line;
-    std::optional<std::string> settingsFile;
-    std::optional<int> answerGames;
-    std::optional<int> tickMs;
 };
 
-TSwitches readSwitches(const std::vector<std::string>& arguments) {
-    TSwitches switches;
-    switches.line = parseCommandLine(arguments);
-    const std::string settings = "--settings=";
-    const std::string answer = "--answer-dialogs";
-    const std::string tick = "--tick=";
-    for (const std::string& a : arguments) {
-        if (a.rfind(settings, 0) == 0 && a.size() > settings.size()) {
-            switches.settingsFile = a.substr(settings.size());
-        } else if (a == answer) {
-            switches.answerGames = 2;
-        } else if (a.rfind(tick, 0) == 0) {
-            switches.tickMs = std::clamp(std::atoi(a.c_str() + tick.size()), 1, 1000);
-        } else if (a.rfind(answer + "=", 0) == 0) {
-            switches.answerGames = std::max(1, std::atoi(a.c_str() + answer.size() + 1));
-        }
-    }
-    return switches;
+TStartCommand readCommandLine(int argc, char* argv[]) {
+    TStartCommand command;
+    command.autoplay =
+        parseAutoplayCommand(std::vector<std::string>(argv + 1, argv + argc),
+                             [](const char* name) -> std::optional<std::string> {
+                                 const char* value = std::getenv(name);
+                                 return value ? std::optional<std::string>(value) : std::nullopt;
+                             });
+    command.line = parseCommandLine(command.autoplay.rest);
+    return command;
 }
-
-std::string unattendedHelp() {
-    return "  --settings=FILE      use FILE as the settings file\n"
-           "  --answer-dialogs[=N] answer every dialog by itself and play N matches\n"
-           "  --tick=MS            apply one received message every MS milliseconds\n";
-}
-
-// Until the main window exists, a plain window stands in for it, and the game's display
-// keeps the window state without drawing it.
-class TStandInDisplay : public THeadlessDisplay {
-public:
-    TconsoleWindow* console = nullptr;
-    TmoveAlertDlg* moveAlert = nullptr;
-    void logDebug(const std::string& line) override { console->logDebug(line); }
-    void logSent(const std::string& text) override { console->logSent(text); }
-    void logReceived(const std::string& text) override { console->logReceived(text); }
-    bool confirmMultipleMove() override { return moveAlert->confirmMove(); }
-};
 
 std::uint64_t clockSeed() {
     std::random_device device;
     return (std::uint64_t{device()} << 32) | device();
 }
 
+// A broken install ends here, before any window, with the name of the first picture that
+// cannot be used. A build whose asset folders are not there yet starts without pictures.
+bool assetsUsable(const std::string& programFolder) {
+    const TAssetLocator locator(programFolder);
+    if (!locator.found()) {
+        return true;
+    }
+    if (const auto missing = firstMissingAsset(locator)) {
+        QMessageBox::critical(nullptr, QStringLiteral("Skirmark"), toQt(missing->message()));
+        return false;
+    }
+    return true;
+}
+
+// The autoplay's pace scales the game's pauses and the session's delays alike (1 is play).
+void applyPace(double pace, TMainForm& window, TskDataModule& session) {
+    window.setPace(TPace{pace});
+    const auto scaled = [pace](int ms) { return std::max(1, static_cast<int>(ms * pace)); };
+    TSessionTimings timings = session.timings();
+    timings.queueMs = scaled(timings.queueMs);
+    timings.summaryMs = scaled(timings.summaryMs);
+    timings.dialogMs = scaled(timings.dialogMs);
+    timings.rematchPauseMs = scaled(timings.rematchPauseMs);
+    timings.retryMs = std::max(50, scaled(timings.retryMs));
+    session.setTimings(timings);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const TSwitches switches = readSwitches(std::vector<std::string>(argv + 1, argv + argc));
-    if (switches.line.action == TCommandAction::showHelp) {
-        std::cout << helpText("skirmark") << unattendedHelp();
+    const TStartCommand command = readCommandLine(argc, argv);
+    if (!command.autoplay.error.empty()) {
+        std::cerr << "skirmark: " << command.autoplay.error << "\n";
+        return 64;
+    }
+    if (command.autoplay.showHelp || command.line.action == TCommandAction::showHelp) {
+        std::cout << programHelpText();
         return 0;
     }
-    if (switches.line.action == TCommandAction::showVersion) {
+    if (command.autoplay.showVersion || command.line.action == TCommandAction::showVersion) {
         std::cout << versionText();
         return 0;
     }
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    const std::filesystem::path programFolder =
-        QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
+    const std::string programFolder = fromQt(QCoreApplication::applicationDirPath()) + "/";
     QApplication::setApplicationName(QStringLiteral("Skirmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skirmark"));
-
-    QMainWindow mainWindow;
-    mainWindow.setObjectName(QStringLiteral("MainForm"));
-    mainWindow.setFixedSize(620, 402);
-    mainWindow.setCentralWidget(new QLabel(QStringLiteral("Skirmark")));
-
-    TSettingsStore settings;
-    TStandInDisplay display;
-    TSeededDice dice(clockSeed());
-    TOptions options;
-    TWindowDialogs dialogs(settings, &mainWindow);
-    TskDataModule skDataModule(TSessionServices{display, dice, options, dialogs});
-    TSessionCore& session = skDataModule.core();
-    if (switches.tickMs) {
-        TSessionTimings timings = skDataModule.timings();
-        timings.queueMs = *switches.tickMs;
-        skDataModule.setTimings(timings);
+    if (!assetsUsable(programFolder)) {
+        return EXIT_FAILURE;
     }
+
+    TOptions options;
+    TSettingsStore settings;
+    TSeededDice dice(clockSeed());
+    TMainForm mainForm(options);
+    mainForm.setAssetSources(programAssetSources(programFolder));
+    TWindowDialogs dialogs(settings, &mainForm);
+    TskDataModule skDataModule(TSessionServices{mainForm, dice, options, dialogs});
+    TSessionCore& session = skDataModule.core();
     dialogs.attach(session);
-    display.console = &dialogs.console();
-    display.moveAlert = &dialogs.moveAlert();
+    mainForm.setSettings(&settings);
+    mainForm.setSession(&skDataModule);
+
+    std::unique_ptr<TAutoplay> autoplay;
+    if (command.autoplay.options.enabled) {
+        applyPace(command.autoplay.options.pace, mainForm, skDataModule);
+        autoplay = std::make_unique<TAutoplay>(mainForm, mainForm.model(), session,
+                                               command.autoplay.options, std::cerr);
+    }
+    TMainFormHooks& hooks = mainForm.hooks;
+    hooks.confirmMultipleMove = [&dialogs] { return dialogs.moveAlert().confirmMove(); };
+    hooks.logDebug = [&](const std::string& line) {
+        dialogs.console().logDebug(line);
+        if (autoplay) {
+            autoplay->debugLine(line);
+        }
+    };
+    hooks.logSent = [&dialogs](const std::string& text) { dialogs.console().logSent(text); };
+    hooks.logReceived = [&dialogs](const std::string& text) {
+        dialogs.console().logReceived(text);
+    };
+    hooks.showHelp = [&dialogs](const std::string& page) { dialogs.help().showPage(page); };
+    hooks.showConsole = [&dialogs](bool shown) { dialogs.console().setVisible(shown); };
+    dialogs.console().onHidden = [&mainForm] { mainForm.consoleHidden(); };
     dialogs.moveAlert().onConfirmMovesChanged = [&](bool on) {
         options.confirmMoves = on;
         saveOption(settings, TOption::confirmMove, on);
+        mainForm.optionsLoaded();
     };
-    dialogs.playSound = [&display](const std::string& name) { display.playSound(name, false); };
-    dialogs.quitProgram = [&] {
-        session.endSession(true);
-        QApplication::quit();
-    };
+    dialogs.playSound = [&mainForm](const std::string& name) { mainForm.playSound(name, false); };
+    dialogs.quitProgram = [&mainForm] { mainForm.quitProgram(); };
+    dialogs.endProgram = [](int status) { std::exit(status); };
 
-    std::unique_ptr<TController> controller;
-    std::unique_ptr<TVirtualUser> user;
-    dialogs.onPlayStarted = [&] {
-        user.reset();
-        controller = std::make_unique<TController>(*session.game());
-        if (switches.answerGames) {
-            user =
-                std::make_unique<TVirtualUser>(*session.game(), display, *controller, clockSeed());
+    // The main window's first showing: the settings file, the command line, the splash timer.
+    hooks.firstShown = [&] {
+        const TSettingsLocation location =
+            chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
+        settings = TSettingsStore(location.file);
+        if (location.warnReadOnly) {
+            QApplication::beep();
+            QMessageBox::warning(&mainForm, QStringLiteral("Skirmark"),
+                                 toQt(std::string(readOnlySettingsWarning)));
         }
+        options = loadOptions(settings);
+        mainForm.optionsLoaded();
+        session.setConnectionMode(command.line.connectionMode);
+        session.messengerAddress = command.line.messengerAddress;
+        QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
     };
-    std::unique_ptr<TDialogAnswerer> answerer;
-    if (switches.answerGames) {
-        answerer = std::make_unique<TDialogAnswerer>(*switches.answerGames, std::cerr);
-        answerer->hosting = [&] { return session.isHost(); };
-        answerer->connectionMode = [&] { return session.connectionMode(); };
-        answerer->play = [&] {
-            session.withGame([&](TGame& game) {
-                if (user && controller && &game == &controller->game() && user->canAct()) {
-                    user->act();
-                }
-                display.clearRecords();
-            });
-        };
+    mainForm.show();
+    if (autoplay) {
+        autoplay->start();
     }
-
-    // The main window's first showing: settings, command line, then the welcome flow.
-    mainWindow.show();
-    const TSettingsLocation location =
-        switches.settingsFile ? TSettingsLocation{*switches.settingsFile,
-                                                  settingsFileReadOnly(*switches.settingsFile)}
-                              : chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
-    settings = TSettingsStore(location.file);
-    if (location.warnReadOnly) {
-        QApplication::beep();
-        QMessageBox::information(
-            &mainWindow, QStringLiteral("Skirmark"),
-            QString::fromUtf8(readOnlySettingsWarning.data(),
-                              static_cast<qsizetype>(readOnlySettingsWarning.size())));
-    }
-    options = loadOptions(settings);
-    session.setConnectionMode(switches.line.connectionMode);
-    session.messengerAddress = switches.line.messengerAddress;
-    QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return autoplay ? autoplay->exitStatus() : status;
 }

@@ -53,6 +53,7 @@ TCharacter2Dlg::TCharacter2Dlg(TSettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings) {
     setObjectName(QStringLiteral("Character2Dlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Character Settings"));
     setFixedSize(580, 290);
     for (int code = 1; code <= lastClassCode; ++code) {
@@ -163,7 +164,9 @@ void TCharacter2Dlg::buildGrid() {
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setToolTip(gridTip);
-    grid_->setFont(arialPx(11));
+    grid_->setFont(arialPx(10));
+    grid_->setTextElideMode(Qt::ElideNone);
+    grid_->setWordWrap(true);
     flyOver_->watch(*grid_);
     flyOver_->watch(*grid_->viewport());
     grid_->viewport()->setToolTip(gridTip);

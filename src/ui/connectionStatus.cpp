@@ -16,14 +16,14 @@ namespace {
 constexpr int gaugeBlocks = 26;
 } // namespace
 
-TBlockGauge::TBlockGauge(QWidget* parent) : QWidget(parent) {}
+TConnectionGauge::TConnectionGauge(QWidget* parent) : QWidget(parent) {}
 
-void TBlockGauge::setProgress(int percent) {
+void TConnectionGauge::setProgress(int percent) {
     percent_ = std::clamp(percent, 0, 100);
     repaint(); // drawn at once, before the connection goes on
 }
 
-void TBlockGauge::paintEvent(QPaintEvent*) {
+void TConnectionGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, Qt::white);
@@ -42,6 +42,7 @@ void TBlockGauge::paintEvent(QPaintEvent*) {
 TconnectionDlg::TconnectionDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("ConnectionDlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setFixedSize(393, 117);
     placeLabel(*this, QStringLiteral("Status:"), QStringLiteral("statusLabel"), 16, 20);
     statusValueLabel_ = new QLabel(this);
@@ -52,7 +53,7 @@ TconnectionDlg::TconnectionDlg(QWidget* parent)
     statusValueLabel_->setFont(bold);
     statusValueLabel_->setStyleSheet(QStringLiteral("color: black;"));
     statusValueLabel_->setGeometry(60, 20, 325, 16);
-    gauge_ = new TBlockGauge(this);
+    gauge_ = new TConnectionGauge(this);
     gauge_->setObjectName(QStringLiteral("statusGauge"));
     gauge_->setGeometry(60, 40, 315, 21);
     cancelBtn_ =

@@ -11,9 +11,9 @@ class QPushButton;
 namespace sk {
 
 // A gauge of 26 blue blocks showing a percentage.
-class TBlockGauge : public QWidget {
+class TConnectionGauge : public QWidget {
 public:
-    explicit TBlockGauge(QWidget* parent = nullptr);
+    explicit TConnectionGauge(QWidget* parent = nullptr);
     void setProgress(int percent);
     int progress() const { return percent_; }
 
@@ -48,7 +48,7 @@ protected:
 
 private:
     QLabel* statusValueLabel_ = nullptr;
-    TBlockGauge* gauge_ = nullptr;
+    TConnectionGauge* gauge_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;
 };
 

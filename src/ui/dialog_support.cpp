@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,6 +47,16 @@ QFont arialPx(int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+void fitText(QLabel& label, int width) {
+    QFont font = label.font();
+    QString text = label.text();
+    text.remove(QLatin1Char('&'));
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label.setFont(font);
 }
 
 QPushButton* placeButton(QWidget& parent, const QString& text, const QString& name, int x, int y,

@@ -23,6 +23,10 @@ void centreOnScreen(QWidget& window);
 // missing).
 QFont arialPx(int pixels, bool bold = false);
 
+// Makes a label's font smaller, a pixel at a time, until its text fits `width` (a face wider
+// than Arial stands in on some systems).
+void fitText(QLabel& label, int width);
+
 // A child control at a fixed place, named for lookups by tests and the dialog answerer.
 QPushButton* placeButton(QWidget& parent, const QString& text, const QString& name, int x, int y,
                          int w, int h, const QString& tip = {});

@@ -11,6 +11,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rolls.h"
 #include "game/spell.h"
 #include "session/settings/character_rows.h"
 #include "session/settings/command_line.h"
@@ -226,7 +227,7 @@ std::string moving(const TSamples& s) {
            "Disengaging\n"
            " - Leaving a square you share with a foe may cost a parting blow. One die is rolled: "
            "below the foe's movement less yours plus " +
-           n(disengageBase) +
+           n(rolls::partingShotBase) +
            ", the foe strikes you as you go; otherwise you get away cleanly.\n\n"
            "Not acting\n"
            " - Press End to let the selected character skip its action. A caster that does "
@@ -239,7 +240,7 @@ std::string moving(const TSamples& s) {
 std::string fighting(const TSamples& s) {
     return "A character can fight a foe that stands in its own square: press the weapon "
            "button. Each blow does the weapon's damage, plus the roll of " +
-           dice(attackDice) + ", less " + n(attackDiceOffset) +
+           dice(rolls::damageDice) + ", less " + n(rolls::damageOffset) +
            ", less the foe's armour; a blow never does less than 0.\n\n"
            "Melee damage by weapon: " +
            weaponLine(*s.knight->meleeWeapon) + ", " + weaponLine(*s.assassin->meleeWeapon) + ", " +
@@ -267,7 +268,7 @@ std::string shooting(const TSamples& s) {
            " away: press the weapon button while no foe shares the square, then click the "
            "target.\n\n"
            "A shot does the weapon's damage, plus the roll of " +
-           dice(attackDice) + ", less " + n(attackDiceOffset) +
+           dice(rolls::damageDice) + ", less " + n(rolls::damageOffset) +
            ", less the target's armour, never less than 0.\n"
            " - " +
            weaponLine(*s.knight->missileWeapon) +

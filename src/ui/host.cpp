@@ -57,6 +57,7 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings) {
     setObjectName(QStringLiteral("HostDlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Host Settings"));
     setFixedSize(365, 251);
     QLabel* nameLabel =

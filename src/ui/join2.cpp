@@ -30,6 +30,7 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings) {
     setObjectName(QStringLiteral("Join2Dlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Choose a Host Game To Join"));
     setFixedSize(narrowWidth, 347);
     QLabel* nameLabel =

@@ -38,6 +38,7 @@ QPixmap warningPicture() {
 TmoveAlertDlg::TmoveAlertDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("MoveAlertDlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Movement Alert"));
     setFixedSize(361, 151);
     auto* image = new QLabel(this);

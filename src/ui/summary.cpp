@@ -82,6 +82,7 @@ TSummaryFacts summaryFacts(const TGame& game) {
 TsummaryDlg::TsummaryDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("SummaryDlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Game Summary"));
     setFixedSize(515, 421);
     auto* outcome = new TOutlinedLabel(this);

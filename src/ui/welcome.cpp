@@ -60,6 +60,7 @@ QIcon choiceIcon(const QString& name, const QColor& colour) {
 TWelcomeDlg::TWelcomeDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("WelcomeDlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Welcome to Skirmark"));
     setFixedSize(332, 348);
     const QColor olive(128, 128, 0), purple(128, 0, 128), blue(0, 0, 255), maroon(128, 0, 0);
@@ -102,10 +103,12 @@ QPushButton* TWelcomeDlg::addChoice(const QString& name, int y, const QString& c
     button->setIconSize(QSize(40, 40));
     auto* label = new TRaisedLabel(caption, colour, highlight, this);
     label->setObjectName(name + QStringLiteral("Label"));
-    label->setFont(arialPx(19, true));
-    label->setGeometry(75, y + 2, 250, 26);
+    label->setFont(arialPx(19));
+    label->setGeometry(75, y + 2, 252, 26);
+    fitText(*label, 248);
     QLabel* sub = placeLabel(*this, subCaption, name + QStringLiteral("SubLabel"), 75, y + 28);
     sub->setFont(arialPx(13));
+    fitText(*sub, 252);
     sub->adjustSize();
     return button;
 }

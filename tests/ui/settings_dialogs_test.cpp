@@ -1,0 +1,249 @@
+// The character, host and join dialogs against a settings file of their own.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cstdint>
+
+#include "ui/Char2Dlg.h"
+#include "ui/dialog_test_support.h"
+#include "ui/host.h"
+#include "ui/join2.h"
+
+using namespace sk;
+using namespace sk::testing_support;
+
+namespace {
+
+template <class T> T* child(QWidget& w, const char* name) {
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+void chooseClass(TCharacter2Dlg& dlg, int row, int classCode) {
+    auto* combo = child<QComboBox>(dlg, qPrintable(QString("class%1Combo").arg(row)));
+    combo->setCurrentIndex(classCode);
+    dlg.classComboChange(row);
+}
+
+const QByteArray threeHosts = "[General]\r\nLastHost=1\r\nYourName=Dee\r\n"
+                              "[Host 1]\r\nName=Ann\r\nIpAddress=10.0.0.1\r\nPort=2222\r\n"
+                              "[Host 2]\r\nName=Bo\r\nIpAddress=10.0.0.2\r\nPort=3000\r\n"
+                              "[Host 3]\r\nName=Cy\r\nIpAddress=cy.example\r\nPort=4000\r\n";
+
+} // namespace
+
+class SettingsDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void characterGridComesFromTheClasses() {
+        TSettingsFolder settings;
+        TCharacter2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{1}; };
+        dlg.show();
+        auto* ok = child<QPushButton>(dlg, "okBtn");
+        QVERIFY(!ok->isEnabled()); // no class chosen
+        chooseClass(dlg, 0, 1);
+        chooseClass(dlg, 1, 2);
+        chooseClass(dlg, 2, 4);
+        QVERIFY(ok->isEnabled());
+        auto* grid = child<QTableWidget>(dlg, "attributeGrid");
+        const auto row = [grid](int r) {
+            QStringList cells;
+            for (int c = 0; c < 7; ++c) {
+                cells << grid->item(r, c)->text();
+            }
+            return cells.join('|');
+        };
+        QCOMPARE(row(1), QString("sword|bow|plate|2|0%|25%|No"));
+        QCOMPARE(row(2), QString("short sword|throwing dagger|leather|3|33%|25%|No"));
+        QCOMPARE(row(3), QString("staff||robes|1|0%|50%|Yes"));
+        QCOMPARE(row(4), QString("||||||"));
+        chooseClass(dlg, 0, 0);
+        QCOMPARE(row(1), QString("||||||"));
+        QVERIFY(!child<QLineEdit>(dlg, "name0Field")->isEnabled());
+    }
+
+    // An empty name stays empty in the file and becomes the class name after OK; a stored
+    // class of 7 shows "(none)"; names are cut to 10 characters.
+    void emptyNamesAndBadStoredValues() {
+        TSettingsFolder settings(
+            "[Character 1]\r\nClass=2\r\nName=\r\n[Character 2]\r\nClass=7\r\n"
+            "Name=Ghost\r\n[Character 3]\r\nClass=3\r\nName=Bartholomew the Wise\r\n");
+        TCharacter2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{4}; };
+        whileModal(
+            [&] { QCOMPARE(dlg.exec(), 1); },
+            [&](QWidget& w) {
+                QCOMPARE(child<QComboBox>(w, "class0Combo")->currentText(), QString("Assassin"));
+                QCOMPARE(child<QLineEdit>(w, "name0Field")->text(), QString());
+                QCOMPARE(child<QComboBox>(w, "class1Combo")->currentText(), QString("(none)"));
+                QCOMPARE(child<QLineEdit>(w, "name2Field")->text(), QString("Bartholome"));
+                QCOMPARE(child<QPushButton>(w, "okBtn")->text(), QString("OK"));
+                clickButton(w, "okBtn");
+            });
+        QCOMPARE(dlg.rows()[0].name, std::string("Assassin"));
+        QCOMPARE(settings.store.readString("Character 1", "Name", "missing"), std::string());
+        QCOMPARE(settings.store.readInt("Character 2", "Class", -1), 0);
+    }
+
+    void rematchSaysConnectAndCancelGivesItUp() {
+        TSettingsFolder settings("[Character 1]\r\nClass=1\r\nName=Bo\r\n");
+        std::uint8_t mode = 6;
+        TCharacter2Dlg dlg(settings.store);
+        dlg.connectionMode = [&] { return mode; };
+        dlg.setConnectionMode = [&](std::uint8_t m) { mode = m; };
+        whileModal([&] { QCOMPARE(dlg.exec(), 2); },
+                   [&](QWidget& w) {
+                       QCOMPARE(child<QPushButton>(w, "okBtn")->text(), QString("Connect"));
+                       chooseClass(dlg, 1, 3);
+                       QTest::keyClick(&w, Qt::Key_Escape);
+                   });
+        QCOMPARE(int(mode), 4);
+        QCOMPARE(settings.store.readInt("Character 2", "Class", -1), -1); // nothing saved
+    }
+
+    void setToDefaultsAndFlyOverTips() {
+        TSettingsFolder settings;
+        TCharacter2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{1}; };
+        dlg.show();
+        dlg.defaultBtnClick();
+        QCOMPARE(child<QLineEdit>(dlg, "name3Field")->text(), QString("Sorceress"));
+        auto* tip = child<QLabel>(dlg, "flyOverLabel");
+        QTest::mouseMove(child<QPushButton>(dlg, "defaultBtn"));
+        QVERIFY(tip->text().startsWith("Set the Class and Name fields"));
+        QTest::mouseMove(&dlg, QPoint(400, 30));
+        QCOMPARE(tip->text(), QString(" "));
+    }
+
+    void hostDialogNeedsANameAndAGoodPort() {
+        TSettingsFolder settings("[General]\r\nHostPort=3456\r\n");
+        THostDlg dlg(settings.store);
+        whileModal([&] { QCOMPARE(dlg.exec(), 1); },
+                   [&](QWidget& w) {
+                       auto* ok = child<QPushButton>(w, "okBtn");
+                       QVERIFY(!ok->isEnabled());
+                       QCOMPARE(child<QSpinBox>(w, "portField")->value(), 3456);
+                       QVERIFY(!child<QLineEdit>(w, "addressValueEdit")->text().isEmpty());
+                       QTest::keyClicks(child<QLineEdit>(w, "yourNameField"), "Ann");
+                       QVERIFY(ok->isEnabled());
+                       // A port outside 1025..9999 is refused with a message that says so.
+                       auto* port = child<QSpinBox>(w, "portField");
+                       port->findChild<QLineEdit*>()->setText("80");
+                       QString shown;
+                       QTimer::singleShot(0, [&] {
+                           answerNextModal([&](QWidget& box) {
+                               shown = static_cast<QMessageBox&>(box).text();
+                               static_cast<QMessageBox&>(box).accept();
+                           });
+                       });
+                       ok->click();
+                       QVERIFY(w.isVisible());
+                       QVERIFY2(shown.contains("from 1025 to 9999"), qPrintable(shown));
+                       child<QPushButton>(w, "defaultBtn")->click();
+                       ok->click();
+                   });
+        QCOMPARE(settings.store.readString("General", "YourName"), std::string("Ann"));
+        QCOMPARE(settings.store.readInt("General", "HostPort", 0), 2222);
+        QCOMPARE(dlg.port(), std::uint16_t{2222});
+    }
+
+    void portProblemNamesTheRange() {
+        QVERIFY(portProblem("2222", 1025, 9999).isEmpty());
+        QVERIFY(portProblem(" 1025 ", 1025, 9999).isEmpty());
+        for (const char* bad : {"1024", "10000", "", "22a"}) {
+            QVERIFY2(portProblem(bad, 1025, 9999).contains("from 1025 to 9999"), bad);
+        }
+    }
+
+    void joinDialogListsTheRememberedHosts() {
+        TSettingsFolder settings(threeHosts);
+        Tjoin2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{4}; };
+        dlg.show();
+        auto* list = child<QListWidget>(dlg, "hostList");
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(list->item(3)->text(), QString("(new host)"));
+        QCOMPARE(list->currentRow(), 1); // LastHost
+        QCOMPARE(child<QLineEdit>(dlg, "addressField")->text(), QString("10.0.0.2"));
+        QCOMPARE(child<QSpinBox>(dlg, "portField")->value(), 3000);
+        QVERIFY(child<QPushButton>(dlg, "okBtn")->isEnabled());
+        QVERIFY(child<QPushButton>(dlg, "deleteBtn")->isEnabled());
+        // The first line can be neither edited nor deleted.
+        list->setCurrentRow(0);
+        QVERIFY(!child<QLineEdit>(dlg, "hostNameField")->isEnabled());
+        QVERIFY(!child<QLineEdit>(dlg, "addressField")->isEnabled());
+        QVERIFY(!child<QPushButton>(dlg, "deleteBtn")->isEnabled());
+        // The new host widens the dialog and takes the address.
+        QVERIFY(!dlg.detailsShown());
+        list->setCurrentRow(3);
+        QVERIFY(dlg.detailsShown());
+        QVERIFY(!child<QPushButton>(dlg, "okBtn")->isEnabled()); // no address yet
+        // Deleting the second host leaves the first and third.
+        list->setCurrentRow(1);
+        dlg.deleteBtnClick();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(1)->text(), QString("Cy"));
+        list->setCurrentRow(2);
+        QTest::keyClicks(child<QLineEdit>(dlg, "addressField"), "localhost");
+        dlg.OkBtnClick();
+        QCOMPARE(dlg.result(), 1);
+        QCOMPARE(settings.store.readString("Host 2", "Name"), std::string("Cy"));
+        QCOMPARE(settings.store.readString("Host 3", "Name"), std::string("(unnamed host)"));
+        QCOMPARE(settings.store.readString("Host 3", "IpAddress"), std::string("localhost"));
+        QCOMPARE(settings.store.readString("Host 4", "Name", "missing"), std::string());
+        QCOMPARE(settings.store.readInt("General", "LastHost", -1), 2);
+    }
+
+    void messengerHostIsOfferedLocked() {
+        TSettingsFolder settings;
+        Tjoin2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{5}; };
+        dlg.messengerAddress = [] { return std::string("10.0.0.5"); };
+        dlg.show();
+        auto* list = child<QListWidget>(dlg, "hostList");
+        QCOMPARE(list->currentItem()->text(), QString("(host from messenger)"));
+        QCOMPARE(child<QLineEdit>(dlg, "hostNameField")->text(), QString("(host from messenger)"));
+        auto* address = child<QLineEdit>(dlg, "addressField");
+        QCOMPARE(address->text(), QString("10.0.0.5"));
+        QVERIFY(!address->isEnabled());
+        QCOMPARE(child<QSpinBox>(dlg, "portField")->value(), 2222);
+        auto* ok = child<QPushButton>(dlg, "okBtn");
+        QVERIFY(!ok->isEnabled()); // no name of one's own yet
+        QTest::keyClicks(child<QLineEdit>(dlg, "yourNameField"), "Dee");
+        QVERIFY(ok->isEnabled());
+        dlg.OkBtnClick();
+        QCOMPARE(settings.store.readString("Host 1", "Name"),
+                 std::string("(unnamed messenger host)"));
+    }
+
+    void joinPortZeroIsRefused() {
+        TSettingsFolder settings(threeHosts);
+        Tjoin2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{4}; };
+        whileModal([&] { QCOMPARE(dlg.exec(), 2); },
+                   [&](QWidget& w) {
+                       child<QSpinBox>(w, "portField")->setValue(0);
+                       QString shown;
+                       QTimer::singleShot(0, [&] {
+                           answerNextModal([&](QWidget& box) {
+                               shown = static_cast<QMessageBox&>(box).text();
+                               static_cast<QMessageBox&>(box).accept();
+                           });
+                       });
+                       child<QPushButton>(w, "okBtn")->click();
+                       QVERIFY2(shown.contains("from 1 to 9999"), qPrintable(shown));
+                       clickButton(w, "cancelBtn");
+                   });
+        QCOMPARE(settings.store.readString("Host 1", "Name"), std::string("Ann")); // unchanged
+    }
+};
+
+QTEST_MAIN(SettingsDialogsTest)
+#include "settings_dialogs_test.moc"

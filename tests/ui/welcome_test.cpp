@@ -1,0 +1,150 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/dice.h"
+#include "game/services.h"
+#include "session/data_module.h"
+#include "ui/Char2Dlg.h"
+#include "ui/dialog_test_support.h"
+#include "ui/model/headless_display.h"
+#include "ui/welcome.h"
+#include "ui/window_dialogs.h"
+
+using namespace sk;
+using namespace sk::testing_support;
+
+namespace {
+
+// The windows and the session as the program builds them, on a headless display.
+struct TProgram {
+    TSettingsFolder settings;
+    THeadlessDisplay display;
+    TSeededDice dice{3};
+    TOptions options;
+    TWindowDialogs dialogs{settings.store, nullptr};
+    TskDataModule session{TSessionServices{display, dice, options, dialogs}};
+    TProgram() { dialogs.attach(session.core()); }
+};
+
+} // namespace
+
+class WelcomeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keysActInEitherCase() {
+        struct TCase {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char* expected;
+        };
+        const std::vector<TCase> cases{
+            {Qt::Key_W, Qt::NoModifier, "help"},    {Qt::Key_W, Qt::ShiftModifier, "help"},
+            {Qt::Key_F1, Qt::NoModifier, "help"},   {Qt::Key_H, Qt::NoModifier, "host"},
+            {Qt::Key_H, Qt::ShiftModifier, "host"}, {Qt::Key_J, Qt::NoModifier, "join"},
+            {Qt::Key_J, Qt::ShiftModifier, "join"}, {Qt::Key_X, Qt::NoModifier, ""}};
+        for (const TCase& c : cases) {
+            TWelcomeDlg dlg;
+            std::string pressed;
+            dlg.onHelp = [&] { pressed += "help"; };
+            dlg.onHost = [&] { pressed += "host"; };
+            dlg.onJoin = [&] { pressed += "join"; };
+            dlg.show();
+            QTest::keyClick(&dlg, c.key, c.mods);
+            QCOMPARE(QString::fromStdString(pressed), QString::fromLatin1(c.expected));
+        }
+    }
+
+    void quitKeysAndCloseGiveTheirResults() {
+        for (Qt::KeyboardModifiers mods :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            TWelcomeDlg dlg;
+            whileModal([&] { QCOMPARE(dlg.exec(), 3); },
+                       [mods](QWidget& w) { QTest::keyClick(&w, Qt::Key_Q, mods); });
+        }
+        TWelcomeDlg dlg;
+        whileModal([&] { QCOMPARE(dlg.exec(), 3); }, [](QWidget& w) { clickButton(w, "quitBtn"); });
+        whileModal([&] { QCOMPARE(dlg.exec(), 2); }, [](QWidget& w) { w.close(); });
+        // Escape is no way out: the dialog has no cancel button.
+        whileModal([&] { QCOMPARE(dlg.exec(), 3); },
+                   [](QWidget& w) {
+                       QTest::keyClick(&w, Qt::Key_Escape);
+                       QVERIFY(w.isVisible());
+                       clickButton(w, "quitBtn");
+                   });
+    }
+
+    void computerChoiceIsShownDisabled() {
+        TWelcomeDlg dlg;
+        QVERIFY(!dlg.computerButton()->isEnabled());
+        QVERIFY(!dlg.computerSkillLabel()->isEnabled());
+        QCOMPARE(dlg.computerSkillLabel()->text(), QString("Computer's skill:  Average"));
+        QCOMPARE(dlg.windowTitle(), QString("Welcome to Skirmark"));
+        QVERIFY(dlg.findChild<QPushButton*>("hostBtn")->isDefault());
+    }
+
+    // The welcome dialog goes on by itself 100 ms after it is shown in the messenger and
+    // rematch modes only; Cancel in the character dialog gives up a rematch.
+    void autoProceedInEveryMode() {
+        struct TCase {
+            std::uint8_t mode;
+            bool proceeds;
+            std::uint8_t afterCancel;
+        };
+        const std::vector<TCase> cases{{0, false, 0}, {1, false, 1}, {2, true, 2}, {3, true, 1},
+                                       {4, false, 4}, {5, true, 5},  {6, true, 4}};
+        for (const TCase& c : cases) {
+            TProgram program;
+            TSessionCore& core = program.session.core();
+            core.setConnectionMode(c.mode);
+            QString opened, okCaption;
+            TModalPoller poller;
+            poller.on("Character2Dlg", [&](QWidget& chars) {
+                opened = chars.objectName();
+                okCaption = chars.findChild<QPushButton*>("okBtn")->text();
+                clickButton(chars, "cancelBtn");
+            });
+            QTimer::singleShot(600, [&] { clickButton(program.dialogs.welcome(), "quitBtn"); });
+            program.dialogs.welcome().resetResult();
+            QCOMPARE(program.dialogs.welcome().exec(), 3);
+            QCOMPARE(opened, c.proceeds ? QString("Character2Dlg") : QString());
+            if (c.proceeds) {
+                QCOMPARE(okCaption,
+                         (c.mode == 3 || c.mode == 6) ? QString("Connect") : QString("OK"));
+            }
+            QCOMPARE(static_cast<int>(core.connectionMode()), static_cast<int>(c.afterCancel));
+        }
+    }
+
+    // After "/SERVER" and a cancelled character dialog the mode stays 2; a Join click then
+    // switches to joining.
+    void joinAfterACancelledServerStart() {
+        TProgram program;
+        TSessionCore& core = program.session.core();
+        core.setConnectionMode(2);
+        int charDialogs = 0;
+        TModalPoller poller;
+        poller.on("Character2Dlg", [&](QWidget& chars) {
+            ++charDialogs;
+            clickButton(chars, "cancelBtn");
+        });
+        poller.on("WelcomeDlg", [&](QWidget&) { poller.forget(); });
+        int modeBeforeJoin = -1;
+        QTimer::singleShot(500, [&] {
+            modeBeforeJoin = core.connectionMode();
+            program.dialogs.welcome().joinBtnClick();
+            clickButton(program.dialogs.welcome(), "quitBtn");
+        });
+        QCOMPARE(program.dialogs.welcome().exec(), 3);
+        QCOMPARE(charDialogs, 2);
+        QCOMPARE(modeBeforeJoin, 2);
+        QCOMPARE(static_cast<int>(core.connectionMode()), 4);
+    }
+};
+
+QTEST_MAIN(WelcomeTest)
+#include "welcome_test.moc"
