@@ -1,6 +1,7 @@
 #include "ui/Char2Dlg.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -166,7 +167,7 @@ void TCharacter2Dlg::buildGrid() {
     grid_->setToolTip(gridTip);
     grid_->setFont(arialPx(10));
     grid_->setTextElideMode(Qt::ElideNone);
-    grid_->setWordWrap(true);
+    grid_->setWordWrap(false);
     flyOver_->watch(*grid_);
     flyOver_->watch(*grid_->viewport());
     grid_->viewport()->setToolTip(gridTip);
@@ -190,7 +191,16 @@ void TCharacter2Dlg::fillGridRow(int row, int classCode) {
         classCode == noClass ? std::array<QString, 7>{}
                              : classCells(*templates_[static_cast<std::size_t>(classCode - 1)]);
     for (int c = 0; c < 7; ++c) {
-        grid_->item(row + 1, c)->setText(cells[static_cast<std::size_t>(c)]);
+        QTableWidgetItem* item = grid_->item(row + 1, c);
+        const QString& text = cells[static_cast<std::size_t>(c)];
+        // A long weapon name takes a smaller face rather than losing its end.
+        QFont font = grid_->font();
+        const int room = columnWidths[static_cast<std::size_t>(c)] - 6;
+        while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        item->setFont(font);
+        item->setText(text);
     }
 }
 

@@ -49,6 +49,21 @@ QFont arialPx(int pixels, bool bold) {
     return font;
 }
 
+QFont fittedFont(QFont font, const QString& text, int width) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto widest = [&lines](const QFont& f) {
+        int w = 0;
+        for (const QString& line : lines) {
+            w = std::max(w, QFontMetrics(f).horizontalAdvance(line));
+        }
+        return w;
+    };
+    while (font.pixelSize() > 7 && widest(font) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 void fitText(QLabel& label, int width) {
     QFont font = label.font();
     QString text = label.text();

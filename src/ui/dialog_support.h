@@ -27,6 +27,9 @@ QFont arialPx(int pixels, bool bold = false);
 // than Arial stands in on some systems).
 void fitText(QLabel& label, int width);
 
+// The largest face, from `font` down, in which every line of `text` fits `width`.
+QFont fittedFont(QFont font, const QString& text, int width);
+
 // A child control at a fixed place, named for lookups by tests and the dialog answerer.
 QPushButton* placeButton(QWidget& parent, const QString& text, const QString& name, int x, int y,
                          int w, int h, const QString& tip = {});

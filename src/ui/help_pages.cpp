@@ -170,7 +170,7 @@ std::string quick(const TSamples& s) {
 }
 
 std::string choosing(const TSamples& s) {
-    return "Each side has one to " + n(static_cast<int>(characterRowCount)) +
+    return "Each side has 1 to " + n(static_cast<int>(characterRowCount)) +
            " characters. Choose their classes and names (up to " +
            n(static_cast<int>(maxCharacterNameChars)) +
            " characters) in the Character Settings dialog. Every character starts with " +

@@ -70,6 +70,8 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
         "Type your real name or nickname (up to 20 characters). Used by the other player to "
         "connect to you easily in future games."));
     nameLabel->setBuddy(yourNameField_);
+    fitText(*nameLabel, yourNameField_->x() - nameLabel->x() - 3);
+    nameLabel->adjustSize();
 
     auto* connPanel = new QFrame(this);
     connPanel->setObjectName(QStringLiteral("connPanel"));

@@ -42,6 +42,8 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
     yourNameField_->setToolTip(
         QStringLiteral("Type your real name or nickname (up to 20 characters)."));
     nameLabel->setBuddy(yourNameField_);
+    fitText(*nameLabel, yourNameField_->x() - nameLabel->x() - 3);
+    nameLabel->adjustSize();
     placeBevel(*this, 0, 53, wideWidth);
 
     QLabel* listLabel =

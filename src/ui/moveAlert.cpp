@@ -51,6 +51,7 @@ TmoveAlertDlg::TmoveAlertDlg(QWidget* parent)
     QFont bold = text->font();
     bold.setBold(true);
     text->setFont(bold);
+    fitText(*text, 361 - 52 - 6);
     text->adjustSize();
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("textMemo"));
@@ -63,10 +64,12 @@ TmoveAlertDlg::TmoveAlertDlg(QWidget* parent)
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setStyleSheet(QStringLiteral("background: palette(button);"));
     memo->document()->setDocumentMargin(0);
-    memo->setPlainText(
+    const QString lines =
         QStringLiteral("This character can move MORE THAN ONE square this turn.\n\n"
                        "But if they move, that's the ONLY action they can take this\n"
-                       "turn, even if you don't use up all their movement."));
+                       "turn, even if you don't use up all their movement.");
+    memo->setFont(fittedFont(memo->font(), lines, 298 - 8));
+    memo->setPlainText(lines);
     dontshowCb_ = new QCheckBox(QStringLiteral("&Don't show this again"), this);
     dontshowCb_->setObjectName(QStringLiteral("dontshowCb"));
     dontshowCb_->move(17, 118);

@@ -109,6 +109,8 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     grid_->setStyleSheet(
         QStringLiteral("QTableWidget { background: silver; gridline-color: gray; }"));
     grid_->setFont(arialPx(11));
+    grid_->setWordWrap(false);
+    grid_->setTextElideMode(Qt::ElideNone);
     for (int c = 0; c < 6; ++c) {
         grid_->setColumnWidth(c, columnWidths[static_cast<std::size_t>(c)]);
     }
@@ -146,8 +148,14 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     sendTextField_->setMaxLength(maxChatChars);
     sendTextField_->installEventFilter(this);
     sendLabel->setBuddy(sendTextField_);
-    sendBtn_ = placeButton(*this, QStringLiteral(">"), QStringLiteral("sendBtn"), 240, 305, 23, 22,
+    sendBtn_ = placeButton(*this, QString(), QStringLiteral("sendBtn"), 240, 305, 23, 22,
                            QStringLiteral("Send the message to your opponent."));
+    const QPixmap sendPicture = graphicsPicture(QStringLiteral("sendBtn.bmp"));
+    if (sendPicture.isNull()) {
+        sendBtn_->setText(QStringLiteral(">"));
+    } else {
+        sendBtn_->setIcon(QIcon(sendPicture));
+    }
     receiveLabel_ = placeLabel(*this, QString(), QStringLiteral("receiveLabel"), 277, 287);
     receiveLabel_->setTextFormat(Qt::PlainText);
     receiveLabel_->setFixedWidth(229);
@@ -252,7 +260,11 @@ void TsummaryDlg::showCharacterRow(const TSummarySide& side, int index) {
         image->hide();
     }
     for (int c = 0; c < 6; ++c) {
-        grid_->item(index + 1, c)->setText(toQt(cells[static_cast<std::size_t>(c)]));
+        QTableWidgetItem* item = grid_->item(index + 1, c);
+        const QString text = toQt(cells[static_cast<std::size_t>(c)]);
+        item->setFont(
+            fittedFont(grid_->font(), text, columnWidths[static_cast<std::size_t>(c)] - 6));
+        item->setText(text);
     }
 }
 
