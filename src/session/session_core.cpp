@@ -209,6 +209,12 @@ bool TSessionCore::drainTick() {
         return false;
     }
     TGame& g = match_->game;
+    // A local action lets window events run while it sends and waits; the other copy's
+    // answer to what it has sent so far waits until it is over (its "gn" is sent before the
+    // turn passes on this copy).
+    if (g.actionDepth > 0) {
+        return false;
+    }
     const bool applied =
         drainOneMessage(g.processingMessage, g.incomingMessages, [&g](const TIncomingMessage& m) {
             dispatchGameMessage(g, m.sender, m.text);

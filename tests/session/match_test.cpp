@@ -171,3 +171,39 @@ TEST(BotSettings, WritesOnlyWhatReadsBackTheSame) {
 
 } // namespace
 } // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// A local action lets window events run while it sends (its "gn" goes out before the turn
+// passes on this copy): a message that arrives meanwhile waits until the action is over.
+TEST(MatchQueue, NothingIsAppliedInsideALocalAction) {
+    TRawServer host;
+    TRawEnd* link = nullptr;
+    host.onAccept = [&link](TRawEnd& end) {
+        link = &end;
+        end.onReceive = [](TRawEnd& e) {
+            if (e.received == "cv~SK~1.0.2~^") {
+                e.write("rv~1~1.0.2~Ann~^ap~Ann~1~0~1~Bo~0~none~0~none~0~none~"
+                        "Dee~0~1~1~Kay~0~none~0~none~0~none~^sp~0~^");
+            }
+        };
+    };
+    TPeer joiner(joinOptions("Dee", rows({{1, "Kay"}}), host.port()), quickKnobs(false));
+    joiner.start();
+    TSessionCore& core = joiner.peer->session().core();
+    const auto turn = [&core] {
+        int number = -1;
+        core.withGame([&number](TGame& g) { number = g.turnNumber; });
+        return number;
+    };
+    ASSERT_TRUE(waitFor([&] { return turn() == 0 && link != nullptr; }));
+    core.withGame([](TGame& g) { ++g.actionDepth; });
+    link->write("gn~~^");
+    EXPECT_FALSE(waitFor([&] { return turn() != 0; }, 400));
+    core.withGame([](TGame& g) { --g.actionDepth; });
+    EXPECT_TRUE(waitFor([&] { return turn() == 1; }));
+}
+
+} // namespace
+} // namespace sk::test
