@@ -27,10 +27,12 @@
 #include "ui/assets_source.h"
 #include "ui/autoplay.h"
 #include "ui/autoplay_options.h"
+#include "ui/computer_game.h"
 #include "ui/console.h"
 #include "ui/help.h"
 #include "ui/moveAlert.h"
 #include "ui/plain_text.h"
+#include "ui/welcome.h"
 #include "ui/window_dialogs.h"
 
 namespace {
@@ -120,6 +122,7 @@ int main(int argc, char* argv[]) {
     mainForm.setAssetSources(programAssetSources(programFolder));
     TWindowDialogs dialogs(settings, &mainForm);
     TskDataModule skDataModule(TSessionServices{mainForm, dice, options, dialogs});
+    TComputerGame computerGame(skDataModule, settings);
     TSessionCore& session = skDataModule.core();
     dialogs.attach(session);
     mainForm.setSettings(&settings);
@@ -153,6 +156,14 @@ int main(int argc, char* argv[]) {
     };
     dialogs.playSound = [&mainForm](const std::string& name) { mainForm.playSound(name, false); };
     dialogs.quitProgram = [&mainForm] { mainForm.quitProgram(); };
+    dialogs.beginComputerMatch = [&computerGame](const TCharacterRows& rows) {
+        computerGame.begin(rows);
+    };
+    dialogs.endComputerMatch = [&computerGame] { computerGame.end(); };
+    dialogs.welcome().onSkillChosen = [&computerGame](const std::string& skill) {
+        computerGame.setSkill(skill);
+    };
+    computerGame.onFailure = [&dialogs](const std::string& text) { dialogs.showError(text, true); };
     dialogs.endProgram = [](int status) { std::exit(status); };
 
     // The main window's first showing: the settings file, the command line, the splash timer.
@@ -166,6 +177,7 @@ int main(int argc, char* argv[]) {
                                  toQt(std::string(readOnlySettingsWarning)));
         }
         options = loadOptions(settings);
+        dialogs.welcome().setComputerSkill(computerGame.skill());
         mainForm.optionsLoaded();
         session.setConnectionMode(command.line.connectionMode);
         session.messengerAddress = command.line.messengerAddress;

@@ -1,8 +1,10 @@
 #include "ui/welcome.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
@@ -81,11 +83,13 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
     placeBevel(*this, 13, 76, 304);
     placeBevel(*this, 13, 273, 304);
 
-    // The computer opponent comes later: its button and both labels stay disabled.
     computerSkill_ = findChild<QLabel*>(QStringLiteral("computerBtnSubLabel"));
-    computerBtn_->setEnabled(false);
-    findChild<QLabel*>(QStringLiteral("computerBtnLabel"))->setEnabled(false);
-    computerSkill_->setEnabled(false);
+    computerSkill_->setCursor(Qt::PointingHandCursor);
+    computerSkill_->setToolTip(QStringLiteral("Click to change the computer's skill"));
+    computerSkill_->installEventFilter(this);
+    computerBtn_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(computerBtn_, &QWidget::customContextMenuRequested, this, &TWelcomeDlg::chooseSkill);
+    connect(computerBtn_, &QPushButton::clicked, this, &TWelcomeDlg::computerBtnClick);
 
     connect(help, &QPushButton::clicked, this, &TWelcomeDlg::helpBtnClick);
     connect(host, &QPushButton::clicked, this, &TWelcomeDlg::hostBtnClick);
@@ -127,6 +131,48 @@ void TWelcomeDlg::helpBtnClick() {
     }
 }
 
+void TWelcomeDlg::computerBtnClick() {
+    if (onComputer && !choosing_) {
+        choosing_ = true;
+        onComputer();
+        choosing_ = false;
+    }
+}
+
+void TWelcomeDlg::setComputerSkill(const std::string& skill) {
+    skill_ = skill;
+    computerSkill_->setText(QStringLiteral("Computer's skill:  ") + QString::fromStdString(skill));
+    computerSkill_->adjustSize();
+}
+
+void TWelcomeDlg::chooseSkill() {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("skillMenu"));
+    auto* group = new QActionGroup(&menu);
+    for (const char* name : {"Novice", "Average", "Expert"}) {
+        QAction* a = menu.addAction(QStringLiteral("&") + QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(skill_ == name);
+        a->setData(QString::fromLatin1(name));
+        group->addAction(a);
+    }
+    const QAction* chosen =
+        menu.exec(computerSkill_->mapToGlobal(QPoint(0, computerSkill_->height())));
+    if (!chosen)
+        return;
+    setComputerSkill(chosen->data().toString().toStdString());
+    if (onSkillChosen)
+        onSkillChosen(skill_);
+}
+
+bool TWelcomeDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == computerSkill_ && event->type() == QEvent::MouseButtonRelease) {
+        chooseSkill();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TWelcomeDlg::hostBtnClick() {
     if (onHost && !choosing_) {
         choosing_ = true;
@@ -159,6 +205,12 @@ void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_W:
         if (plain) {
             helpBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_P:
+        if (plain) {
+            computerBtnClick();
             return;
         }
         break;

@@ -3,13 +3,15 @@
 #include <QDialog>
 
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
 
 namespace sk {
 
-// "Welcome to Skirmark": help, the computer opponent (not offered yet), host, join and quit.
+// "Welcome to Skirmark": help, a match against the computer (at the skill its label shows,
+// changed by clicking the label), host, join and quit.
 // Its result: Yes (6) when a connection was made, Abort (3) for Quit, Cancel (2) when it is
 // closed from the system.
 class TWelcomeDlg : public QDialog {
@@ -19,7 +21,10 @@ public:
 
     // What the buttons do; the welcome flow fills them.
     std::function<void()> onHelp;
+    std::function<void()> onComputer;
     std::function<void()> onHost;
+    // A skill chosen from the label's menu ("Novice", "Average" or "Expert").
+    std::function<void(const std::string&)> onSkillChosen;
     std::function<void()> onJoin;
     // Run when the dialog is shown, after it is centred (the session's dialog timer, tag 1).
     std::function<void()> onShown;
@@ -27,7 +32,12 @@ public:
     QWidget* mainWindow = nullptr;
 
     void helpBtnClick();
+    void computerBtnClick();
     void hostBtnClick();
+    // The skill the label shows: "Computer's skill:  " and its name.
+    void setComputerSkill(const std::string& skill);
+    // The label's menu of the three skills, at the label.
+    void chooseSkill();
     void joinBtnClick();
     void quitBtnClick();
     // Before each showing.
@@ -41,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* addChoice(const QString& name, int y, const QString& caption,
@@ -49,6 +60,7 @@ private:
 
     QPushButton* computerBtn_ = nullptr;
     QLabel* computerSkill_ = nullptr;
+    std::string skill_ = "Average";
     bool choosing_ = false; // a chain of dialogs opened by a button is under way
 };
 

@@ -12,6 +12,7 @@
 #include "session/session_core.h"
 #include "session/settings/connection_flow.h"
 #include "session/settings/host_table.h"
+#include "session/settings/options.h"
 #include "ui/Char2Dlg.h"
 #include "ui/connectionStatus.h"
 #include "ui/console.h"
@@ -43,6 +44,7 @@ TWindowDialogs::TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow)
     host_->mainWindow = mainWindow;
     join_->mainWindow = mainWindow;
     welcome_->onHelp = [this] { help_->showPage("introTabSheet"); };
+    welcome_->onComputer = [this] { computerChosen(); };
     welcome_->onHost = [this] { hostChosen(); };
     welcome_->onJoin = [this] { joinChosen(); };
     characters_->onTips = [this] { help_->showPage("charTabSheet"); };
@@ -107,6 +109,9 @@ void TWindowDialogs::showWelcome() {
     if (welcomeOpen_ || !session_) {
         return;
     }
+    if (session_->connectionMode() != connection_mode::hostAgain) {
+        endComputerSeries(); // back from a match against the computer, not for a rematch
+    }
     welcomeOpen_ = true;
     welcome_->resetResult();
     const int result = welcome_->exec();
@@ -158,6 +163,21 @@ void TWindowDialogs::centreMainOverWelcome() {
                       std::max(0, w.top() + w.height() / 2 - m.height() / 2));
 }
 
+// Play Against The Computer: the character dialog, then straight to the match; the
+// session hosts and the computer's copy joins it in this process.
+void TWindowDialogs::computerChosen() {
+    centreMainOverWelcome();
+    computerMatch_ = true;
+    session_->setConnectionMode(connection_mode::host);
+    chooseAndConnect(true);
+}
+
+void TWindowDialogs::endComputerSeries() {
+    if (std::exchange(computerMatch_, false) && endComputerMatch) {
+        endComputerMatch();
+    }
+}
+
 void TWindowDialogs::hostChosen() {
     centreMainOverWelcome();
     session_->setConnectionMode(flow::afterHostChosen(session_->connectionMode()));
@@ -175,9 +195,14 @@ void TWindowDialogs::joinChosen() {
 void TWindowDialogs::chooseAndConnect(bool hosting) {
     characters_->setResult(0);
     if (characters_->exec() != dialog_results::ok) {
+        endComputerSeries();
         return;
     }
-    if (!flow::skipsHostOrJoinDialog(session_->connectionMode())) {
+    if (computerMatch_) {
+        if (beginComputerMatch) {
+            beginComputerMatch(characters_->rows());
+        }
+    } else if (!flow::skipsHostOrJoinDialog(session_->connectionMode())) {
         QDialog& settingsDialog = hosting ? static_cast<QDialog&>(*host_) : *join_;
         settingsDialog.setResult(0);
         if (settingsDialog.exec() != dialog_results::ok) {
@@ -187,6 +212,8 @@ void TWindowDialogs::chooseAndConnect(bool hosting) {
     connection_->setResult(0);
     if (connection_->exec() == dialog_results::yes) {
         welcome_->done(dialog_results::yes);
+    } else {
+        endComputerSeries();
     }
 }
 
@@ -196,6 +223,11 @@ TConnectionRequest TWindowDialogs::connectionRequest() const {
     TConnectionRequest request;
     const bool hosting = flow::hostingMode(session_->connectionMode());
     request.playerName = hosting ? host_->playerName() : join_->playerName();
+    if (computerMatch_) {
+        // No host dialog on the way: the name it would show.
+        const std::string stored = loadYourName(settings_);
+        request.playerName = stored.empty() ? std::string("Player") : stored;
+    }
     request.port = hosting ? host_->port() : join_->port();
     request.address = hosting ? std::string() : join_->address();
     request.rows = characters_->rows();

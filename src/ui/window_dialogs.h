@@ -55,6 +55,10 @@ public:
     std::function<void()> onPlayStarted;               // after startPlay, the game exists
     std::function<void(int status)> endProgram;        // after a fatal message
     std::function<void(const std::string&)> playSound; // without waiting
+    // A match against the computer: its copy for the user's characters (at the first match
+    // and again before each rematch), and its end when the series is over.
+    std::function<void(const TCharacterRows&)> beginComputerMatch;
+    std::function<void()> endComputerMatch;
 
     // The welcome flow: shows the welcome dialog modally and acts on its result.
     void showWelcome();
@@ -80,6 +84,8 @@ public:
     void fatalError(const std::string& text, bool beep) override;
 
 private:
+    void computerChosen();
+    void endComputerSeries();
     void hostChosen();
     void joinChosen();
     void chooseAndConnect(bool hosting);
@@ -99,6 +105,7 @@ private:
     std::unique_ptr<TsummaryDlg> summary_;
     std::unique_ptr<TconnectionDlg> connection_;
     std::unique_ptr<TmoveAlertDlg> moveAlert_;
+    bool computerMatch_ = false; // the user plays the computer, not a peer
     bool welcomeOpen_ = false;
     bool welcomeQueued_ = false;
     bool summaryReports_ = true; // false while the summary is closed without a result

@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -78,13 +81,40 @@ private slots:
                    });
     }
 
-    void computerChoiceIsShownDisabled() {
+    void computerChoiceShowsItsSkill() {
         TWelcomeDlg dlg;
-        QVERIFY(!dlg.computerButton()->isEnabled());
-        QVERIFY(!dlg.computerSkillLabel()->isEnabled());
+        QVERIFY(dlg.computerButton()->isEnabled());
+        QVERIFY(dlg.computerSkillLabel()->isEnabled());
         QCOMPARE(dlg.computerSkillLabel()->text(), QString("Computer's skill:  Average"));
+        dlg.setComputerSkill("Expert");
+        QCOMPARE(dlg.computerSkillLabel()->text(), QString("Computer's skill:  Expert"));
         QCOMPARE(dlg.windowTitle(), QString("Welcome to Skirmark"));
         QVERIFY(dlg.findChild<QPushButton*>("hostBtn")->isDefault());
+        // The button and P both start the match against the computer.
+        int chosen = 0;
+        dlg.onComputer = [&] { ++chosen; };
+        dlg.show();
+        QTest::mouseClick(dlg.computerButton(), Qt::LeftButton);
+        QTest::keyClick(&dlg, Qt::Key_P);
+        QCOMPARE(chosen, 2);
+    }
+
+    // A click on the skill label offers the three skills; the one chosen is shown and told.
+    void theSkillIsChosenFromTheLabelsMenu() {
+        TWelcomeDlg dlg;
+        std::string told;
+        dlg.onSkillChosen = [&](const std::string& skill) { told = skill; };
+        dlg.show();
+        QTimer::singleShot(100, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 3);
+            QVERIFY(menu->actions()[1]->isChecked()); // Average, the default
+            QTest::keyClick(menu, Qt::Key_N); // &Novice
+        });
+        QTest::mouseClick(dlg.computerSkillLabel(), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(told), QString("Novice"));
+        QCOMPARE(dlg.computerSkillLabel()->text(), QString("Computer's skill:  Novice"));
     }
 
     // The welcome dialog goes on by itself 100 ms after it is shown in the messenger and
