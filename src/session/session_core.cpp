@@ -247,10 +247,12 @@ void TSessionCore::connectionLost() {
             break;
         case TPhase::ready:
         case TPhase::playing:
-            // Whatever the opponent sent before it left is applied first: it may decide
-            // the match.
-            if (!match_->game.incomingMessages.empty() || match_->game.processingMessage) {
+            // Whatever the opponent sent before it left is applied first, and a local action
+            // under way is finished first: either may decide the match.
+            if (!match_->game.incomingMessages.empty() || match_->game.processingMessage ||
+                match_->game.actionDepth > 0) {
                 lossPending_ = true;
+                port_.startTimer(TSessionTimer::messageQueue);
                 return;
             }
             lossDuringMatch();

@@ -28,6 +28,10 @@ namespace sk {
 
 namespace flow = connection_flow;
 
+namespace {
+constexpr int idleRetryMs = 50;
+} // namespace
+
 TWindowDialogs::TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow)
     : settings_(settings), mainWindow_(mainWindow) {
     help_ = std::make_unique<ThelpWindow>(mainWindow);
@@ -99,10 +103,18 @@ void TWindowDialogs::runWelcome() {
         return;
     }
     welcomeQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        welcomeQueued_ = false;
-        showWelcome();
-    });
+    QTimer::singleShot(0, this, &TWindowDialogs::openWelcomeWhenIdle);
+}
+
+// A pause of the game (the hourglass) runs a loop of its own; the welcome dialog waits for
+// it to end, so that it opens from the program's own loop and not inside the pause.
+void TWindowDialogs::openWelcomeWhenIdle() {
+    if (QApplication::overrideCursor() != nullptr) {
+        QTimer::singleShot(idleRetryMs, this, &TWindowDialogs::openWelcomeWhenIdle);
+        return;
+    }
+    welcomeQueued_ = false;
+    showWelcome();
 }
 
 void TWindowDialogs::showWelcome() {

@@ -86,6 +86,7 @@ public:
 private:
     void computerChosen();
     void endComputerSeries();
+    void openWelcomeWhenIdle();
     void hostChosen();
     void joinChosen();
     void chooseAndConnect(bool hosting);

@@ -207,3 +207,42 @@ TEST(MatchQueue, NothingIsAppliedInsideALocalAction) {
 
 } // namespace
 } // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// The opponent may leave while this copy is still inside the action that decides the match:
+// the loss is taken up only once the action is over, when the game knows its outcome.
+TEST(MatchQueue, ALossInsideALocalActionWaitsForItsEnd) {
+    TRawServer host;
+    TRawEnd* link = nullptr;
+    host.onAccept = [&link](TRawEnd& end) {
+        link = &end;
+        end.onReceive = [](TRawEnd& e) {
+            if (e.received == "cv~SK~1.0.2~^") {
+                e.write("rv~1~1.0.2~Ann~^ap~Ann~1~0~1~Bo~0~none~0~none~0~none~"
+                        "Dee~0~1~1~Kay~0~none~0~none~0~none~^sp~0~^gn~~^");
+            }
+        };
+    };
+    TPeer joiner(joinOptions("Dee", rows({{1, "Kay"}}), host.port()), quickKnobs(false));
+    joiner.start();
+    TSessionCore& core = joiner.peer->session().core();
+    const auto turn = [&core] {
+        int number = -1;
+        core.withGame([&number](TGame& g) { number = g.turnNumber; });
+        return number;
+    };
+    ASSERT_TRUE(waitFor([&] { return turn() == 1 && link != nullptr; }));
+    core.withGame([](TGame& g) { ++g.actionDepth; });
+    link->close();
+    EXPECT_FALSE(waitFor([&] { return !joiner.err.str().empty(); }, 400));
+    EXPECT_NE(core.game(), nullptr);
+    core.withGame([](TGame& g) { --g.actionDepth; });
+    EXPECT_TRUE(waitFor([&] { return joiner.peer->finished(); }));
+    EXPECT_EQ(joiner.err.str(),
+              "Your connection to Ann has been lost.\n\nThis match cannot be continued.\n");
+}
+
+} // namespace
+} // namespace sk::test
