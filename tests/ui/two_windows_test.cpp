@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,10 +84,12 @@ public:
             break;
         }
         ++clicks;
+        ++kinds[static_cast<int>(c.control)];
     }
 
     std::vector<std::string> errors;
     int clicks = 0;
+    std::map<int, int> kinds; // clicks by control
 
 private:
     static QString moveButtonName(int dx, int dy) {
@@ -147,12 +150,17 @@ private slots:
 
 void TwoWindowsTest::wholeMatchesStayInStep_data() {
     QTest::addColumn<quint64>("seed");
-    for (quint64 seed : {3ULL, 11ULL, 29ULL, 47ULL})
-        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    QTest::addColumn<bool>("aimsAtSquares"); // a Fireball square or a Teleport is clicked
+    QTest::newRow("seed 3") << 3ULL << false;
+    QTest::newRow("seed 6") << 6ULL << true;
+    QTest::newRow("seed 12") << 12ULL << true;
+    QTest::newRow("seed 30") << 30ULL << true;
+    QTest::newRow("seed 47") << 47ULL << false;
 }
 
 void TwoWindowsTest::wholeMatchesStayInStep() {
     QFETCH(quint64, seed);
+    QFETCH(bool, aimsAtSquares);
     TMatchSetup setup = randomSetup(seed);
     setup.deliverInEvents = false;
     std::vector<TClickedWindow*> windows;
@@ -169,6 +177,12 @@ void TwoWindowsTest::wholeMatchesStayInStep() {
         QVERIFY2(w->errors.empty(), w->errors.empty() ? "" : w->errors.front().c_str());
     QVERIFY(windows[0]->clicks + windows[1]->clicks == result.actions);
     QVERIFY(result.actions > 10);
+    int squareClicks = 0;
+    for (TClickedWindow* w : windows)
+        squareClicks += w->kinds[static_cast<int>(TUserClick::TControl::squareTarget)] +
+                        w->kinds[static_cast<int>(TUserClick::TControl::boardOverlay)];
+    if (aimsAtSquares)
+        QVERIFY(squareClicks > 0);
     // The same match through headless displays ends in the same state.
     TMatchSetup headless = randomSetup(seed);
     headless.deliverInEvents = false;
