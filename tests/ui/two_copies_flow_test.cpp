@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,9 +40,13 @@ void writeStandInAssets(const QString& folder) {
     }
 }
 
-// A port the host dialog takes (four digits) that nothing listens on.
+// A port the host dialog takes (four digits) that nothing listens on. The search starts at
+// a random place, so that runs of this test in other build folders at the same time are
+// unlikely to meet on one port.
 quint16 freePort() {
-    for (quint16 port = 9730; port < 9800; ++port) {
+    const int offset = static_cast<int>(QRandomGenerator::global()->bounded(7999));
+    for (int i = 0; i < 1000; ++i) {
+        const auto port = static_cast<quint16>(2000 + (offset + i * 7) % 7999);
         QTcpServer probe;
         if (probe.listen(QHostAddress::Any, port)) {
             return port;
