@@ -3,6 +3,7 @@
 // the welcome flow begins.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -114,6 +115,8 @@ int main(int argc, char* argv[]) {
     if (!assetsUsable(programFolder)) {
         return EXIT_FAILURE;
     }
+    QApplication::setWindowIcon(
+        QIcon(toQt(TAssetLocator(programFolder).picturePath(windowPictures::appIcon))));
 
     TOptions options;
     TSettingsStore settings;

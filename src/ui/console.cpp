@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -117,6 +118,14 @@ void TconsoleWindow::saveAs() {
     if (!saveTo(path)) {
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The console could not be saved to:\n%1").arg(path));
+    }
+}
+
+void TconsoleWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(*this);
     }
 }
 

@@ -30,12 +30,14 @@ public:
     void saveAs();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     QPlainTextEdit* receiveMemo_ = nullptr;
     QPlainTextEdit* sendMemo_ = nullptr;
     QPlainTextEdit* debugMemo_ = nullptr;
+    bool placed_ = false; // centred on the screen at its first showing
 };
 
 } // namespace sk

@@ -1,5 +1,6 @@
 #include "ui/dialog_support.h"
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 
+#include "ui/assets/asset_catalogue.h"
+#include "ui/assets/asset_locator.h"
 #include "ui/plain_text.h"
 
 namespace sk {
@@ -104,8 +107,17 @@ QWidget* placeBevel(QWidget& parent, int x, int y, int w) {
 }
 
 QPixmap graphicsPicture(const QString& fileName) {
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/skGraphics"));
-    return QPixmap(folder.filePath(fileName));
+    const TAssetLocator locator(fromQt(QCoreApplication::applicationDirPath()));
+    if (!locator.found()) {
+        return {};
+    }
+    QPixmap picture(toQt(locator.picturePath(fromQt(fileName))));
+    // The pictures' background colour is left out when they are drawn.
+    if (!picture.isNull()) {
+        picture.setMask(
+            picture.createMaskFromColor(QColor(QRgb(kTransparentRgb)), Qt::MaskInColor));
+    }
+    return picture;
 }
 
 QString boxText(const std::string& text) {

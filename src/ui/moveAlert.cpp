@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "session/session_dialogs.h"
+#include "ui/assets/asset_catalogue.h"
 #include "ui/dialog_support.h"
 
 namespace sk {
@@ -16,7 +17,7 @@ namespace {
 
 // The warning picture from the graphics folder, or a drawn one while it is missing.
 QPixmap warningPicture() {
-    QPixmap picture = graphicsPicture(QStringLiteral("warning.bmp"));
+    QPixmap picture = graphicsPicture(QString::fromLatin1(windowPictures::warning));
     if (!picture.isNull()) {
         return picture;
     }

@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "session/session_dialogs.h"
+#include "ui/assets/asset_catalogue.h"
 #include "ui/dialog_support.h"
 #include "ui/plain_text.h"
 
@@ -150,7 +151,7 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     sendLabel->setBuddy(sendTextField_);
     sendBtn_ = placeButton(*this, QString(), QStringLiteral("sendBtn"), 240, 305, 23, 22,
                            QStringLiteral("Send the message to your opponent."));
-    const QPixmap sendPicture = graphicsPicture(QStringLiteral("sendBtn.bmp"));
+    const QPixmap sendPicture = graphicsPicture(QString::fromLatin1(windowPictures::sendButton));
     if (sendPicture.isNull()) {
         sendBtn_->setText(QStringLiteral(">"));
     } else {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "session/session_dialogs.h"
+#include "ui/assets/asset_catalogue.h"
 #include "ui/dialog_support.h"
 
 namespace sk {
@@ -47,8 +48,25 @@ private:
 
 // The square picture of a button, or a plain face in its colour while the picture is
 // missing (a build without the pictures).
+// The picture of each choice in the graphics folder.
+const char* welcomePictureOf(const QString& button) {
+    if (button == QLatin1String("helpBtn")) {
+        return windowPictures::welcomeHelp;
+    }
+    if (button == QLatin1String("computerBtn")) {
+        return windowPictures::welcomeComputer;
+    }
+    if (button == QLatin1String("hostBtn")) {
+        return windowPictures::welcomeHost;
+    }
+    if (button == QLatin1String("joinBtn")) {
+        return windowPictures::welcomeJoin;
+    }
+    return windowPictures::welcomeQuit;
+}
+
 QIcon choiceIcon(const QString& name, const QColor& colour) {
-    const QPixmap picture = graphicsPicture(name + QStringLiteral(".bmp"));
+    const QPixmap picture = graphicsPicture(QString::fromLatin1(welcomePictureOf(name)));
     if (!picture.isNull()) {
         return QIcon(picture);
     }
