@@ -28,6 +28,7 @@
 #include "ui/assets_source.h"
 #include "ui/autoplay.h"
 #include "ui/autoplay_options.h"
+#include "ui/board_widget.h"
 #include "ui/computer_game.h"
 #include "ui/console.h"
 #include "ui/help.h"
@@ -136,6 +137,10 @@ int main(int argc, char* argv[]) {
         applyPace(command.autoplay.options.pace, mainForm, skDataModule);
         autoplay = std::make_unique<TAutoplay>(mainForm, mainForm.model(), session,
                                                command.autoplay.options, std::cerr);
+        autoplay->flightShown = [&mainForm] {
+            const auto* board = mainForm.findChild<TBoardWidget*>();
+            return board != nullptr && board->flightShown();
+        };
     }
     TMainFormHooks& hooks = mainForm.hooks;
     hooks.confirmMultipleMove = [&dialogs] { return dialogs.moveAlert().confirmMove(); };

@@ -312,10 +312,16 @@ void TAutoplay::play() {
         return; // the other side's turn, or this side's not yet begun
     }
     shoot(QStringLiteral("first-turn"), window_.centralWidget());
-    const bool aiming = model_.boardOverlay.enabled ||
-                        std::any_of(model_.squareTargets.begin(), model_.squareTargets.end(),
-                                    [](const TSquareTarget& t) { return t.enabled; });
-    if (aiming || model_.promptColour == TPromptColour::yellow)
+    // A spell waiting for its target shows it in yellow: glyph frames or square bevels.
+    const bool aiming =
+        std::any_of(model_.squareTargets.begin(), model_.squareTargets.end(),
+                    [](const TSquareTarget& t) { return t.enabled; }) ||
+        std::any_of(model_.glyphs.begin(), model_.glyphs.end(), [](const auto& side) {
+            return std::any_of(side.begin(), side.end(), [](const TGlyph& g) {
+                return g.visible && !g.parked() && g.frame == colours::yellow;
+            });
+        });
+    if (aiming)
         shoot(QStringLiteral("spell-target"), window_.centralWidget());
     if (idle_.elapsed() < thinkMs())
         return;

@@ -2,6 +2,8 @@
 # Builds the Debian package with CPack, checks its control fields and its file list, unpacks
 # it into a temporary root and starts the programs from there.
 set -euo pipefail
+# Under the sanitizers: the system libraries' own leaks are not the game's.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 build=${1:?usage: deb_package.sh BUILD-FOLDER}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +18,7 @@ deb=$(ls "$work"/pkg/skirmark_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
-for lib in libc6 libstdc++6 libqt6core6 libqt6network6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6network6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
     grep -Fqx "$lib" <<<"$names" || fail "Depends lacks $lib"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
@@ -51,4 +53,46 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.skirmark.Skirmark.m
 
 version=$("$root/usr/bin/skirmark-bot" --version)
 [ "$version" = "skirmark-bot 1.0.2" ] || fail "skirmark-bot --version printed '$version'"
+version=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/skirmark" --version)
+[ "$version" = "skirmark 1.0.2" ] || fail "skirmark --version printed '$version'"
+
+# One autoplay match against skirmark-bot, the installed window run by a user who cannot
+# write to the program's folder: it finds its pictures and sounds in /usr/share/skirmark and
+# keeps its settings in that user's configuration folder.
+chmod -R a+rX "$work"
+home=$work/home
+mkdir -p "$home"
+chown nobody "$home"
+port=""
+for p in $(seq 7700 7799); do
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then port=$p; break; fi
+done
+[ -n "$port" ] || fail "no free port"
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${as_user[@]}" env HOME="$home" XDG_CONFIG_HOME= XDG_RUNTIME_DIR= QT_QPA_PLATFORM=offscreen \
+    SKIRMARK_AUTOPLAY_PACE=0.02 SKIRMARK_AUTOPLAY_PORT="$port" \
+    timeout 600 "$root/usr/bin/skirmark" /SERVER --autoplay --autoplay-games 1 \
+    >"$work/window.log" 2>&1 &
+window=$!
+"$root/usr/bin/skirmark-bot" --join 127.0.0.1 --port "$port" --name Bot --tick 10 \
+    --connect-timeout 30 >"$work/bot.log" 2>&1 &
+bot=$!
+window_status=0 bot_status=0
+wait "$window" || window_status=$?
+wait "$bot" || bot_status=$?
+if [ "$window_status" -ne 0 ] || [ "$bot_status" -ne 0 ]; then
+    tail -n 20 "$work/window.log" "$work/bot.log"
+    fail "the installed window exited $window_status, the bot $bot_status"
+fi
+grep "^autoplay: match 1: " "$work/window.log" || fail "the installed window played no match"
+if grep -q "^autoplay: message box" "$work/window.log"; then
+    fail "the installed window showed a message box: $(grep -m1 '^autoplay: message box' "$work/window.log")"
+fi
+if [ "$(id -u)" -eq 0 ]; then
+    ini=$home/.config/skirmark/skirmark.ini
+    [ -f "$ini" ] || fail "the settings were not kept in the user's configuration folder"
+    grep -q "^Class=1" "$ini" || fail "the character settings were not saved in $ini"
+    [ ! -e "$root/usr/bin/skirmark.ini" ] || fail "settings were written beside the program"
+fi
 echo "package $(basename "$deb") installs and starts"

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The real sound path. A window (hosting, --autoplay, "Play &Sound Effects" on) plays the
+# first moments of a match against skirmark-bot:
+#  1. with a PulseAudio server of its own whose only sink is a null sink: what the sink's
+#     monitor records is not silent, and the sound heard lasts as long as the wave file
+#     played (only "newGame" is left audible, so the recording holds exactly one file);
+#  2. with no sound server at all ("no device"): the game still paces itself, every flight
+#     lasting the 1000 ms that stand in for a sound's length.
+#
+#   real_sound.sh PROGRAM SKIRMARK-BOT
+set -uo pipefail
+# Under the sanitizers: the system libraries' own leaks are not the game's.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+here=$(dirname "$0")
+program=$(realpath "${1:?usage: real_sound.sh PROGRAM SKIRMARK-BOT}")
+bot=$(realpath "${2:?usage: real_sound.sh PROGRAM SKIRMARK-BOT}")
+. "$here/xvfb.sh"
+work=$(mktemp -d)
+pids=()
+pulse_runtime=""
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    if [ -n "$pulse_runtime" ]; then
+        XDG_RUNTIME_DIR=$pulse_runtime HOME=$work/home pulseaudio -k 2>/dev/null || true
+    fi
+    stop_xvfb
+    [ -n "${KEEP:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    for f in "$work"/*.log; do
+        echo "--- $(basename "$f") (last lines)"
+        tail -n 20 "$f"
+    done
+    exit 1
+}
+
+start_xvfb "$work/xvfb.log" || fail "could not start Xvfb"
+export QT_QPA_PLATFORM=xcb HOME=$work/home
+mkdir -p "$HOME"
+sounds=$(dirname "$program")/skSounds
+[ -d "$sounds" ] || sounds=$(dirname "$program")/../share/skirmark/skSounds
+[ -d "$sounds/newGame" ] || fail "no sound folder newGame in $sounds"
+
+free_port() {
+    local p
+    for p in $(seq 7600 7699); do
+        if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then echo "$p"; return 0; fi
+    done
+    return 1
+}
+
+# Starts the window and the bot; waits until the log shows LINE (a regular expression).
+play_until() { # label sounds-folder pace line seconds
+    local label=$1 dir=$work/$1 port
+    bash "$here/../../scripts/stage_copy.sh" "$program" "$dir" True
+    ln -sfn "$2" "$dir/share/skirmark/skSounds"
+    port=$(free_port) || fail "no free port"
+    SKIRMARK_AUTOPLAY_PACE=$3 SKIRMARK_AUTOPLAY_PORT=$port SKIRMARK_AUTOPLAY_SHOTS=$dir/shots \
+        "$dir/bin/skirmark" /SERVER --autoplay --autoplay-games 1 >"$work/$label.log" 2>&1 &
+    pids+=($!)
+    "$bot" --join 127.0.0.1 --port "$port" --name Bot --seed 3 --connect-timeout 30 \
+        >"$work/$label-bot.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq $(($5 * 10))); do
+        grep -Eq "$4" "$work/$label.log" && return 0
+        sleep 0.1
+    done
+    fail "$label: the window never logged '$4'"
+}
+stop_players() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    pids=()
+}
+
+# 1. A sound server with a null sink, in a runtime folder of its own (mode 0700, as
+# PulseAudio demands; it also runs as root then, with a warning).
+pulse_runtime=$work/pulse-runtime
+mkdir -m 700 "$pulse_runtime"
+export XDG_RUNTIME_DIR=$pulse_runtime
+pulseaudio -D --exit-idle-time=-1 --load=module-null-sink --log-target=file:"$work/pulse.log" ||
+    fail "pulseaudio did not start"
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl list short sinks | grep -q null || fail "the null sink is missing"
+
+# Only the match's first sound, "newGame", is left to hear: every other folder is empty,
+# which the game waits for in silence.
+quiet=$work/sounds
+(cd "$sounds" && find . -type d) | while read -r d; do mkdir -p "$quiet/$d"; done
+newgame=$(find "$sounds" -maxdepth 1 -iname newGame)
+cp "$newgame"/*.wav "$quiet/$(basename "$newgame")/"
+
+parec -d null.monitor --file-format=wav "$work/sink.wav" &
+parec_pid=$!
+pids+=("$parec_pid")
+sleep 0.3
+play_until sink "$quiet" 1 "screenshot .*-(first|opponent)-turn" 90
+sleep 1.5
+stop_players
+python3 "$here/audible_span.py" "$work/sink.wav" "$quiet"/*/*.wav >"$work/spans.txt"
+cat "$work/spans.txt"
+read -r _ _ heard peak < <(head -n 1 "$work/spans.txt")
+[ "$heard" -gt 0 ] || fail "the sink's monitor recorded only silence (peak $peak)"
+# The recording must match one variant of the sound: as long as it to within a few windows
+# of 5 ms, except that Qt's sound effect stops its audio stream once the last data is
+# written, so up to the stream's buffer (measured: about 150 ms) of the end goes unheard.
+matched=""
+while read -r file header span _; do
+    if [ $((heard - span)) -le 40 ] && [ $((span - heard)) -le 250 ]; then
+        matched="$(basename "$file") ($header ms, ${span} ms audible)"
+    fi
+done < <(tail -n +2 "$work/spans.txt")
+[ -n "$matched" ] || fail "the sink heard ${heard} ms of sound; no newGame file is that long"
+echo "the sink heard ${heard} ms: $matched"
+XDG_RUNTIME_DIR=$pulse_runtime pulseaudio -k 2>/dev/null
+pulse_runtime=""
+
+# 2. No sound server: the game paces itself, 1000 ms for every sound it waits for or flies by.
+export XDG_RUNTIME_DIR=$work/no-sound-runtime PULSE_SERVER=unix:$work/no-server
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+play_until nodevice "$sounds" 0.5 "^autoplay: flight [0-9]+ ms" 240
+stop_players
+grep "^autoplay: flight" "$work/nodevice.log"
+if grep "^autoplay: flight" "$work/nodevice.log" | grep -vq "sound 1000 ms"; then
+    fail "with no sound device a flight took its length from a sound file"
+fi
+flight=$(sed -n 's/^autoplay: flight \([0-9]*\) ms.*/\1/p' "$work/nodevice.log" | head -n 1)
+# At pace 0.5 the 1000 ms stand-in becomes 500 ms of flight.
+[ "$flight" -ge 400 ] || fail "with no sound device the first flight lasted only $flight ms"
+echo "no device: the first flight lasted $flight ms at pace 0.5"
