@@ -48,16 +48,32 @@ void TController::endActionReleased(bool ctrl) {
     game_.localPlayer->selectNextCharacter();
 }
 
+namespace {
+
+// Whether the weapon button is offered to the character: only before it has begun anything
+// this turn, a fighter only before its first step. A click that reaches the handler
+// otherwise (one the window held while a sound played, say) must not fight after a move.
+bool weaponOffered(TCharacter& c) {
+    if (c.actionState != actions::choosing)
+        return false;
+    TFighter* f = c.asFighter();
+    if (f && f->movesLeft != f->moveRange)
+        return false;
+    return c.hasFoeToFight() || (f && f->anyFoeInRange(f->missileWeapon->weaponRange));
+}
+
+} // namespace
+
 void TController::weaponBtnClick() {
     TActionScope scope(game_);
     if (!scope)
         return;
+    TCharacter* c = selected();
+    if (!c || !weaponOffered(*c))
+        return;
     TDisplay& d = game_.display();
     d.setWeaponButton(false);
     d.setSpellButton(false);
-    TCharacter* c = selected();
-    if (!c)
-        return;
     if (c->hasFoeToFight())
         c->fight();
     else if (TFighter* f = c->asFighter())

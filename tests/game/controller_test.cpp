@@ -104,6 +104,34 @@ TEST(Controller, EndWithCtrlKillsTheCharacterOnThisCopyOnly) {
     EXPECT_TRUE(tor.alive());
 }
 
+// The weapon is offered only before a character has begun anything; a click that still
+// reaches the handler after a step (the window may hold one while a sound plays) does
+// nothing, or the knight would move and fight in one turn.
+TEST(Controller, AWeaponClickAfterAStepDoesNothing) {
+    struct TCase {
+        const char* what;
+        int foeColumn; // Lot in the square the knight steps into, or three squares beyond it
+    };
+    for (const TCase& c : {TCase{"fight", 3}, TCase{"shot", 6}}) {
+        SCOPED_TRACE(c.what);
+        TCopy copy;
+        TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+        TCharacter& lot = copy.put(copy.joiner(), TClassCode::knight, "Lot", c.foeColumn, 4);
+        copy.game.currentPlayer = &copy.local();
+        copy.game.turnNumber = 1;
+        copy.local().startTurn();
+        TController ctl(copy.game);
+        copy.dice.push({3, 3, 3, 3});
+        ctl.moveButtonReleased(1, 0, false);
+        ASSERT_EQ(kay.square, &copy.square(3, 4));
+        copy.line.messages.clear();
+        ctl.weaponBtnClick();
+        EXPECT_TRUE(copy.line.messages.empty());
+        EXPECT_NE(lot.boardGlyph().frame, colours::red);
+        EXPECT_EQ(kay.actionState, actions::moving);
+    }
+}
+
 // A fighter that dies by Ctrl+End while aiming takes its red marks with it, and a red click
 // shoots only at a foe within the selected fighter's own reach.
 TEST(Controller, CtrlEndWhileAimingLeavesNoShotAtAFoeOutOfReach) {
