@@ -576,6 +576,10 @@ void TMainForm::EndActionBtnMouseUp(Qt::KeyboardModifiers modifiers) {
 }
 
 void TMainForm::weaponBtnClick() {
+    // A click that reaches the button after the rules disabled it (before it was drawn
+    // disabled) is no click: a character that has moved cannot fight or shoot.
+    if (!model().weaponButton.enabled)
+        return;
     withGame([](TGame& g) { TController(g).weaponBtnClick(); });
 }
 

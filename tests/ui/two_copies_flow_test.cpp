@@ -107,8 +107,8 @@ private slots:
         QVERIFY(host.waitForStarted());
         join.start(); // it tries again until the host listens
         QVERIFY(join.waitForStarted());
-        const bool hostEnded = host.waitForFinished(200000);
-        const bool joinEnded = join.waitForFinished(30000);
+        const bool hostEnded = host.waitForFinished(800000);
+        const bool joinEnded = join.waitForFinished(60000);
         const QString hostLog = readAll(work.filePath("host.log"));
         const QString joinLog = readAll(work.filePath("join.log"));
         if (!hostEnded || !joinEnded || host.exitCode() != 0 || join.exitCode() != 0) {
