@@ -181,12 +181,16 @@ void TController::squareGlassBtnClick(int tag) {
     const int row = tag % 10;
     if (!game_.hasBoard() || !TGameBoard::onBoard(column, row))
         return; // a parked button carries no square
+    // A click that arrives after the aiming ended (the window draws the buttons' new state
+    // a moment later) is stale, not a fault.
+    auto* s = aimedSpell<TFireball>(game_.currentSpell, selected(), actions::choosingSquareTarget);
+    if (!s)
+        return;
     const TBevel& b = game_.display().squareBevel(column, row);
     if (b.highlight != colours::yellow || b.shadow != colours::yellow)
         fatal("square target click - Unknown square state");
-    auto* s = aimedSpell<TFireball>(game_.currentSpell, selected(), actions::choosingSquareTarget);
     TNormalSquare& square = game_.board().square(column, row);
-    if (!s || square.characterCount() == 0)
+    if (square.characterCount() == 0)
         return;
     s->targetSquare = &square;
     s->cast();

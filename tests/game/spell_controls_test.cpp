@@ -182,6 +182,8 @@ TEST(SpellControls, SelectingAnotherCharacterClearsTheAimAndTheCurrentSpell) {
     EXPECT_EQ(copy.game.currentSpell, nullptr);
 }
 
+// While a Fireball is aimed, a square button on an unmarked square is an impossible state;
+// without an aimed spell it is only a click that came after the aiming ended.
 TEST(SpellControls, ASquareButtonOnAnUnmarkedSquareEndsTheProgram) {
     TCopy copy;
     auto& sue = copy.put<TSpellCaster>(copy.host(), TClassCode::sorceress, "Sue", 3, 3);
@@ -189,9 +191,13 @@ TEST(SpellControls, ASquareButtonOnAnUnmarkedSquareEndsTheProgram) {
     copy.beginLocalTurn();
     sue.select();
     TController ctl(copy.game);
-    ctl.squareGlassBtnClick(0); // a parked button: no square at all
+    ctl.squareGlassBtnClick(0);  // a parked button: no square at all
+    ctl.squareGlassBtnClick(77); // no spell aimed: a stale click
+    EXPECT_EQ(copy.game.currentSpell, nullptr);
+    ctl.HostileOtherSquareSpellItemClick(5);
+    ASSERT_NE(copy.game.currentSpell, nullptr);
     try {
-        ctl.squareGlassBtnClick(55);
+        ctl.squareGlassBtnClick(77);
         FAIL() << "no fatal error";
     } catch (const TFatalError& e) {
         EXPECT_STREQ(e.what(), "square target click - Unknown square state");
