@@ -23,12 +23,14 @@ done
 
 # A free port the dialogs accept (at most four digits).
 if [ -z "$port" ]; then
-    for p in $(seq 7600 7699); do
+    # From a random place, so that runs in other build folders seldom meet on one port.
+    first=$((7600 + RANDOM % 2300))
+    for p in $(seq "$first" $((first + 99))); do
         # A port is taken when something answers on it.
         if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then port=$p; break; fi
     done
 fi
-[ -n "$port" ] || { echo "two_windows.sh: no free port in 7600-7699" >&2; exit 1; }
+[ -n "$port" ] || { echo "two_windows.sh: no free port from $first" >&2; exit 1; }
 
 host_sound=False join_sound=False
 case $sound in

@@ -64,7 +64,9 @@ home=$work/home
 mkdir -p "$home"
 chown nobody "$home"
 port=""
-for p in $(seq 7700 7799); do
+# From a random place, so that runs in other build folders seldom meet on one port.
+first=$((7600 + RANDOM % 2300))
+for p in $(seq "$first" $((first + 99))); do
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then port=$p; break; fi
 done
 [ -n "$port" ] || fail "no free port"

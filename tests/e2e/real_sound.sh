@@ -46,8 +46,10 @@ sounds=$(dirname "$program")/skSounds
 [ -d "$sounds/newGame" ] || fail "no sound folder newGame in $sounds"
 
 free_port() {
-    local p
-    for p in $(seq 7600 7699); do
+    local p first
+    # From a random place, so that runs in other build folders seldom meet on one port.
+    first=$((7600 + RANDOM % 2300))
+    for p in $(seq "$first" $((first + 99))); do
         if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then echo "$p"; return 0; fi
     done
     return 1
