@@ -119,16 +119,18 @@ QWidget* TAutoplay::control(const QString& name) const {
 }
 
 void TAutoplay::tick() {
-    if (QApplication::overrideCursor() != nullptr)
-        return; // a pause of the game: a player waits for it
-    if (answerMenu())
-        return;
+    // A dialog or a message box is answered even inside a pause of the game (a box can be
+    // shown from one); a click on the board waits for the pause to end, as a player would.
     if (QWidget* modal = QApplication::activeModalWidget()) {
         answerDialog(*modal);
         return;
     }
     dialog_ = nullptr;
     steps_.clear();
+    if (QApplication::overrideCursor() != nullptr)
+        return;
+    if (answerMenu())
+        return;
     play();
 }
 
