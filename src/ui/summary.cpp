@@ -13,6 +13,7 @@
 #include "game/character.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/referee.h"
 #include "session/session_dialogs.h"
 #include "ui/assets/asset_catalogue.h"
 #include "ui/dialog_support.h"
@@ -77,6 +78,7 @@ TSummaryFacts summaryFacts(const TGame& game) {
         }
     }
     facts.localLost = game.localPlayer && game.localPlayer->status == defeatedStatus;
+    facts.luckLine = game.referee().luckLine();
     return facts;
 }
 
@@ -166,6 +168,13 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     receiveTextField_->setReadOnly(true);
     receiveTextField_->setMaxLength(maxChatChars);
     receiveTextField_->setStyleSheet(QStringLiteral("background: silver;"));
+    // Luck that fair dice would almost never give: said, never held against the match.
+    luckLabel_ = new QLabel(this);
+    luckLabel_->setObjectName(QStringLiteral("luckLabel"));
+    luckLabel_->setGeometry(8, 327, 498, 13);
+    luckLabel_->setTextFormat(Qt::PlainText);
+    luckLabel_->setStyleSheet(QStringLiteral("color: maroon;"));
+    luckLabel_->hide();
     placeBevel(*this, 5, 340, 505);
     auto* action = new TOutlinedLabel(this);
     action->setObjectName(QStringLiteral("actionLabel"));
@@ -195,6 +204,8 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
 
 void TsummaryDlg::prepare(const TSummaryFacts& facts) {
     facts_ = facts;
+    showPlainText(*luckLabel_, facts.luckLine);
+    luckLabel_->setVisible(!facts.luckLine.empty());
     setResult(0);
 }
 

@@ -35,6 +35,7 @@ struct TSummaryFacts {
     std::array<TSummarySide, 2> sides; // the game's first and second player
     int localSide = 0;
     bool localLost = false;
+    std::string luckLine; // "Bob's dice were improbably lucky this match", or empty
 };
 
 TSummaryFacts summaryFacts(const TGame& game);
@@ -89,6 +90,7 @@ private:
     QLabel* receiveLabel_ = nullptr;
     QLineEdit* receiveTextField_ = nullptr;
     QLabel* actionLabel_ = nullptr;
+    QLabel* luckLabel_ = nullptr;
     QPushButton* requestBtn_ = nullptr;
     QPushButton* playBtn_ = nullptr;
     QPushButton* disconnectBtn_ = nullptr;

@@ -72,6 +72,21 @@ private slots:
         }
     }
 
+    // The referee's luck line shows on the summary, as plain text, only when there is one.
+    void luckLineShowsOnlyWhenThereIsOne() {
+        for (const std::string line : {"", "<i>Dee</i>'s dice were improbably lucky this match"}) {
+            TsummaryDlg dlg;
+            TSummaryFacts facts = twoSides(false);
+            facts.luckLine = line;
+            dlg.prepare(facts);
+            dlg.show();
+            auto* luck = child<QLabel>(dlg, "luckLabel");
+            QCOMPARE(luck->isVisible(), !line.empty());
+            QCOMPARE(luck->text(), QString::fromStdString(line));
+            QCOMPARE(luck->textFormat(), Qt::PlainText);
+        }
+    }
+
     void rematchStatesSetTheButtons() {
         TsummaryDlg dlg;
         std::vector<std::string> sounds;
