@@ -273,7 +273,10 @@ void TsummaryDlg::showCharacterRow(const TSummarySide& side, int index) {
     }
     for (int c = 0; c < 6; ++c) {
         QTableWidgetItem* item = grid_->item(index + 1, c);
-        const QString text = toQt(cells[static_cast<std::size_t>(c)]);
+        // The statistics break their lines with a carriage return, as the rules write them.
+        QString text = toQt(cells[static_cast<std::size_t>(c)]);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         item->setFont(
             fittedFont(grid_->font(), text, columnWidths[static_cast<std::size_t>(c)] - 6));
         item->setText(text);

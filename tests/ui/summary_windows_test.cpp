@@ -37,7 +37,7 @@ TSummaryFacts twoSides(bool localLost) {
     TSummaryFacts facts;
     facts.sides[0] = {
         "Ann",
-        {{"Bo", "Knight", 7, "3 attacks\nTotal pts. = 10\nAvg. pts. = 3", "0 attacks", "-", ""},
+        {{"Bo", "Knight", 7, "3 attacks\rTotal pts. = 10\rAvg. pts. = 3", "0 attacks", "-", ""},
          {"Cy", "Cleric", 5, "0 attacks", "-", "1 attacks\nTotal pts. = 4\nAvg. pts. = 4", ""}}};
     facts.sides[1] = {"<b>Dee</b>", {{"Eve", "Assassin", 2, "0 attacks", "0 attacks", "-", ""}}};
     facts.localSide = 0;
