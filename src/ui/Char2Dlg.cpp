@@ -292,13 +292,9 @@ void TCharacter2Dlg::reject() {
 }
 
 void TCharacter2Dlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        if (onTips) {
-            onTips();
-        }
-        return;
+    if (!helpKey(*event, onTips)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace sk

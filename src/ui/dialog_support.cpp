@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -50,6 +51,16 @@ QFont arialPx(int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+bool helpKey(const QKeyEvent& event, const std::function<void()>& onTips) {
+    if (event.key() != Qt::Key_F1) {
+        return false;
+    }
+    if (onTips) {
+        onTips();
+    }
+    return true;
 }
 
 QFont fittedFont(QFont font, const QString& text, int width) {

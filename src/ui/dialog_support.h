@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QFont;
+class QKeyEvent;
 class QPixmap;
 class QLabel;
 class QPushButton;
@@ -13,9 +15,11 @@ class QWidget;
 
 namespace sk {
 
-// Moves a dialog so that it is centred over the main window (Delphi's Position of the
-// session's centreOnMainX and centreOnMainY); without a main window it stays where it is.
+// Moves a dialog so that it is centred over the main window (the session's centreOnMainX
+// and centreOnMainY); without a main window it stays where it is.
 void centreOver(QWidget& dialog, const QWidget* mainWindow);
+// F1 in a dialog shows its help; true when the key was taken.
+bool helpKey(const QKeyEvent& event, const std::function<void()>& onTips);
 // Centres a window on its screen.
 void centreOnScreen(QWidget& window);
 

@@ -196,13 +196,9 @@ void THostDlg::reject() {
 }
 
 void THostDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        if (onTips) {
-            onTips();
-        }
-        return;
+    if (!helpKey(*event, onTips)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace sk

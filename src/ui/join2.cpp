@@ -316,7 +316,9 @@ void Tjoin2Dlg::OkBtnClick() {
     addressFieldExit();
     portField_->interpretText();
     portFieldExit();
-    hosts_.saveHosts(settings_, playerName());
+    if (!hosts_.saveHosts(settings_, playerName())) {
+        QMessageBox::information(this, windowTitle(), toQt(std::string(hostListFullText)));
+    }
     done(dialog_results::ok);
 }
 
@@ -325,13 +327,9 @@ void Tjoin2Dlg::reject() {
 }
 
 void Tjoin2Dlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        if (onTips) {
-            onTips();
-        }
-        return;
+    if (!helpKey(*event, onTips)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace sk

@@ -23,14 +23,9 @@ struct TBusyCursor {
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
-} // namespace
 
-qint64 TWaiter::now() {
-    return clock().elapsed();
-}
-
-void TWaiter::run(int ms, QEventLoop::ProcessEventsFlags flags) {
-    TBusyCursor busy;
+// Lets events run for `ms` on a timer in a local loop: no spinning.
+void sleepInLoop(int ms, QEventLoop::ProcessEventsFlags flags) {
     if (ms <= 0) {
         QCoreApplication::processEvents(flags);
         return;
@@ -42,6 +37,16 @@ void TWaiter::run(int ms, QEventLoop::ProcessEventsFlags flags) {
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(ms);
     loop.exec(flags);
+}
+} // namespace
+
+qint64 TWaiter::now() {
+    return clock().elapsed();
+}
+
+void TWaiter::run(int ms, QEventLoop::ProcessEventsFlags flags) {
+    TBusyCursor busy;
+    sleepInLoop(ms, flags);
 }
 
 void TWaiter::wait(int ms) {
@@ -58,17 +63,7 @@ void TWaiter::block(int ms) {
 
 void TWaiter::waitUntil(qint64 deadline) {
     const qint64 left = deadline - now();
-    if (left <= 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(static_cast<int>(left));
-    loop.exec();
+    sleepInLoop(left <= 0 ? 0 : static_cast<int>(left), QEventLoop::AllEvents);
 }
 
 } // namespace sk

@@ -175,72 +175,64 @@ TEST(BotSettings, WritesOnlyWhatReadsBackTheSame) {
 namespace sk::test {
 namespace {
 
-// A local action lets window events run while it sends (its "gn" goes out before the turn
-// passes on this copy): a message that arrives meanwhile waits until the action is over.
-TEST(MatchQueue, NothingIsAppliedInsideALocalAction) {
+// A joining copy against a scripted host whose answer to the version check sets up a match
+// of Ann's Bo against Dee's Kay, followed by `more`.
+class MatchQueue : public testing::Test {
+protected:
+    void join(const std::string& more) {
+        host.onAccept = [this, more](TRawEnd& end) {
+            link = &end;
+            end.onReceive = [more](TRawEnd& e) {
+                if (e.received == "cv~SK~1.0.2~^") {
+                    e.write("rv~1~1.0.2~Ann~^ap~Ann~1~0~1~Bo~0~none~0~none~0~none~"
+                            "Dee~0~1~1~Kay~0~none~0~none~0~none~^sp~0~^" +
+                            more);
+                }
+            };
+        };
+        joiner = std::make_unique<TPeer>(joinOptions("Dee", rows({{1, "Kay"}}), host.port()),
+                                         quickKnobs(false));
+        joiner->start();
+    }
+    TSessionCore& core() { return joiner->peer->session().core(); }
+    int turn() {
+        int number = -1;
+        core().withGame([&number](TGame& g) { number = g.turnNumber; });
+        return number;
+    }
+    void actionUnderWay(bool on) {
+        core().withGame([on](TGame& g) { g.actionDepth += on ? 1 : -1; });
+    }
+
     TRawServer host;
     TRawEnd* link = nullptr;
-    host.onAccept = [&link](TRawEnd& end) {
-        link = &end;
-        end.onReceive = [](TRawEnd& e) {
-            if (e.received == "cv~SK~1.0.2~^") {
-                e.write("rv~1~1.0.2~Ann~^ap~Ann~1~0~1~Bo~0~none~0~none~0~none~"
-                        "Dee~0~1~1~Kay~0~none~0~none~0~none~^sp~0~^");
-            }
-        };
-    };
-    TPeer joiner(joinOptions("Dee", rows({{1, "Kay"}}), host.port()), quickKnobs(false));
-    joiner.start();
-    TSessionCore& core = joiner.peer->session().core();
-    const auto turn = [&core] {
-        int number = -1;
-        core.withGame([&number](TGame& g) { number = g.turnNumber; });
-        return number;
-    };
+    std::unique_ptr<TPeer> joiner;
+};
+
+// A local action lets window events run while it sends (its "gn" goes out before the turn
+// passes on this copy): a message that arrives meanwhile waits until the action is over.
+TEST_F(MatchQueue, NothingIsAppliedInsideALocalAction) {
+    join("");
     ASSERT_TRUE(waitFor([&] { return turn() == 0 && link != nullptr; }));
-    core.withGame([](TGame& g) { ++g.actionDepth; });
+    actionUnderWay(true);
     link->write("gn~~^");
     EXPECT_FALSE(waitFor([&] { return turn() != 0; }, 400));
-    core.withGame([](TGame& g) { --g.actionDepth; });
+    actionUnderWay(false);
     EXPECT_TRUE(waitFor([&] { return turn() == 1; }));
 }
 
-} // namespace
-} // namespace sk::test
-
-namespace sk::test {
-namespace {
-
 // The opponent may leave while this copy is still inside the action that decides the match:
 // the loss is taken up only once the action is over, when the game knows its outcome.
-TEST(MatchQueue, ALossInsideALocalActionWaitsForItsEnd) {
-    TRawServer host;
-    TRawEnd* link = nullptr;
-    host.onAccept = [&link](TRawEnd& end) {
-        link = &end;
-        end.onReceive = [](TRawEnd& e) {
-            if (e.received == "cv~SK~1.0.2~^") {
-                e.write("rv~1~1.0.2~Ann~^ap~Ann~1~0~1~Bo~0~none~0~none~0~none~"
-                        "Dee~0~1~1~Kay~0~none~0~none~0~none~^sp~0~^gn~~^");
-            }
-        };
-    };
-    TPeer joiner(joinOptions("Dee", rows({{1, "Kay"}}), host.port()), quickKnobs(false));
-    joiner.start();
-    TSessionCore& core = joiner.peer->session().core();
-    const auto turn = [&core] {
-        int number = -1;
-        core.withGame([&number](TGame& g) { number = g.turnNumber; });
-        return number;
-    };
+TEST_F(MatchQueue, ALossInsideALocalActionWaitsForItsEnd) {
+    join("gn~~^");
     ASSERT_TRUE(waitFor([&] { return turn() == 1 && link != nullptr; }));
-    core.withGame([](TGame& g) { ++g.actionDepth; });
+    actionUnderWay(true);
     link->close();
-    EXPECT_FALSE(waitFor([&] { return !joiner.err.str().empty(); }, 400));
-    EXPECT_NE(core.game(), nullptr);
-    core.withGame([](TGame& g) { --g.actionDepth; });
-    EXPECT_TRUE(waitFor([&] { return joiner.peer->finished(); }));
-    EXPECT_EQ(joiner.err.str(),
+    EXPECT_FALSE(waitFor([&] { return !joiner->err.str().empty(); }, 400));
+    EXPECT_NE(core().game(), nullptr);
+    actionUnderWay(false);
+    EXPECT_TRUE(waitFor([&] { return joiner->peer->finished(); }));
+    EXPECT_EQ(joiner->err.str(),
               "Your connection to Ann has been lost.\n\nThis match cannot be continued.\n");
 }
 
