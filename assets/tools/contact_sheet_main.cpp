@@ -14,12 +14,12 @@
 
 namespace {
 
-QString group(const sk::TPictureSpec& spec) {
-    const QString name = QString::fromStdString(spec.fileName);
+QString group(const sk::TPictureEntry& entry) {
+    const QString name = QString::fromStdString(entry.fileName);
     for (const char* stem : {"Knight", "Assassin", "Cleric", "Sorceror"})
         if (name.startsWith(stem))
             return QString(stem) + (name.contains("Purple") ? " (Purple)" : " (Blue)");
-    switch (spec.kind) {
+    switch (entry.kind) {
     case sk::TPictureKind::character:
         return "Dead";
     case sk::TPictureKind::flight:
@@ -31,7 +31,7 @@ QString group(const sk::TPictureSpec& spec) {
     case sk::TPictureKind::weaponButton:
         return "Weapons";
     case sk::TPictureKind::window:
-        return spec.width >= 40 ? "Welcome, icon" : "Buttons";
+        return entry.width >= 40 ? "Welcome, icon" : "Buttons";
     }
     return "Other";
 }
@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<QString> order;
-    std::map<QString, std::vector<sk::TPictureSpec>> groups;
-    for (const sk::TPictureSpec& spec : sk::allPictures()) {
-        const QString g = group(spec);
+    std::map<QString, std::vector<sk::TPictureEntry>> groups;
+    for (const sk::TPictureEntry& entry : sk::allPictures()) {
+        const QString g = group(entry);
         if (!groups.count(g))
             order.push_back(g);
-        groups[g].push_back(spec);
+        groups[g].push_back(entry);
     }
     std::sort(order.begin(), order.end());
     const int width = 1500, gap = 6, labelWidth = 130;
@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
                 p->setPen(Qt::white);
                 p->drawText(8, y + 14, g);
             }
-            for (const sk::TPictureSpec& spec : groups[g]) {
-                const QImage one = shown(locator.picturePath(spec.fileName), spec.kind);
-                const QImage two = shown(locator.picture2xPath(spec.fileName), spec.kind);
+            for (const sk::TPictureEntry& entry : groups[g]) {
+                const QImage one = shown(locator.picturePath(entry.fileName), entry.kind);
+                const QImage two = shown(locator.picture2xPath(entry.fileName), entry.kind);
                 const int w = one.width() + two.width() + 3 * gap;
                 if (x + w > width) {
                     x = labelWidth;

@@ -201,18 +201,18 @@ static int run(int argc, char** argv) {
     std::filesystem::remove_all(out / "skGraphics", error);
     std::filesystem::create_directories(out / "skGraphics" / "2x", error);
     int written = 0;
-    for (const sk::TPictureSpec& spec : sk::allPictures()) {
-        const QString name = QString::fromStdString(spec.fileName);
+    for (const sk::TPictureEntry& entry : sk::allPictures()) {
+        const QString name = QString::fromStdString(entry.fileName);
         const std::optional<TRecipe> r = recipe(name, svgFolder);
         if (!r) {
-            std::fprintf(stderr, "skirmark-draw: no drawing for %s\n", spec.fileName.c_str());
+            std::fprintf(stderr, "skirmark-draw: no drawing for %s\n", entry.fileName.c_str());
             return 1;
         }
         for (int scale : {1, 2}) {
             const QImage image =
-                r->keyed ? art::renderKeyed(spec.width, spec.height, scale, r->draw, r->backdrop)
-                         : art::renderOpaque(spec.width, spec.height, scale, r->draw);
-            const auto path = out / "skGraphics" / (scale == 2 ? "2x" : "") / spec.fileName;
+                r->keyed ? art::renderKeyed(entry.width, entry.height, scale, r->draw, r->backdrop)
+                         : art::renderOpaque(entry.width, entry.height, scale, r->draw);
+            const auto path = out / "skGraphics" / (scale == 2 ? "2x" : "") / entry.fileName;
             if (!sk::writeBmp(path.string(), toBmp(image))) {
                 std::fprintf(stderr, "skirmark-draw: cannot write %s\n", path.string().c_str());
                 return 1;

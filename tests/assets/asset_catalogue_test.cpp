@@ -12,16 +12,17 @@
 namespace sk {
 namespace {
 
-bool hasPicture(const std::vector<TPictureSpec>& specs, const std::string& name,
+bool hasPicture(const std::vector<TPictureEntry>& entries, const std::string& name,
                 TPictureKind kind) {
-    return std::any_of(specs.begin(), specs.end(),
-                       [&](const TPictureSpec& s) { return s.fileName == name && s.kind == kind; });
+    return std::any_of(entries.begin(), entries.end(), [&](const TPictureEntry& s) {
+        return s.fileName == name && s.kind == kind;
+    });
 }
 
 // The list comes from the game's constructors; these spot checks make sure it reaches every
 // family of names: both colours, each class with its extras, weapons, flights and traps.
 TEST(AssetCatalogue, ReachesEveryFamilyOfPictures) {
-    const std::vector<TPictureSpec> rules = rulePictures();
+    const std::vector<TPictureEntry> rules = rulePictures();
     const std::vector<std::pair<std::string, TPictureKind>> expected = {
         {"DeadChar2.bmp", TPictureKind::character},
         {"KnightBlue2DamSmall.bmp", TPictureKind::character},
@@ -50,7 +51,7 @@ TEST(AssetCatalogue, ReachesEveryFamilyOfPictures) {
     // Each class's pictures in both colours, and one set of flights per colour and missile.
     const auto count = [&](TPictureKind kind) {
         return std::count_if(rules.begin(), rules.end(),
-                             [&](const TPictureSpec& s) { return s.kind == kind; });
+                             [&](const TPictureEntry& s) { return s.kind == kind; });
     };
     EXPECT_EQ(count(TPictureKind::character), 2 * (4 + 6 + 6 + 8) + 1);
     EXPECT_EQ(count(TPictureKind::weaponButton), 2 * 6 + 6 - 1); // one mace for both colours
@@ -59,17 +60,17 @@ TEST(AssetCatalogue, ReachesEveryFamilyOfPictures) {
 }
 
 TEST(AssetCatalogue, EveryPictureHasOneNameAndItsKindsSize) {
-    const std::vector<TPictureSpec> all = allPictures();
+    const std::vector<TPictureEntry> all = allPictures();
     std::set<std::string> names;
-    for (const TPictureSpec& spec : all) {
-        EXPECT_TRUE(names.insert(spec.fileName).second) << spec.fileName << " twice";
-        EXPECT_GT(spec.width, 0) << spec.fileName;
-        EXPECT_GT(spec.height, 0) << spec.fileName;
-        if (spec.kind != TPictureKind::window) {
-            EXPECT_EQ(spec.width, pictureWidth(spec.kind)) << spec.fileName;
-            EXPECT_EQ(spec.height, pictureHeight(spec.kind)) << spec.fileName;
+    for (const TPictureEntry& entry : all) {
+        EXPECT_TRUE(names.insert(entry.fileName).second) << entry.fileName << " twice";
+        EXPECT_GT(entry.width, 0) << entry.fileName;
+        EXPECT_GT(entry.height, 0) << entry.fileName;
+        if (entry.kind != TPictureKind::window) {
+            EXPECT_EQ(entry.width, pictureWidth(entry.kind)) << entry.fileName;
+            EXPECT_EQ(entry.height, pictureHeight(entry.kind)) << entry.fileName;
         }
-        EXPECT_EQ(spec.fileName.substr(spec.fileName.size() - 4), ".bmp");
+        EXPECT_EQ(entry.fileName.substr(entry.fileName.size() - 4), ".bmp");
     }
     EXPECT_EQ(pictureWidth(TPictureKind::character), 29);
     EXPECT_EQ(pictureHeight(TPictureKind::character), 40);
@@ -115,12 +116,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
     void writeAll() {
-        for (const TPictureSpec& spec : allPictures())
+        for (const TPictureEntry& entry : allPictures())
             for (int scale : {1, 2}) {
-                TBmpImage image{spec.width * scale, spec.height * scale, {}};
+                TBmpImage image{entry.width * scale, entry.height * scale, {}};
                 image.rgb.assign(static_cast<std::size_t>(image.width * image.height), 0x808080);
                 const fs::path folder = root / "skGraphics" / (scale == 1 ? "" : "2x");
-                ASSERT_TRUE(writeBmp((folder / spec.fileName).string(), image));
+                ASSERT_TRUE(writeBmp((folder / entry.fileName).string(), image));
             }
     }
     fs::path root;

@@ -28,14 +28,14 @@ TEST(GeneratedAssets, EveryPictureIsThereInItsSizeAtBothScales) {
     ASSERT_TRUE(built().found());
     const auto missing = firstMissingAsset(built());
     EXPECT_FALSE(missing) << missing->message();
-    for (const TPictureSpec& spec : allPictures()) {
+    for (const TPictureEntry& entry : allPictures()) {
         for (int scale : {1, 2}) {
-            const std::string path = scale == 1 ? built().picturePath(spec.fileName)
-                                                : built().picture2xPath(spec.fileName);
+            const std::string path = scale == 1 ? built().picturePath(entry.fileName)
+                                                : built().picture2xPath(entry.fileName);
             const auto info = readBmpInfo(path);
             ASSERT_TRUE(info) << path;
-            EXPECT_EQ(info->width, spec.width * scale) << path;
-            EXPECT_EQ(info->height, spec.height * scale) << path;
+            EXPECT_EQ(info->width, entry.width * scale) << path;
+            EXPECT_EQ(info->height, entry.height * scale) << path;
             EXPECT_EQ(info->bitsPerPixel, 24) << path;
         }
     }
@@ -45,15 +45,15 @@ TEST(GeneratedAssets, EveryPictureIsThereInItsSizeAtBothScales) {
 // fills every corner and the figure covers a fair part of the picture. Characters are drawn
 // whole, so the transparent colour must not appear in them at all.
 TEST(GeneratedAssets, OnlyFiguresDrawnWithoutBackgroundCarryTheTransparentColour) {
-    for (const TPictureSpec& spec : allPictures()) {
+    for (const TPictureEntry& entry : allPictures()) {
         for (int scale : {1, 2}) {
-            const std::string path = scale == 1 ? built().picturePath(spec.fileName)
-                                                : built().picture2xPath(spec.fileName);
+            const std::string path = scale == 1 ? built().picturePath(entry.fileName)
+                                                : built().picture2xPath(entry.fileName);
             const auto image = readBmp(path);
             ASSERT_TRUE(image) << path;
             const auto keyed = std::count(image->rgb.begin(), image->rgb.end(), kTransparentRgb);
             const auto all = static_cast<std::ptrdiff_t>(image->rgb.size());
-            if (spec.kind == TPictureKind::character) {
+            if (entry.kind == TPictureKind::character) {
                 EXPECT_EQ(keyed, 0) << path;
                 continue;
             }

@@ -21,15 +21,15 @@ namespace {
 // Stand-in pictures of the right sizes and silent sound folders, for a build without the
 // game's own assets.
 void writeStandInAssets(const QString& folder) {
-    for (const sk::TPictureSpec& spec : sk::allPictures()) {
+    for (const sk::TPictureEntry& entry : sk::allPictures()) {
         for (int scale : {1, 2}) {
             sk::TBmpImage image;
-            image.width = spec.width * scale;
-            image.height = spec.height * scale;
+            image.width = entry.width * scale;
+            image.height = entry.height * scale;
             image.rgb.assign(static_cast<std::size_t>(image.width * image.height), 0x808080);
             const QString dir = folder + (scale == 1 ? "/skGraphics" : "/skGraphics/2x");
             QDir().mkpath(dir);
-            QVERIFY(sk::writeBmp((dir + "/" + QString::fromStdString(spec.fileName)).toStdString(),
+            QVERIFY(sk::writeBmp((dir + "/" + QString::fromStdString(entry.fileName)).toStdString(),
                                  image));
         }
     }

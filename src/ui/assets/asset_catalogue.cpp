@@ -89,8 +89,8 @@ public:
         add(weapon.disabledGlyph, TPictureKind::weaponButton);
     }
     bool has(const std::string& fileName) const { return kinds_.count(fileName) != 0; }
-    std::vector<TPictureSpec> specs() const {
-        std::vector<TPictureSpec> out;
+    std::vector<TPictureEntry> entries() const {
+        std::vector<TPictureEntry> out;
         for (const auto& [name, kind] : kinds_)
             out.push_back({name, kind, pictureWidth(kind), pictureHeight(kind)});
         return out;
@@ -135,9 +135,10 @@ void sortCharacter(TCharacter& c, TPictureSorter& sorter) {
     }
 }
 
-void sortByName(std::vector<TPictureSpec>& specs) {
-    std::sort(specs.begin(), specs.end(),
-              [](const TPictureSpec& a, const TPictureSpec& b) { return a.fileName < b.fileName; });
+void sortByName(std::vector<TPictureEntry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const TPictureEntry& a, const TPictureEntry& b) {
+        return a.fileName < b.fileName;
+    });
 }
 
 } // namespace
@@ -194,7 +195,7 @@ std::string moveButtonDisabled(int direction) {
 
 } // namespace windowPictures
 
-std::vector<TPictureSpec> rulePictures() {
+std::vector<TPictureEntry> rulePictures() {
     TSampleGame sample;
     TPictureSorter sorter;
     sorter.add(sample.game.deadCharacterBitmap, TPictureKind::character);
@@ -212,16 +213,16 @@ std::vector<TPictureSpec> rulePictures() {
     for (const std::string& name : sample.display.loaded)
         if (!sorter.has(name))
             throw std::logic_error("the asset list does not know the picture " + name);
-    std::vector<TPictureSpec> specs = sorter.specs();
-    sortByName(specs);
-    return specs;
+    std::vector<TPictureEntry> entries = sorter.entries();
+    sortByName(entries);
+    return entries;
 }
 
-std::vector<TPictureSpec> windowPictureSpecs() {
+std::vector<TPictureEntry> windowPictureEntries() {
     using namespace windowPictures;
-    std::vector<TPictureSpec> specs;
+    std::vector<TPictureEntry> entries;
     auto add = [&](const std::string& name, int w, int h) {
-        specs.push_back({name, TPictureKind::window, w, h});
+        entries.push_back({name, TPictureKind::window, w, h});
     };
     add(spellButton, 32, 32);
     add(spellButtonDisabled, 32, 32);
@@ -235,16 +236,16 @@ std::vector<TPictureSpec> windowPictureSpecs() {
         add(name, 40, 40);
     add(warning, 20, 20);
     add(appIcon, 32, 32);
-    sortByName(specs);
-    return specs;
+    sortByName(entries);
+    return entries;
 }
 
-std::vector<TPictureSpec> allPictures() {
-    std::vector<TPictureSpec> specs = rulePictures();
-    const std::vector<TPictureSpec> own = windowPictureSpecs();
-    specs.insert(specs.end(), own.begin(), own.end());
-    sortByName(specs);
-    return specs;
+std::vector<TPictureEntry> allPictures() {
+    std::vector<TPictureEntry> entries = rulePictures();
+    const std::vector<TPictureEntry> own = windowPictureEntries();
+    entries.insert(entries.end(), own.begin(), own.end());
+    sortByName(entries);
+    return entries;
 }
 
 std::vector<std::string> allSoundNames() {
@@ -292,21 +293,21 @@ std::optional<TMissingAsset> firstMissingAsset(const TAssetLocator& locator) {
         return TMissingAsset{"skGraphics",
                              "the folders skGraphics and skSounds are neither beside the program "
                              "nor in ../share/skirmark"};
-    for (const TPictureSpec& spec : allPictures()) {
+    for (const TPictureEntry& entry : allPictures()) {
         for (int scale : {1, 2}) {
-            const std::string path = scale == 1 ? locator.picturePath(spec.fileName)
-                                                : locator.picture2xPath(spec.fileName);
+            const std::string path = scale == 1 ? locator.picturePath(entry.fileName)
+                                                : locator.picture2xPath(entry.fileName);
             std::error_code error;
             if (!std::filesystem::is_regular_file(path, error))
                 return TMissingAsset{path, "the file is missing"};
             const std::optional<TBmpInfo> info = readBmpInfo(path);
             if (!info)
                 return TMissingAsset{path, "the file is not a readable Windows bitmap"};
-            if (info->width != spec.width * scale || info->height != spec.height * scale)
+            if (info->width != entry.width * scale || info->height != entry.height * scale)
                 return TMissingAsset{path, "the picture is " + std::to_string(info->width) + " x " +
                                                std::to_string(info->height) + " pixels, not " +
-                                               std::to_string(spec.width * scale) + " x " +
-                                               std::to_string(spec.height * scale)};
+                                               std::to_string(entry.width * scale) + " x " +
+                                               std::to_string(entry.height * scale)};
         }
     }
     return std::nullopt;

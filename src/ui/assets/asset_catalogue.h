@@ -19,12 +19,12 @@ enum class TPictureKind {
     window,       // the window's and the dialogs' own pictures
 };
 
-struct TPictureSpec {
+struct TPictureEntry {
     std::string fileName;
     TPictureKind kind;
     int width;
     int height;
-    friend bool operator==(const TPictureSpec&, const TPictureSpec&) = default;
+    friend bool operator==(const TPictureEntry&, const TPictureEntry&) = default;
 };
 
 // The colour (red, green, blue) that flights and trap symbols leave out when drawn: it fills
@@ -55,11 +55,11 @@ inline constexpr const char* appIcon = "skirmark.bmp";
 
 // Every picture the rules can load, found by building a game with both colours and every
 // class, weapon and spell, and recording what their own constructors load. Sorted by name.
-std::vector<TPictureSpec> rulePictures();
+std::vector<TPictureEntry> rulePictures();
 // The window's own pictures with their sizes.
-std::vector<TPictureSpec> windowPictureSpecs();
+std::vector<TPictureEntry> windowPictureEntries();
 // Both lists together, sorted by name.
-std::vector<TPictureSpec> allPictures();
+std::vector<TPictureEntry> allPictures();
 
 // Every sound name the game can play, from the sound fields of the same objects and the
 // window's own few ("chatIn", "soundOn", ...). "dummySound" is not among them. Sorted.
