@@ -576,10 +576,7 @@ void TMainForm::EndActionBtnMouseUp(Qt::KeyboardModifiers modifiers) {
 }
 
 void TMainForm::weaponBtnClick() {
-    // A click that reaches the button after the rules disabled it (before it was drawn
-    // disabled) is no click: a character that has moved cannot fight or shoot.
-    if (!model().weaponButton.enabled)
-        return;
+    // The controller ignores a click that reaches the button after the rules disabled it.
     withGame([](TGame& g) { TController(g).weaponBtnClick(); });
 }
 

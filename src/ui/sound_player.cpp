@@ -5,6 +5,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "game/asset_names.h"
+#include "ui/assets/sound_plan.h"
+
 namespace sk {
 
 TSoundPlayer::TSoundPlayer(const TAssetSources& sources) : sources_(sources) {}
@@ -38,25 +41,29 @@ void TSoundPlayer::preload(const std::vector<std::string>& files) {
 void TSoundPlayer::playSound(const std::string& name, bool wait) {
     if (minimised && minimised())
         return;
-    const std::optional<std::vector<std::string>> files =
-        sources_.soundFiles ? sources_.soundFiles(name) : std::nullopt;
-    if (!files) {
+    const TSoundPlan plan =
+        planSound(name, wait, sources_.soundFiles ? sources_.soundFiles(name) : std::nullopt,
+                  sources_.chooseVariant);
+    switch (plan.kind) {
+    case TSoundPlan::TKind::play:
+        playSoundFile(plan.file, wait);
+        break;
+    case TSoundPlan::TKind::missingFolder:
         if (showMessage && sources_.missingSoundMessage)
             showMessage(sources_.missingSoundMessage(name));
-        return;
-    }
-    if (!files->empty()) {
-        const std::size_t pick = sources_.chooseVariant ? sources_.chooseVariant(files->size()) : 0;
-        playSoundFile((*files)[pick < files->size() ? pick : 0], wait);
-    } else if (wait) {
-        playSoundFile("dummySound", wait);
+        break;
+    case TSoundPlan::TKind::pause:
+        playSoundFile(soundNames::dummy, wait);
+        break;
+    case TSoundPlan::TKind::nothing:
+        break;
     }
 }
 
 void TSoundPlayer::playSoundFile(const std::string& file, bool wait) {
     lastFile_.clear();
     lastLength_ = 0;
-    if (hasDevice() && file != "dummySound") {
+    if (hasDevice() && file != soundNames::dummy) {
         if (current_)
             current_->stop(); // a new sound cuts the one still playing
         current_ = &effect(file);

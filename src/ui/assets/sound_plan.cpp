@@ -6,8 +6,9 @@
 
 namespace sk {
 
-TSoundPlan planSound(const TAssetLocator& locator, TSoundChooser& chooser,
-                     const std::string& soundName, bool wait) {
+TSoundPlan planSound(const std::string& soundName, bool wait,
+                     const std::optional<std::vector<std::string>>& files,
+                     const std::function<std::size_t(std::size_t count)>& choose) {
     TSoundPlan plan;
     const auto silent = [&] {
         if (wait) {
@@ -18,16 +19,27 @@ TSoundPlan planSound(const TAssetLocator& locator, TSoundChooser& chooser,
     };
     if (soundName == soundNames::dummy)
         return silent();
-    if (!locator.soundFolder(soundName)) {
+    if (!files) {
         plan.kind = TSoundPlan::TKind::missingFolder;
-        plan.message = locator.missingSoundMessage(soundName);
         return plan;
     }
-    const std::vector<std::string> files = locator.soundFiles(soundName);
-    if (files.empty())
+    if (files->empty())
         return silent();
+    const std::size_t pick = choose ? choose(files->size()) : 0;
     plan.kind = TSoundPlan::TKind::play;
-    plan.file = files[chooser.choose(files.size())];
+    plan.file = (*files)[pick < files->size() ? pick : 0];
+    return plan;
+}
+
+TSoundPlan planSound(const TAssetLocator& locator, TSoundChooser& chooser,
+                     const std::string& soundName, bool wait) {
+    std::optional<std::vector<std::string>> files;
+    if (locator.soundFolder(soundName))
+        files = locator.soundFiles(soundName);
+    TSoundPlan plan = planSound(soundName, wait, files,
+                                [&chooser](std::size_t count) { return chooser.choose(count); });
+    if (plan.kind == TSoundPlan::TKind::missingFolder)
+        plan.message = locator.missingSoundMessage(soundName);
     return plan;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sk {
 
@@ -30,5 +34,10 @@ inline constexpr std::uint32_t kSilentSoundMs = 1000;
 // One variant of the sound's folder chosen with equal chances, or what stands in for it.
 TSoundPlan planSound(const TAssetLocator& locator, TSoundChooser& chooser,
                      const std::string& soundName, bool wait);
+// The same from what the sound's folder holds (none: the folder is missing) and a choice of
+// one of `count` variants; the caller finds the missing folder's message.
+TSoundPlan planSound(const std::string& soundName, bool wait,
+                     const std::optional<std::vector<std::string>>& files,
+                     const std::function<std::size_t(std::size_t count)>& choose);
 
 } // namespace sk
