@@ -31,6 +31,9 @@ namespace {
 constexpr int thinkAtPaceOne = 600;   // ms between two clicks of a player in a game
 constexpr int readAtPaceOne = 900;    // ms to read a dialog before answering it
 constexpr int autoProceedWait = 1500; // ms the welcome dialog may take to go on by itself
+// In a mode that goes on by itself (a rematch, "/SERVER", "/CLIENT") a busy machine may take
+// longer; only after this long is the series taken as ended.
+constexpr int autoProceedPatience = 30000;
 
 void postMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers) {
     const QPointF local(at);
@@ -199,7 +202,11 @@ void TAutoplay::planDialog(QWidget& dialog) {
         shoot(QStringLiteral("welcome"), &dialog);
         // With "/SERVER", "/CLIENT" or a rematch the dialog goes on by itself.
         steps_.push_back([this, &dialog] {
-            if (!quitting_ && idle_.elapsed() < autoProceedWait)
+            const std::uint8_t mode = session_.connectionMode();
+            const bool goesOn =
+                mode == connection_mode::hostFromMessenger || mode == connection_mode::hostAgain ||
+                mode == connection_mode::joinFromMessenger || mode == connection_mode::joinAgain;
+            if (!quitting_ && idle_.elapsed() < (goesOn ? autoProceedPatience : autoProceedWait))
                 return false;
             const bool firstStart = gamesPlayed_ == 0 && serial_ == 0;
             if (!quitting_ && firstStart && session_.connectionMode() == 0) {
