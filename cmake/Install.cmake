@@ -1,13 +1,18 @@
 # Install rules and the Debian package. The layout is the one an installed copy looks for
-# its data in: the programs in bin/, the pictures and sounds in share/skirmark/ (installed
-# with the rules that make them), and the desktop entry, AppStream metainfo and man pages
-# where the desktop and man expect them.
+# its data in: the programs in games/, the pictures and sounds in share/skirmark/ (installed
+# with the rules that make them; games/../share/skirmark), and the desktop entry, AppStream
+# metainfo, man pages, copyright and changelog where the desktop, man and dpkg expect them.
 include(GNUInstallDirs)
 
 set(SKIRMARK_APP_ID org.skirmark.Skirmark)
 set(SKIRMARK_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
-install(TARGETS skirmark skirmark-bot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games in /usr/games (on every user's PATH, not on root's).
+install(TARGETS skirmark skirmark-bot RUNTIME DESTINATION games)
+# Bind every symbol at start-up, so that the relocation table can be made read-only.
+foreach(program skirmark skirmark-bot)
+    target_link_options(${program} PRIVATE LINKER:-z,now)
+endforeach()
 
 # The asset folders and the icon in its hicolor sizes are installed by assets/CMakeLists.txt.
 
@@ -16,31 +21,38 @@ install(FILES ${SKIRMARK_PACKAGING_DIR}/${SKIRMARK_APP_ID}.desktop
 install(FILES ${SKIRMARK_PACKAGING_DIR}/${SKIRMARK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Man pages, compressed as Debian ships them (-n: no name or time stamp in the archive).
+# Man pages and the changelog, compressed as Debian ships them (-n: no name or time stamp
+# in the archive).
 find_program(SKIRMARK_GZIP gzip REQUIRED)
-foreach(page skirmark.6 skirmark-bot.6)
-    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+set(SKIRMARK_COMPRESSED_DIR ${CMAKE_BINARY_DIR}/packaging)
+foreach(source skirmark.6 skirmark-bot.6 changelog)
+    set(compressed ${SKIRMARK_COMPRESSED_DIR}/${source}.gz)
     add_custom_command(
         OUTPUT ${compressed}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-        COMMAND ${SKIRMARK_GZIP} -9n -c ${SKIRMARK_PACKAGING_DIR}/${page} > ${compressed}
-        DEPENDS ${SKIRMARK_PACKAGING_DIR}/${page}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${SKIRMARK_COMPRESSED_DIR}
+        COMMAND ${SKIRMARK_GZIP} -9n -c ${SKIRMARK_PACKAGING_DIR}/${source} > ${compressed}
+        DEPENDS ${SKIRMARK_PACKAGING_DIR}/${source}
         VERBATIM)
-    list(APPEND SKIRMARK_MAN_PAGES ${compressed})
+    list(APPEND SKIRMARK_COMPRESSED ${compressed})
 endforeach()
-add_custom_target(skirmark_man_pages ALL DEPENDS ${SKIRMARK_MAN_PAGES})
-install(FILES ${SKIRMARK_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+add_custom_target(skirmark_compressed_docs ALL DEPENDS ${SKIRMARK_COMPRESSED})
+install(FILES ${SKIRMARK_COMPRESSED_DIR}/skirmark.6.gz ${SKIRMARK_COMPRESSED_DIR}/skirmark-bot.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The machine-readable copyright file names the licences of the code and of the art.
+install(FILES ${SKIRMARK_COMPRESSED_DIR}/changelog.gz ${SKIRMARK_PACKAGING_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/skirmark)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skirmark)
 set(CPACK_PACKAGE_VENDOR "Skirmark")
-set(CPACK_PACKAGE_CONTACT "Skirmark developers <skirmark@localhost>")
+set(CPACK_PACKAGE_CONTACT "Skirmark Developers <developers@skirmark.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based fantasy tactics for two players")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Two players field up to four knights, assassins, clerics and sorceresses each on an\n"
-    "eight by eight board and take turns to move, fight, shoot and cast spells. One copy\n"
-    "hosts and the other joins over the network. The package also holds skirmark-bot,\n"
-    "a copy without a window played by the computer.")
+    "Two players field up to four knights, assassins, clerics and sorceresses\n"
+    "each on an eight by eight board and take turns to move, fight, shoot and\n"
+    "cast spells. One copy hosts and the other joins over the network, or one\n"
+    "player plays against the computer. The package also holds skirmark-bot, a\n"
+    "copy without a window played by the computer.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

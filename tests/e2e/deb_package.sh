@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks its control fields and its file list, unpacks
-# it into a temporary root and starts the programs from there.
+# Builds the Debian package with CPack, checks its control fields, its file list and what
+# lintian says of it, unpacks it into a temporary root and starts the programs from there.
 set -euo pipefail
 # Under the sanitizers: the system libraries' own leaks are not the game's.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -22,13 +22,22 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6network6 libqt6gui6 libqt6widgets6
     grep -Fqx "$lib" <<<"$names" || fail "Depends lacks $lib"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[ "$maintainer" = "Skirmark Developers <developers@skirmark.org>" ] ||
+    fail "the maintainer is '$maintainer'"
+
+# lintian's errors and warnings fail the test; its infos are shown.
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
+cat "$work/lintian.log"
 
 # Every file in its Debian place.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
-for path in /usr/bin/skirmark /usr/bin/skirmark-bot \
+for path in /usr/games/skirmark /usr/games/skirmark-bot \
     /usr/share/applications/org.skirmark.Skirmark.desktop \
     /usr/share/metainfo/org.skirmark.Skirmark.metainfo.xml \
     /usr/share/man/man6/skirmark.6.gz /usr/share/man/man6/skirmark-bot.6.gz \
+    /usr/share/doc/skirmark/copyright /usr/share/doc/skirmark/changelog.gz \
     /usr/share/icons/hicolor/scalable/apps/skirmark.svg \
     /usr/share/skirmark/skGraphics/DeadChar2.bmp /usr/share/skirmark/skSounds/newGame/; do
     grep -qx "$path" "$work/files" || fail "the package lacks $path"
@@ -46,14 +55,25 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 gzip -t "$root/usr/share/man/man6/skirmark.6.gz" || fail "the man page is not gzip"
+doc=$root/usr/share/doc/skirmark
+top=$(zcat "$doc/changelog.gz" | head -n 1)
+[[ $top == "skirmark ($(dpkg-deb -f "$deb" Version)) "* ]] ||
+    fail "the changelog's latest entry is not this version: $top"
+# The copyright file's licences are the ones the metainfo declares.
+licences=$(sed -n 's/^License: //p' "$doc/copyright" | sort -u | paste -sd' ')
+declared=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' \
+    "$root/usr/share/metainfo/org.skirmark.Skirmark.metainfo.xml" | sed 's/ AND /\n/g' |
+    sort -u | paste -sd' ')
+[ "$licences" = "$declared" ] ||
+    fail "the copyright file names '$licences', the metainfo '$declared'"
 desktop-file-validate "$root/usr/share/applications/org.skirmark.Skirmark.desktop" ||
     fail "the installed desktop entry does not validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.skirmark.Skirmark.metainfo.xml" ||
     fail "the installed metainfo does not validate"
 
-version=$("$root/usr/bin/skirmark-bot" --version)
+version=$("$root/usr/games/skirmark-bot" --version)
 [ "$version" = "skirmark-bot 1.0.2" ] || fail "skirmark-bot --version printed '$version'"
-version=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/skirmark" --version)
+version=$(QT_QPA_PLATFORM=offscreen "$root/usr/games/skirmark" --version)
 [ "$version" = "skirmark 1.0.2" ] || fail "skirmark --version printed '$version'"
 
 # One autoplay match against skirmark-bot, the installed window run by a user who cannot
@@ -74,10 +94,10 @@ as_user=()
 [ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 "${as_user[@]}" env HOME="$home" XDG_CONFIG_HOME= XDG_RUNTIME_DIR= QT_QPA_PLATFORM=offscreen \
     SKIRMARK_AUTOPLAY_PACE=0.02 SKIRMARK_AUTOPLAY_PORT="$port" \
-    timeout 600 "$root/usr/bin/skirmark" /SERVER --autoplay --autoplay-games 1 \
+    timeout 600 "$root/usr/games/skirmark" /SERVER --autoplay --autoplay-games 1 \
     >"$work/window.log" 2>&1 &
 window=$!
-"$root/usr/bin/skirmark-bot" --join 127.0.0.1 --port "$port" --name Bot --tick 10 \
+"$root/usr/games/skirmark-bot" --join 127.0.0.1 --port "$port" --name Bot --tick 10 \
     --connect-timeout 30 >"$work/bot.log" 2>&1 &
 bot=$!
 window_status=0 bot_status=0
@@ -95,6 +115,6 @@ if [ "$(id -u)" -eq 0 ]; then
     ini=$home/.config/skirmark/skirmark.ini
     [ -f "$ini" ] || fail "the settings were not kept in the user's configuration folder"
     grep -q "^Class=1" "$ini" || fail "the character settings were not saved in $ini"
-    [ ! -e "$root/usr/bin/skirmark.ini" ] || fail "settings were written beside the program"
+    [ ! -e "$root/usr/games/skirmark.ini" ] || fail "settings were written beside the program"
 fi
 echo "package $(basename "$deb") installs and starts"
