@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -78,6 +79,22 @@ QFont fittedFont(QFont font, const QString& text, int width) {
     return font;
 }
 
+bool wrappedTextFits(const QFont& font, const QString& text, const QSize& box) {
+    const QRect need = QFontMetrics(font).boundingRect(
+        QRect(0, 0, box.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return need.width() <= box.width() && need.height() <= box.height();
+}
+
+QFont fittedWrappedFont(QFont font, const QString& text, const QSize& box) {
+    if (font.pixelSize() < 0) {
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    }
+    while (font.pixelSize() > 7 && !wrappedTextFits(font, text, box)) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 void fitText(QLabel& label, int width) {
     QFont font = label.font();
     QString text = label.text();
@@ -137,7 +154,8 @@ QString boxText(const std::string& text) {
     return shown;
 }
 
-TFlyOverTips::TFlyOverTips(QWidget& dialog, QLabel& label) : QObject(&dialog), label_(label) {
+TFlyOverTips::TFlyOverTips(QWidget& dialog, QLabel& label)
+    : QObject(&dialog), label_(label), face_(label.font()) {
     label_.setTextFormat(Qt::PlainText);
     label_.setWordWrap(true);
     label_.setText(QStringLiteral(" "));
@@ -151,12 +169,20 @@ void TFlyOverTips::watch(QWidget& control) {
     control.installEventFilter(this);
 }
 
+void TFlyOverTips::show(const QString& tip) {
+    if (tip == label_.text()) {
+        return;
+    }
+    label_.setFont(fittedWrappedFont(face_, tip, label_.contentsRect().size()));
+    label_.setText(tip);
+}
+
 bool TFlyOverTips::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::HoverMove) {
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             const QString tip = widget->toolTip();
-            label_.setText(tip.isEmpty() ? QStringLiteral(" ") : tip);
+            show(tip.isEmpty() ? QStringLiteral(" ") : tip);
         }
     }
     // The label shows the tip; no tip window pops up in the dialogs.

@@ -98,8 +98,8 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
     addressField_->setObjectName(QStringLiteral("addressField"));
     addressField_->setGeometry(266, 132, 215, 21);
     addressField_->setToolTip(QStringLiteral(
-        "Type the Internet address of the host's computer (for example 192.168.1.20 or "
-        "games.example.org). \"localhost\" connects to a game hosted on your own computer."));
+        "Type the Internet address of the host's computer. \"localhost\" connects to a game "
+        "hosted on your own computer."));
     addressLabel->setBuddy(addressField_);
     QLabel* portLabel =
         placeLabel(*this, QStringLiteral("Po&rt:"), QStringLiteral("portLabel"), 266, 164);

@@ -31,6 +31,43 @@ void chooseClass(TCharacter2Dlg& dlg, int row, int classCode) {
     dlg.classComboChange(row);
 }
 
+// Every tip of the dialog, shown in its fly-over label as the mouse enters its control, fits
+// the label whole. With SKIRMARK_TIP_SHOTS naming a folder, `shots` tips are pictured there.
+void checkTipsFit(QWidget& dlg, const QString& prefix, const QStringList& shots) {
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* label = child<QLabel>(dlg, "flyOverLabel");
+    int tips = 0;
+    for (QWidget* control : dlg.findChildren<QWidget*>()) {
+        const QString tip = control->toolTip();
+        if (tip.trimmed().isEmpty() || control == label) {
+            continue;
+        }
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        if (label->text() != tip) {
+            continue; // a control without a fly-over tip
+        }
+        ++tips;
+        const QRect need = QFontMetrics(label->font())
+                               .boundingRect(QRect(QPoint(0, 0), QSize(label->width(), 1 << 20)),
+                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tip);
+        QVERIFY2(need.height() <= label->contentsRect().height() &&
+                     need.width() <= label->contentsRect().width(),
+                 qPrintable(QString("%1: %2 px for %3 px at %4 px")
+                                .arg(control->objectName())
+                                .arg(need.height())
+                                .arg(label->contentsRect().height())
+                                .arg(label->font().pixelSize())));
+        QVERIFY2(label->font().pixelSize() >= 9, qPrintable(control->objectName()));
+        const QString folder = qEnvironmentVariable("SKIRMARK_TIP_SHOTS");
+        if (!folder.isEmpty() && shots.contains(control->objectName())) {
+            dlg.grab().save(folder + "/" + prefix + "-" + control->objectName() + ".png");
+        }
+    }
+    QVERIFY(tips >= 5);
+}
+
 const QByteArray threeHosts = "[General]\r\nLastHost=1\r\nYourName=Dee\r\n"
                               "[Host 1]\r\nName=Ann\r\nIpAddress=10.0.0.1\r\nPort=2222\r\n"
                               "[Host 2]\r\nName=Bo\r\nIpAddress=10.0.0.2\r\nPort=3000\r\n"
@@ -120,6 +157,20 @@ private slots:
         QVERIFY(tip->text().startsWith("Set the Class and Name fields"));
         QTest::mouseMove(&dlg, QPoint(400, 30));
         QCOMPARE(tip->text(), QString(" "));
+    }
+
+    void everyTipFitsItsLabel() {
+        TSettingsFolder settings(threeHosts);
+        THostDlg host(settings.store);
+        checkTipsFit(host, "host", {"yourNameField", "addressValueEdit", "portField"});
+        Tjoin2Dlg join(settings.store);
+        join.connectionMode = [] { return std::uint8_t{4}; };
+        join.show();
+        join.showDetails();
+        checkTipsFit(join, "join", {"addressField", "hostNameField", "hostList"});
+        TCharacter2Dlg characters(settings.store);
+        characters.connectionMode = [] { return std::uint8_t{1}; };
+        checkTipsFit(characters, "characters", {});
     }
 
     void hostDialogNeedsANameAndAGoodPort() {
