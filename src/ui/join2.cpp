@@ -223,11 +223,17 @@ void Tjoin2Dlg::hostListClick() {
     addressField_->setEnabled(editable);
     portField_->setEnabled(editable);
     defaultBtn_->setEnabled(editable);
+    addressField_->setPlaceholderText({});
     if (last) {
         const bool messenger =
             connectionMode && connectionMode() == connection_modes::joinFromMessenger;
-        addressField_->setEnabled(!messenger); // the messenger gave the address
-        if (!messenger) {
+        // The messenger's address is locked; a messenger that gave none leaves it to the user.
+        const bool given = messenger && !host.address.empty();
+        addressField_->setEnabled(!given);
+        if (messenger && !given) {
+            addressField_->setPlaceholderText(QStringLiteral("No address from the messenger"));
+        }
+        if (!given) {
             showDetails();
             addressField_->setFocus();
         }

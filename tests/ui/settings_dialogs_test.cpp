@@ -274,6 +274,32 @@ private slots:
                  std::string("(unnamed messenger host)"));
     }
 
+    // "/CLIENT" without an address: the field says what is missing and takes the address.
+    void messengerWithoutAnAddressAsksForIt() {
+        TSettingsFolder settings;
+        Tjoin2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{5}; };
+        dlg.messengerAddress = [] { return std::string(); };
+        dlg.show();
+        QCOMPARE(child<QListWidget>(dlg, "hostList")->currentItem()->text(),
+                 QString("(host from messenger)"));
+        auto* address = child<QLineEdit>(dlg, "addressField");
+        QVERIFY(address->isEnabled());
+        QVERIFY(!address->placeholderText().isEmpty());
+        QVERIFY(dlg.detailsShown());
+        if (const QString shots = qEnvironmentVariable("SKIRMARK_TIP_SHOTS"); !shots.isEmpty()) {
+            dlg.grab().save(shots + "/join-messenger-without-address.png");
+        }
+        QTest::keyClicks(child<QLineEdit>(dlg, "yourNameField"), "Dee");
+        auto* ok = child<QPushButton>(dlg, "okBtn");
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(address, "127.0.0.1");
+        QVERIFY(ok->isEnabled());
+        dlg.OkBtnClick();
+        QCOMPARE(dlg.address(), std::string("127.0.0.1"));
+        QCOMPARE(settings.store.readString("Host 1", "IpAddress"), std::string("127.0.0.1"));
+    }
+
     void joinPortZeroIsRefused() {
         TSettingsFolder settings(threeHosts);
         Tjoin2Dlg dlg(settings.store);
