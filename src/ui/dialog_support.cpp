@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -152,6 +153,45 @@ QString boxText(const std::string& text) {
     QString shown = toQt(text);
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
+}
+
+QValidator::State TPortField::validate(QString& input, int&) const {
+    const QString digits = input.trimmed();
+    const bool allDigits =
+        std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!allDigits || digits.size() > 5) {
+        return QValidator::Invalid;
+    }
+    const int value = digits.toInt();
+    return !digits.isEmpty() && value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                                         : QValidator::Intermediate;
+}
+
+bool TPortField::holdsAPort() const {
+    QString shown = text();
+    int pos = 0;
+    return validate(shown, pos) == QValidator::Acceptable;
+}
+
+// A number outside the range keeps its text when the focus leaves, where the spin box
+// itself would put the last good value back.
+void TPortField::focusOutEvent(QFocusEvent* event) {
+    if (holdsAPort()) {
+        QSpinBox::focusOutEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
+}
+
+// Enter with a number outside the range goes to the dialog's Connect as it stands.
+void TPortField::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !holdsAPort()) {
+        event->ignore();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
 }
 
 TFlyOverTips::TFlyOverTips(QWidget& dialog, QLabel& label)

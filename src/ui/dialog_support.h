@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSpinBox>
 #include <QString>
 
 #include <functional>
@@ -52,6 +53,22 @@ QPixmap graphicsPicture(const QString& fileName);
 
 // Message texts use "\r" for their line breaks.
 QString boxText(const std::string& text);
+
+// A port's spin edit that keeps what is typed. A number outside the range stays in the field
+// as typed, neither cut to four digits nor put back without a word, so that the dialog's
+// Connect refuses it and says why.
+class TPortField : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool holdsAPort() const;
+};
 
 // Shows the tip of the control under the mouse in a fly-over label; over the dialog's empty
 // area the dialog's own tip, one space, leaves the label looking empty. A tip too long for

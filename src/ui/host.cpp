@@ -96,7 +96,7 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
                        "\"localhost\" when this computer is not connected to a network."));
     QLabel* portLabel = placeLabel(*connPanel, QStringLiteral("Listen to &port:"),
                                    QStringLiteral("portLabel"), 12, 52);
-    portField_ = new QSpinBox(connPanel);
+    portField_ = new TPortField(connPanel);
     portField_->setObjectName(QStringLiteral("portField"));
     portField_->setGeometry(97, 47, 56, 22);
     portField_->setRange(minHostPort, maxHostPort);

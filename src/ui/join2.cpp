@@ -103,7 +103,7 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
     addressLabel->setBuddy(addressField_);
     QLabel* portLabel =
         placeLabel(*this, QStringLiteral("Po&rt:"), QStringLiteral("portLabel"), 266, 164);
-    portField_ = new QSpinBox(this);
+    portField_ = new TPortField(this);
     portField_->setObjectName(QStringLiteral("portField"));
     portField_->setGeometry(266, 180, 56, 22);
     portField_->setRange(0, maxJoinPort);

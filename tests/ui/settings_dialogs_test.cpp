@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/Char2Dlg.h"
 #include "ui/dialog_test_support.h"
@@ -203,6 +204,57 @@ private slots:
         QCOMPARE(settings.store.readString("General", "YourName"), std::string("Ann"));
         QCOMPARE(settings.store.readInt("General", "HostPort", 0), 2222);
         QCOMPARE(dlg.port(), std::uint16_t{2222});
+    }
+
+    // A number outside the range stays in the field as typed, through a change of focus,
+    // until Connect refuses it with the range; Enter in the field does the same.
+    void portsOutsideTheRangeAreKeptAndRefused() {
+        struct TCase {
+            bool hosting;
+            const char* typed;
+            bool byEnter;
+            const char* range;
+        };
+        const std::vector<TCase> cases{
+            {true, "65535", false, "from 1025 to 9999"}, {true, "1024", false, "from 1025 to 9999"},
+            {true, "1024", true, "from 1025 to 9999"},   {false, "65535", false, "from 1 to 9999"},
+            {false, "10000", true, "from 1 to 9999"},
+        };
+        for (const TCase& c : cases) {
+            TSettingsFolder settings(threeHosts);
+            THostDlg host(settings.store);
+            Tjoin2Dlg join(settings.store);
+            join.connectionMode = [] { return std::uint8_t{4}; };
+            QDialog& dlg = c.hosting ? static_cast<QDialog&>(host) : join;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            child<QLineEdit>(dlg, "yourNameField")->setText("Ann");
+            auto* port = child<QSpinBox>(dlg, "portField");
+            port->setFocus();
+            port->selectAll();
+            QTest::keyClicks(port, c.typed);
+            QCOMPARE(port->text(), QString(c.typed));
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(port, &out);
+            QCOMPARE(port->text(), QString(c.typed));
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                answerNextModal([&](QWidget& box) {
+                    shown = static_cast<QMessageBox&>(box).text();
+                    static_cast<QMessageBox&>(box).accept();
+                });
+            });
+            if (c.byEnter) {
+                port->setFocus();
+                QTest::keyClick(port, Qt::Key_Return);
+            } else {
+                child<QPushButton>(dlg, "okBtn")->click();
+            }
+            QVERIFY2(shown.contains(c.typed) && shown.contains(c.range), qPrintable(shown));
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(port->text(), QString(c.typed));
+            QCOMPARE(settings.store.readInt("General", "HostPort", 0), 0); // nothing saved
+        }
     }
 
     void portProblemNamesTheRange() {
