@@ -49,8 +49,13 @@ QWidget* pane(const QString& name, const QString& header, QPlainTextEdit* conten
     // scroll bars, decides its height.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     box->setMinimumSize(1, 1);
+    content->setMinimumSize(1, 1);
     if (!header.isEmpty()) {
-        layout->addWidget(new QLabel(header));
+        // The sent pane starts no taller than its header, which is read all the same.
+        auto* label = new QLabel(header);
+        label->setFont(arialPx(10));
+        label->setFixedHeight(paneHeights[1]);
+        layout->addWidget(label);
     }
     layout->addWidget(content);
     return box;
