@@ -176,14 +176,7 @@ int main(int argc, char* argv[]) {
 
     // The main window's first showing: the settings file, the command line, the splash timer.
     hooks.firstShown = [&] {
-        const TSettingsLocation location =
-            chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
-        settings = TSettingsStore(location.file);
-        if (location.warnReadOnly) {
-            QApplication::beep();
-            QMessageBox::warning(&mainForm, QStringLiteral("Skirmark"),
-                                 toQt(std::string(readOnlySettingsWarning)));
-        }
+        dialogs.useSettings(chooseSettingsLocation(programFolder, userFoldersFromEnvironment()));
         options = loadOptions(settings);
         dialogs.welcome().setComputerSkill(computerGame.skill());
         mainForm.optionsLoaded();

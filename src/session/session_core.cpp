@@ -322,7 +322,7 @@ void TSessionCore::sendChat(std::string_view text) {
     guarded([&] {
         if (match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing)) {
             services_.display.playSound(soundNames::chatOut, false);
-            port_.write(chatMessage(firstCharacters(text, maxChatChars)));
+            sendLogged(chatMessage(firstCharacters(text, maxChatChars)));
         }
     });
 }

@@ -151,6 +151,8 @@ private:
     void addSide(const TSideRecord& side, int homeColumn, int sideNumber);
     void sendSetup();
     std::string opponentName() const;
+    // Writes a message of the session's own and shows it among the messages sent.
+    void sendLogged(const std::string& text);
 
     // The messages handled at once.
     void clientVersion(std::string_view body) override;

@@ -60,6 +60,11 @@ void TSessionCore::listenFailed(const std::string& reason) {
     });
 }
 
+void TSessionCore::sendLogged(const std::string& text) {
+    port_.write(text);
+    services_.display.logSent(text);
+}
+
 void TSessionCore::connected() {
     guarded([&] {
         if (phase_ != TPhase::connecting) {
@@ -69,7 +74,7 @@ void TSessionCore::connected() {
         reader_ = TMessageReader();
         services_.dialogs.setConnectionStatus("Checking game versions");
         services_.dialogs.setConnectionProgress(20);
-        port_.write(clientVersionMessage());
+        sendLogged(clientVersionMessage());
     });
 }
 
@@ -148,7 +153,7 @@ void TSessionCore::clientVersion(std::string_view body) {
     const std::string version = fields.readText();
     const std::string& hostName = match_->game.players[0]->name;
     const bool same = version == handshakeVersion;
-    port_.write(versionReplyMessage(same, hostName));
+    sendLogged(versionReplyMessage(same, hostName));
     if (!same) {
         fatal(versionMismatchText(handshakeVersion, version), true); // the whole text
     }
@@ -170,7 +175,7 @@ void TSessionCore::versionReply(std::string_view body) {
     dialogs.setConnectionStatus("Connected successfully to host");
     dialogs.setConnectionProgress(25);
     createMatch(false);
-    port_.write(clientSetupMessage(request_.playerName, request_.rows));
+    sendLogged(clientSetupMessage(request_.playerName, request_.rows));
     dialogs.setConnectionProgress(50);
     phase_ = TPhase::settingUp;
 }
@@ -206,7 +211,7 @@ void TSessionCore::sendSetup() {
     const TGame& g = match_->game;
     // The one connection is the joining player's, number 1.
     services_.dialogs.setConnectionStatus(g.players[1]->name + " : setting up...");
-    port_.write(playerSetupMessage(g.players, 1));
+    sendLogged(playerSetupMessage(g.players, 1));
 }
 
 void TSessionCore::playerSetup(std::string_view body) {

@@ -18,10 +18,14 @@ namespace sk {
 
 namespace {
 
+// The panes' heights at the first showing: the received messages, the sent, the debug log.
+constexpr int paneHeights[] = {185, 13, 100};
+
 QPlainTextEdit* memo(const QString& name, const QColor& colour, bool readOnly) {
     auto* m = new QPlainTextEdit;
     m->setObjectName(name);
     m->setReadOnly(readOnly);
+    m->setUndoRedoEnabled(false); // the log is appended to, not undone
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -41,8 +45,17 @@ QWidget* pane(const QString& name, const QString& header, QPlainTextEdit* conten
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // A pane may be dragged down to its header, or below it: the splitter, not the memo's
+    // scroll bars, decides its height.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    box->setMinimumSize(1, 1);
+    content->setMinimumSize(1, 1);
     if (!header.isEmpty()) {
-        layout->addWidget(new QLabel(header));
+        // The sent pane starts no taller than its header, which is read all the same.
+        auto* label = new QLabel(header);
+        label->setFont(arialPx(10));
+        label->setFixedHeight(paneHeights[1]);
+        layout->addWidget(label);
     }
     layout->addWidget(content);
     return box;
@@ -54,18 +67,18 @@ TconsoleWindow::TconsoleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ConsoleWindow"));
     setWindowTitle(QStringLiteral("Skirmark Console"));
     resize(628, 325);
-    receiveMemo_ = memo(QStringLiteral("receiveMemo"), QColor(0, 0, 255), true);
-    sendMemo_ = memo(QStringLiteral("sendMemo"), QColor(0, 128, 0), true);
-    debugMemo_ = memo(QStringLiteral("debugMemo"), QColor(255, 0, 0), false);
+    receive_.memo = memo(QStringLiteral("receiveMemo"), QColor(0, 0, 255), true);
+    send_.memo = memo(QStringLiteral("sendMemo"), QColor(0, 128, 0), true);
+    debug_.memo = memo(QStringLiteral("debugMemo"), QColor(255, 0, 0), false);
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("consoleSplitter"));
     splitter->setHandleWidth(3);
+    splitter->setChildrenCollapsible(false);
     splitter->addWidget(pane(QStringLiteral("receivePane"),
-                             QStringLiteral(" Communications received:"), receiveMemo_));
+                             QStringLiteral(" Communications received:"), receive_.memo));
     splitter->addWidget(
-        pane(QStringLiteral("sendPane"), QStringLiteral(" Communications sent:"), sendMemo_));
-    splitter->addWidget(pane(QStringLiteral("debugPane"), QString(), debugMemo_));
-    splitter->setSizes({185, 13, 100});
+        pane(QStringLiteral("sendPane"), QStringLiteral(" Communications sent:"), send_.memo));
+    splitter->addWidget(pane(QStringLiteral("debugPane"), QString(), debug_.memo));
     auto* menuBar = new QMenuBar;
     QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
     QAction* save = file->addAction(QStringLiteral("&Save..."), this, &TconsoleWindow::saveAs);
@@ -75,28 +88,52 @@ TconsoleWindow::TconsoleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
     layout->addWidget(splitter);
-    // The panes start empty.
-    receiveMemo_->clear();
-    sendMemo_->clear();
-    debugMemo_->clear();
+    // The window's height less its menu bar is the three panes and two bars.
+    resize(628, menuBar->sizeHint().height() + paneHeights[0] + paneHeights[1] + paneHeights[2] +
+                    2 * splitter->handleWidth());
+    splitter->setSizes({paneHeights[0], paneHeights[1], paneHeights[2]});
+}
+
+void TconsoleWindow::append(TPane& pane, const std::string& text) {
+    pane.lines += text;
+    pane.lines += '\n';
+    if (isVisible()) {
+        pane.memo->appendPlainText(toQt(text));
+    }
 }
 
 void TconsoleWindow::logReceived(const std::string& text) {
-    receiveMemo_->appendPlainText(toQt(text));
+    append(receive_, text);
 }
 
 void TconsoleWindow::logSent(const std::string& text) {
-    sendMemo_->appendPlainText(toQt(text));
+    append(send_, text);
 }
 
 void TconsoleWindow::logDebug(const std::string& text) {
-    debugMemo_->appendPlainText(toQt(text));
+    append(debug_, text);
+}
+
+const std::string& TconsoleWindow::lines(const QString& pane) const {
+    if (pane == QLatin1String("receivePane")) {
+        return receive_.lines;
+    }
+    return pane == QLatin1String("sendPane") ? send_.lines : debug_.lines;
+}
+
+// The debug pane shown holds the user's edits; the other panes are their lines.
+std::string TconsoleWindow::paneText(const TPane& pane) const {
+    if (&pane == &debug_ && isVisible()) {
+        const std::string shown = fromQt(pane.memo->toPlainText());
+        return shown.empty() ? shown : shown + '\n';
+    }
+    return pane.lines;
 }
 
 QString TconsoleWindow::panesText() const {
-    return QStringLiteral("Communications received:\n") + receiveMemo_->toPlainText() +
-           QStringLiteral("\n\nCommunications sent:\n") + sendMemo_->toPlainText() +
-           QStringLiteral("\n\nDebug:\n") + debugMemo_->toPlainText() + QLatin1Char('\n');
+    return QStringLiteral("Communications received:\n") + toQt(paneText(receive_)) +
+           QStringLiteral("\nCommunications sent:\n") + toQt(paneText(send_)) +
+           QStringLiteral("\nDebug:\n") + toQt(paneText(debug_));
 }
 
 bool TconsoleWindow::saveTo(const QString& path) const {
@@ -127,11 +164,26 @@ void TconsoleWindow::showEvent(QShowEvent* event) {
         placed_ = true;
         centreOnScreen(*this);
     }
+    for (TPane* pane : {&receive_, &send_, &debug_}) {
+        std::string_view shown = pane->lines;
+        if (!shown.empty()) {
+            shown.remove_suffix(1); // the memo ends its last line itself
+        }
+        pane->memo->setPlainText(toQt(std::string(shown)));
+        pane->memo->moveCursor(QTextCursor::End);
+    }
 }
 
 // Hidden by its close box or by the menu: the menu's check mark is cleared either way.
 void TconsoleWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    debug_.lines = fromQt(debug_.memo->toPlainText());
+    if (!debug_.lines.empty()) {
+        debug_.lines += '\n';
+    }
+    for (TPane* pane : {&receive_, &send_, &debug_}) {
+        pane->memo->clear();
+    }
     if (!event->spontaneous() && onHidden) {
         onHidden();
     }

@@ -11,6 +11,9 @@ namespace sk {
 
 // "Skirmark Console": every message received and sent, and the debug log, in three panes.
 // Logging works whether the window is shown or not; the panes keep every line of the run.
+// The lines are kept as plain text and fill the panes' memos only while the window is shown:
+// a memo spends a text layout on every line, which over a long series of matches costs far
+// more than the lines themselves.
 class TconsoleWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,14 +32,24 @@ public:
     // "Save...": asks for a file and writes the panes to it.
     void saveAs();
 
+    // The lines of a pane ("receivePane", "sendPane" or "debugPane"), one after another.
+    const std::string& lines(const QString& pane) const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QPlainTextEdit* receiveMemo_ = nullptr;
-    QPlainTextEdit* sendMemo_ = nullptr;
-    QPlainTextEdit* debugMemo_ = nullptr;
+    struct TPane {
+        QPlainTextEdit* memo = nullptr;
+        std::string lines; // UTF-8, one line after another, each ended by a line break
+    };
+    void append(TPane& pane, const std::string& text);
+    std::string paneText(const TPane& pane) const;
+
+    TPane receive_;
+    TPane send_;
+    TPane debug_;         // the user may edit it while it is shown
     bool placed_ = false; // centred on the screen at its first showing
 };
 

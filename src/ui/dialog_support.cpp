@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -78,6 +80,22 @@ QFont fittedFont(QFont font, const QString& text, int width) {
     return font;
 }
 
+bool wrappedTextFits(const QFont& font, const QString& text, const QSize& box) {
+    const QRect need = QFontMetrics(font).boundingRect(
+        QRect(0, 0, box.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return need.width() <= box.width() && need.height() <= box.height();
+}
+
+QFont fittedWrappedFont(QFont font, const QString& text, const QSize& box) {
+    if (font.pixelSize() < 0) {
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    }
+    while (font.pixelSize() > 7 && !wrappedTextFits(font, text, box)) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 void fitText(QLabel& label, int width) {
     QFont font = label.font();
     QString text = label.text();
@@ -137,7 +155,47 @@ QString boxText(const std::string& text) {
     return shown;
 }
 
-TFlyOverTips::TFlyOverTips(QWidget& dialog, QLabel& label) : QObject(&dialog), label_(label) {
+QValidator::State TPortField::validate(QString& input, int&) const {
+    const QString digits = input.trimmed();
+    const bool allDigits =
+        std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!allDigits || digits.size() > 5) {
+        return QValidator::Invalid;
+    }
+    const int value = digits.toInt();
+    return !digits.isEmpty() && value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                                         : QValidator::Intermediate;
+}
+
+bool TPortField::holdsAPort() const {
+    QString shown = text();
+    int pos = 0;
+    return validate(shown, pos) == QValidator::Acceptable;
+}
+
+// A number outside the range keeps its text when the focus leaves, where the spin box
+// itself would put the last good value back.
+void TPortField::focusOutEvent(QFocusEvent* event) {
+    if (holdsAPort()) {
+        QSpinBox::focusOutEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
+}
+
+// Enter with a number outside the range goes to the dialog's Connect as it stands.
+void TPortField::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !holdsAPort()) {
+        event->ignore();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+TFlyOverTips::TFlyOverTips(QWidget& dialog, QLabel& label)
+    : QObject(&dialog), label_(label), face_(label.font()) {
     label_.setTextFormat(Qt::PlainText);
     label_.setWordWrap(true);
     label_.setText(QStringLiteral(" "));
@@ -151,12 +209,20 @@ void TFlyOverTips::watch(QWidget& control) {
     control.installEventFilter(this);
 }
 
+void TFlyOverTips::show(const QString& tip) {
+    if (tip == label_.text()) {
+        return;
+    }
+    label_.setFont(fittedWrappedFont(face_, tip, label_.contentsRect().size()));
+    label_.setText(tip);
+}
+
 bool TFlyOverTips::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::HoverMove) {
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             const QString tip = widget->toolTip();
-            label_.setText(tip.isEmpty() ? QStringLiteral(" ") : tip);
+            show(tip.isEmpty() ? QStringLiteral(" ") : tip);
         }
     }
     // The label shows the tip; no tip window pops up in the dialogs.

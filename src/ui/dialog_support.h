@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QSpinBox>
 #include <QString>
 
 #include <functional>
 #include <string>
 
-class QFont;
+#include <QFont>
 class QKeyEvent;
 class QPixmap;
 class QLabel;
@@ -34,6 +35,11 @@ void fitText(QLabel& label, int width);
 // The largest face, from `font` down, in which every line of `text` fits `width`.
 QFont fittedFont(QFont font, const QString& text, int width);
 
+// Whether `text`, wrapped at its words, fits `box` in `font`.
+bool wrappedTextFits(const QFont& font, const QString& text, const QSize& box);
+// The largest face, from `font` down, in which `text` wrapped at its words fits `box`.
+QFont fittedWrappedFont(QFont font, const QString& text, const QSize& box);
+
 // A child control at a fixed place, named for lookups by tests and the dialog answerer.
 QPushButton* placeButton(QWidget& parent, const QString& text, const QString& name, int x, int y,
                          int w, int h, const QString& tip = {});
@@ -48,8 +54,25 @@ QPixmap graphicsPicture(const QString& fileName);
 // Message texts use "\r" for their line breaks.
 QString boxText(const std::string& text);
 
+// A port's spin edit that keeps what is typed. A number outside the range stays in the field
+// as typed, neither cut to four digits nor put back without a word, so that the dialog's
+// Connect refuses it and says why.
+class TPortField : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool holdsAPort() const;
+};
+
 // Shows the tip of the control under the mouse in a fly-over label; over the dialog's empty
-// area the dialog's own tip, one space, leaves the label looking empty.
+// area the dialog's own tip, one space, leaves the label looking empty. A tip too long for
+// the label is shown whole in a smaller face.
 class TFlyOverTips : public QObject {
 public:
     TFlyOverTips(QWidget& dialog, QLabel& label);
@@ -60,7 +83,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void show(const QString& tip);
+
     QLabel& label_;
+    QFont face_; // the label's own face, for the tips that fit it
 };
 
 } // namespace sk

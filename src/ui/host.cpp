@@ -91,12 +91,12 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     addressValueEdit_->setReadOnly(true);
     addressValueEdit_->setFrame(false);
     addressValueEdit_->setStyleSheet(QStringLiteral("background: transparent;"));
-    addressValueEdit_->setToolTip(QStringLiteral(
-        "Your computer's Internet address, which your opponent types in to join you (select it "
-        "to copy it). It reads \"localhost\" when this computer is not connected to a network."));
+    addressValueEdit_->setToolTip(
+        QStringLiteral("Your computer's Internet address, for your opponent to type in. It reads "
+                       "\"localhost\" when this computer is not connected to a network."));
     QLabel* portLabel = placeLabel(*connPanel, QStringLiteral("Listen to &port:"),
                                    QStringLiteral("portLabel"), 12, 52);
-    portField_ = new QSpinBox(connPanel);
+    portField_ = new TPortField(connPanel);
     portField_->setObjectName(QStringLiteral("portField"));
     portField_->setGeometry(97, 47, 56, 22);
     portField_->setRange(minHostPort, maxHostPort);

@@ -98,12 +98,12 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
     addressField_->setObjectName(QStringLiteral("addressField"));
     addressField_->setGeometry(266, 132, 215, 21);
     addressField_->setToolTip(QStringLiteral(
-        "Type the Internet address of the host's computer (for example 192.168.1.20 or "
-        "games.example.org). \"localhost\" connects to a game hosted on your own computer."));
+        "Type the Internet address of the host's computer. \"localhost\" connects to a game "
+        "hosted on your own computer."));
     addressLabel->setBuddy(addressField_);
     QLabel* portLabel =
         placeLabel(*this, QStringLiteral("Po&rt:"), QStringLiteral("portLabel"), 266, 164);
-    portField_ = new QSpinBox(this);
+    portField_ = new TPortField(this);
     portField_->setObjectName(QStringLiteral("portField"));
     portField_->setGeometry(266, 180, 56, 22);
     portField_->setRange(0, maxJoinPort);
@@ -223,11 +223,17 @@ void Tjoin2Dlg::hostListClick() {
     addressField_->setEnabled(editable);
     portField_->setEnabled(editable);
     defaultBtn_->setEnabled(editable);
+    addressField_->setPlaceholderText({});
     if (last) {
         const bool messenger =
             connectionMode && connectionMode() == connection_modes::joinFromMessenger;
-        addressField_->setEnabled(!messenger); // the messenger gave the address
-        if (!messenger) {
+        // The messenger's address is locked; a messenger that gave none leaves it to the user.
+        const bool given = messenger && !host.address.empty();
+        addressField_->setEnabled(!given);
+        if (messenger && !given) {
+            addressField_->setPlaceholderText(QStringLiteral("No address from the messenger"));
+        }
+        if (!given) {
             showDetails();
             addressField_->setFocus();
         }

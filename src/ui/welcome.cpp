@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -17,13 +18,22 @@ namespace sk {
 namespace {
 
 // A caption label drawn in three dimensions: the text in its highlight one pixel up and
-// left of the text in its colour.
+// left of the text in its colour. A click on the words is a click on their button.
 class TRaisedLabel : public QLabel {
 public:
-    TRaisedLabel(const QString& text, QColor colour, QColor highlight, QWidget* parent)
-        : QLabel(text, parent), colour_(colour), highlight_(highlight) {}
+    TRaisedLabel(const QString& text, QColor colour, QColor highlight, QPushButton& button,
+                 QWidget* parent)
+        : QLabel(text, parent), colour_(colour), highlight_(highlight), button_(button) {}
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            button_.isEnabled()) {
+            button_.click();
+        }
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setFont(font());
@@ -44,6 +54,7 @@ protected:
 private:
     QColor colour_;
     QColor highlight_;
+    QPushButton& button_;
 };
 
 // The square picture of a button, or a plain face in its colour while the picture is
@@ -123,7 +134,7 @@ QPushButton* TWelcomeDlg::addChoice(const QString& name, int y, const QString& c
     QPushButton* button = placeButton(*this, QString(), name, 13, y, 48, 48);
     button->setIcon(choiceIcon(name, colour));
     button->setIconSize(QSize(40, 40));
-    auto* label = new TRaisedLabel(caption, colour, highlight, this);
+    auto* label = new TRaisedLabel(caption, colour, highlight, *button, this);
     label->setObjectName(name + QStringLiteral("Label"));
     label->setFont(arialPx(19));
     label->setGeometry(75, y + 2, 252, 26);

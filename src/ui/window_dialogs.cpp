@@ -34,6 +34,7 @@ constexpr int idleRetryMs = 50;
 
 TWindowDialogs::TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow)
     : settings_(settings), mainWindow_(mainWindow) {
+    ringBell = [] { QApplication::beep(); };
     help_ = std::make_unique<ThelpWindow>(mainWindow);
     join_ = std::make_unique<Tjoin2Dlg>(settings);
     characters_ = std::make_unique<TCharacter2Dlg>(settings);
@@ -276,6 +277,22 @@ void TWindowDialogs::hostNameReplied(const std::string& hostName) {
 }
 
 // --- Boxes -----------------------------------------------------------------------------
+
+void TWindowDialogs::useSettings(const TSettingsLocation& location,
+                                 const TWritableCheck& writable) {
+    settings_ = TSettingsStore(location.file, writable);
+    if (location.warnReadOnly) {
+        ringBell();
+        QMessageBox::warning(boxParent(), QStringLiteral("Skirmark"),
+                             boxText(std::string(readOnlySettingsWarning)));
+        return; // the user knows: later writes are lost without another word
+    }
+    settings_.onFirstSaveFailure = [this](const std::string& why) {
+        QMessageBox::warning(boxParent(), QStringLiteral("Skirmark"),
+                             boxText(why + "\rThe settings you change now last until the game "
+                                           "ends."));
+    };
+}
 
 QWidget* TWindowDialogs::boxParent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) {

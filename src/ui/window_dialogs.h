@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session/session_dialogs.h"
+#include "session/settings/settings_location.h"
 
 class QWidget;
 
@@ -59,6 +60,14 @@ public:
     // and again before each rematch), and its end when the series is over.
     std::function<void(const TCharacterRows&)> beginComputerMatch;
     std::function<void()> endComputerMatch;
+
+    // Sounds the computer's bell; QApplication::beep unless a test listens.
+    std::function<void()> ringBell;
+
+    // Points the settings at the file chosen at start. A file that cannot be written is
+    // announced at once, with a beep; otherwise the first save that fails later is announced.
+    void useSettings(const TSettingsLocation& location,
+                     const TWritableCheck& writable = systemAllowsWriting);
 
     // The welcome flow: shows the welcome dialog modally and acts on its result.
     void showWelcome();

@@ -8,8 +8,7 @@ namespace sk {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::makeReadOnly;
-using testing_support::runningAsRoot;
+using testing_support::ReadOnlyPlaces;
 using testing_support::TempFolder;
 using testing_support::writeFile;
 
@@ -24,8 +23,12 @@ protected:
     fs::path home() const { return root.path() / "home"; }
     fs::path userFile() const { return home() / ".config" / "skirmark" / "skirmark.ini"; }
     TUserFolders user() const { return TUserFolders{"", home().string()}; }
+    TSettingsLocation chosen() const {
+        return chooseSettingsLocation(program(), user(), readOnly.check());
+    }
 
     TempFolder root;
+    ReadOnlyPlaces readOnly;
 };
 
 TEST_F(SettingsLocationTest, WritableProgramFolderKeepsTheFileBesideTheProgram) {
@@ -54,39 +57,44 @@ TEST_F(SettingsLocationTest, ConfigHomeComesFromXdgWhenItIsAbsolute) {
 }
 
 TEST_F(SettingsLocationTest, ReadOnlyFileBesideTheProgramIsUsedWithAWarning) {
-    if (runningAsRoot()) {
-        GTEST_SKIP() << "root can write to a read-only file";
-    }
     writeFile(program() / "skirmark.ini", "[General]\n");
-    makeReadOnly(program() / "skirmark.ini");
-    const TSettingsLocation where = chooseSettingsLocation(program(), user());
-    EXPECT_EQ(where.file, program() / "skirmark.ini");
-    EXPECT_TRUE(where.warnReadOnly);
+    readOnly.add(program() / "skirmark.ini");
+    EXPECT_EQ(chosen().file, program() / "skirmark.ini");
+    EXPECT_TRUE(chosen().warnReadOnly);
+}
+
+// A writable file in a folder that takes no new files stays in use, without a warning: the
+// settings are written over it in place.
+TEST_F(SettingsLocationTest, WritableFileInAReadOnlyProgramFolderIsUsed) {
+    writeFile(program() / "skirmark.ini", "[General]\n");
+    readOnly.add(program());
+    EXPECT_EQ(chosen().file, program() / "skirmark.ini");
+    EXPECT_FALSE(chosen().warnReadOnly);
 }
 
 TEST_F(SettingsLocationTest, ReadOnlyProgramFolderUsesTheUserFolder) {
-    if (runningAsRoot()) {
-        GTEST_SKIP() << "root can write to a read-only folder";
-    }
-    makeReadOnly(program());
-    EXPECT_EQ(chooseSettingsLocation(program(), user()).file, userFile());
-    EXPECT_FALSE(chooseSettingsLocation(program(), user()).warnReadOnly);
+    readOnly.add(program());
+    EXPECT_EQ(chosen().file, userFile());
+    EXPECT_FALSE(chosen().warnReadOnly);
 
     fs::create_directories(userFile().parent_path());
     writeFile(userFile(), "[General]\n");
-    makeReadOnly(userFile());
-    EXPECT_TRUE(chooseSettingsLocation(program(), user()).warnReadOnly);
+    readOnly.add(userFile());
+    EXPECT_TRUE(chosen().warnReadOnly);
 }
 
 TEST_F(SettingsLocationTest, WarnsWhenNoFolderCanTakeTheFile) {
-    if (runningAsRoot()) {
-        GTEST_SKIP() << "root can write to a read-only folder";
-    }
-    makeReadOnly(program());
-    makeReadOnly(home());
-    const TSettingsLocation where = chooseSettingsLocation(program(), user());
+    readOnly.add(program());
+    readOnly.add(home());
+    const TSettingsLocation where = chosen();
     EXPECT_EQ(where.file, userFile());
     EXPECT_TRUE(where.warnReadOnly);
+}
+
+// The system's own answer, where the test can know it without being root.
+TEST_F(SettingsLocationTest, TheSystemCheckSeesAWritableFolderAndAMissingOne) {
+    EXPECT_TRUE(systemAllowsWriting(program()));
+    EXPECT_FALSE(systemAllowsWriting(root.path() / "gone"));
 }
 
 } // namespace

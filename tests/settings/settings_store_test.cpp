@@ -11,7 +11,7 @@ namespace sk {
 namespace {
 
 using testing_support::readFile;
-using testing_support::runningAsRoot;
+using testing_support::ReadOnlyPlaces;
 using testing_support::TempFolder;
 using testing_support::writeFile;
 
@@ -128,14 +128,12 @@ TEST(SettingsStore, FileInAMissingFolderIsCreatedOnFirstWrite) {
 }
 
 TEST(SettingsStore, WriteToAReadOnlyFileIsKeptForThisRunOnly) {
-    if (runningAsRoot()) {
-        GTEST_SKIP() << "root can write to a read-only file";
-    }
     TempFolder folder;
     const auto file = folder.path() / "skirmark.ini";
     writeFile(file, "[General]\nSound=False\n");
-    testing_support::makeReadOnly(file);
-    TSettingsStore store(file);
+    ReadOnlyPlaces readOnly;
+    readOnly.add(file);
+    TSettingsStore store(file, readOnly.check());
     EXPECT_FALSE(store.writeBool("General", "Sound", true));
     EXPECT_TRUE(store.readBool("General", "Sound"));
     EXPECT_EQ(readFile(file), "[General]\nSound=False\n");
@@ -155,23 +153,69 @@ TEST(SettingsStore, WithoutAFileSettingsLiveInMemory) {
 namespace sk {
 namespace {
 
-// A save that cannot be completed leaves the old file whole and says why; a good save
-// leaves nothing else behind.
-TEST(SettingsStore, AFailedSaveKeepsTheOldFileAndSaysSo) {
+// A save whose new file cannot be made beside the old one overwrites the old one in place,
+// and leaves nothing else behind.
+TEST(SettingsStore, ASaveThatCannotMakeItsNewFileWritesInPlace) {
     TempFolder folder;
     const auto file = folder.path() / "skirmark.ini";
     writeFile(file, "[General]\nSound=False\n");
     std::filesystem::create_directory(folder.path() / "skirmark.ini.saving"); // in the way
     TSettingsStore store(file);
-    EXPECT_FALSE(store.writeBool("General", "Sound", true));
-    EXPECT_EQ(readFile(file), "[General]\nSound=False\n");
-    EXPECT_NE(store.saveError().find("Could not save the settings to"), std::string::npos);
-
-    std::filesystem::remove(folder.path() / "skirmark.ini.saving");
     EXPECT_TRUE(store.writeBool("General", "Sound", true));
     EXPECT_EQ(readFile(file), "[General]\nSound=True\n");
     EXPECT_TRUE(store.saveError().empty());
+
+    std::filesystem::remove(folder.path() / "skirmark.ini.saving");
+    EXPECT_TRUE(store.writeInt("General", "HostPort", 3000));
+    EXPECT_EQ(readFile(file), "[General]\nSound=True\nHostPort=3000\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "skirmark.ini.saving"));
+}
+
+// A program folder that takes no new files, with a settings file the user may write.
+class ReadOnlyFolderStore : public ::testing::Test {
+protected:
+    ReadOnlyFolderStore() {
+        writeFile(file(), "[General]\nSound=False\n");
+        readOnly.add(folder.path());
+    }
+    std::filesystem::path file() const { return folder.path() / "skirmark.ini"; }
+
+    TempFolder folder;
+    ReadOnlyPlaces readOnly;
+};
+
+TEST_F(ReadOnlyFolderStore, SettingsAreWrittenInPlace) {
+    TSettingsStore store(file(), readOnly.check());
+    EXPECT_TRUE(store.writeBool("General", "Sound", true));
+    EXPECT_TRUE(store.writeBatch([&] { store.writeString("Host 1", "Name", "Ann"); }));
+    EXPECT_EQ(readFile(file()), "[General]\nSound=True\n\n[Host 1]\nName=Ann\n");
+    EXPECT_TRUE(store.saveError().empty());
+    EXPECT_TRUE(TSettingsStore(file()).readBool("General", "Sound"));
+}
+
+// When the file cannot be written either, the old file stays whole and the user is told
+// once, however many settings are lost after it.
+TEST_F(ReadOnlyFolderStore, WhenTheFileIsReadOnlyTooTheUserIsToldOnce) {
+    readOnly.add(file());
+    TSettingsStore store(file(), readOnly.check());
+    std::vector<std::string> told;
+    store.onFirstSaveFailure = [&told](const std::string& text) { told.push_back(text); };
+    EXPECT_FALSE(store.writeBool("General", "Sound", true));
+    EXPECT_FALSE(store.writeInt("General", "HostPort", 3000));
+    EXPECT_FALSE(store.writeBatch([&] { store.writeString("Host 1", "Name", "Ann"); }));
+    EXPECT_EQ(readFile(file()), "[General]\nSound=False\n");
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], store.saveError());
+    EXPECT_NE(told[0].find("Could not save the settings to " + file().string()), std::string::npos);
+    EXPECT_TRUE(store.readBool("General", "Sound")); // kept for this run
+}
+
+TEST_F(ReadOnlyFolderStore, ANewFileThatCannotBeMadeIsReported) {
+    const auto missing = folder.path() / "other.ini";
+    TSettingsStore store(missing, readOnly.check());
+    EXPECT_FALSE(store.writeBool("General", "Sound", true));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(store.saveError().empty());
 }
 
 } // namespace

@@ -9,6 +9,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "session/settings/settings_location.h"
+
 namespace sk::testing_support {
 
 // A fresh folder for one test, removed with everything in it afterwards.
@@ -59,9 +64,23 @@ inline void makeReadOnly(const std::filesystem::path& path) {
                                  std::filesystem::perm_options::remove);
 }
 
-// Root writes where permissions forbid it, so checks of read-only files cannot hold.
-inline bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
+// Files and folders made read-only, both on disk and in the game's writability check: root
+// may write where the permissions forbid it, so the tests pass the check themselves.
+class ReadOnlyPlaces {
+public:
+    void add(const std::filesystem::path& path) {
+        makeReadOnly(path);
+        places_.push_back(path);
+    }
+    sk::TWritableCheck check() const {
+        return [this](const std::filesystem::path& path) {
+            return std::find(places_.begin(), places_.end(), path) == places_.end() &&
+                   sk::systemAllowsWriting(path);
+        };
+    }
+
+private:
+    std::vector<std::filesystem::path> places_;
+};
 
 } // namespace sk::testing_support

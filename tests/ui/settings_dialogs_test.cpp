@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/Char2Dlg.h"
 #include "ui/dialog_test_support.h"
@@ -29,6 +30,43 @@ void chooseClass(TCharacter2Dlg& dlg, int row, int classCode) {
     auto* combo = child<QComboBox>(dlg, qPrintable(QString("class%1Combo").arg(row)));
     combo->setCurrentIndex(classCode);
     dlg.classComboChange(row);
+}
+
+// Every tip of the dialog, shown in its fly-over label as the mouse enters its control, fits
+// the label whole. With SKIRMARK_TIP_SHOTS naming a folder, `shots` tips are pictured there.
+void checkTipsFit(QWidget& dlg, const QString& prefix, const QStringList& shots) {
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* label = child<QLabel>(dlg, "flyOverLabel");
+    int tips = 0;
+    for (QWidget* control : dlg.findChildren<QWidget*>()) {
+        const QString tip = control->toolTip();
+        if (tip.trimmed().isEmpty() || control == label) {
+            continue;
+        }
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        if (label->text() != tip) {
+            continue; // a control without a fly-over tip
+        }
+        ++tips;
+        const QRect need = QFontMetrics(label->font())
+                               .boundingRect(QRect(QPoint(0, 0), QSize(label->width(), 1 << 20)),
+                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tip);
+        QVERIFY2(need.height() <= label->contentsRect().height() &&
+                     need.width() <= label->contentsRect().width(),
+                 qPrintable(QString("%1: %2 px for %3 px at %4 px")
+                                .arg(control->objectName())
+                                .arg(need.height())
+                                .arg(label->contentsRect().height())
+                                .arg(label->font().pixelSize())));
+        QVERIFY2(label->font().pixelSize() >= 9, qPrintable(control->objectName()));
+        const QString folder = qEnvironmentVariable("SKIRMARK_TIP_SHOTS");
+        if (!folder.isEmpty() && shots.contains(control->objectName())) {
+            dlg.grab().save(folder + "/" + prefix + "-" + control->objectName() + ".png");
+        }
+    }
+    QVERIFY(tips >= 5);
 }
 
 const QByteArray threeHosts = "[General]\r\nLastHost=1\r\nYourName=Dee\r\n"
@@ -122,6 +160,20 @@ private slots:
         QCOMPARE(tip->text(), QString(" "));
     }
 
+    void everyTipFitsItsLabel() {
+        TSettingsFolder settings(threeHosts);
+        THostDlg host(settings.store);
+        checkTipsFit(host, "host", {"yourNameField", "addressValueEdit", "portField"});
+        Tjoin2Dlg join(settings.store);
+        join.connectionMode = [] { return std::uint8_t{4}; };
+        join.show();
+        join.showDetails();
+        checkTipsFit(join, "join", {"addressField", "hostNameField", "hostList"});
+        TCharacter2Dlg characters(settings.store);
+        characters.connectionMode = [] { return std::uint8_t{1}; };
+        checkTipsFit(characters, "characters", {});
+    }
+
     void hostDialogNeedsANameAndAGoodPort() {
         TSettingsFolder settings("[General]\r\nHostPort=3456\r\n");
         THostDlg dlg(settings.store);
@@ -152,6 +204,57 @@ private slots:
         QCOMPARE(settings.store.readString("General", "YourName"), std::string("Ann"));
         QCOMPARE(settings.store.readInt("General", "HostPort", 0), 2222);
         QCOMPARE(dlg.port(), std::uint16_t{2222});
+    }
+
+    // A number outside the range stays in the field as typed, through a change of focus,
+    // until Connect refuses it with the range; Enter in the field does the same.
+    void portsOutsideTheRangeAreKeptAndRefused() {
+        struct TCase {
+            bool hosting;
+            const char* typed;
+            bool byEnter;
+            const char* range;
+        };
+        const std::vector<TCase> cases{
+            {true, "65535", false, "from 1025 to 9999"}, {true, "1024", false, "from 1025 to 9999"},
+            {true, "1024", true, "from 1025 to 9999"},   {false, "65535", false, "from 1 to 9999"},
+            {false, "10000", true, "from 1 to 9999"},
+        };
+        for (const TCase& c : cases) {
+            TSettingsFolder settings(threeHosts);
+            THostDlg host(settings.store);
+            Tjoin2Dlg join(settings.store);
+            join.connectionMode = [] { return std::uint8_t{4}; };
+            QDialog& dlg = c.hosting ? static_cast<QDialog&>(host) : join;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            child<QLineEdit>(dlg, "yourNameField")->setText("Ann");
+            auto* port = child<QSpinBox>(dlg, "portField");
+            port->setFocus();
+            port->selectAll();
+            QTest::keyClicks(port, c.typed);
+            QCOMPARE(port->text(), QString(c.typed));
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(port, &out);
+            QCOMPARE(port->text(), QString(c.typed));
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                answerNextModal([&](QWidget& box) {
+                    shown = static_cast<QMessageBox&>(box).text();
+                    static_cast<QMessageBox&>(box).accept();
+                });
+            });
+            if (c.byEnter) {
+                port->setFocus();
+                QTest::keyClick(port, Qt::Key_Return);
+            } else {
+                child<QPushButton>(dlg, "okBtn")->click();
+            }
+            QVERIFY2(shown.contains(c.typed) && shown.contains(c.range), qPrintable(shown));
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(port->text(), QString(c.typed));
+            QCOMPARE(settings.store.readInt("General", "HostPort", 0), 0); // nothing saved
+        }
     }
 
     void portProblemNamesTheRange() {
@@ -221,6 +324,32 @@ private slots:
         dlg.OkBtnClick();
         QCOMPARE(settings.store.readString("Host 1", "Name"),
                  std::string("(unnamed messenger host)"));
+    }
+
+    // "/CLIENT" without an address: the field says what is missing and takes the address.
+    void messengerWithoutAnAddressAsksForIt() {
+        TSettingsFolder settings;
+        Tjoin2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return std::uint8_t{5}; };
+        dlg.messengerAddress = [] { return std::string(); };
+        dlg.show();
+        QCOMPARE(child<QListWidget>(dlg, "hostList")->currentItem()->text(),
+                 QString("(host from messenger)"));
+        auto* address = child<QLineEdit>(dlg, "addressField");
+        QVERIFY(address->isEnabled());
+        QVERIFY(!address->placeholderText().isEmpty());
+        QVERIFY(dlg.detailsShown());
+        if (const QString shots = qEnvironmentVariable("SKIRMARK_TIP_SHOTS"); !shots.isEmpty()) {
+            dlg.grab().save(shots + "/join-messenger-without-address.png");
+        }
+        QTest::keyClicks(child<QLineEdit>(dlg, "yourNameField"), "Dee");
+        auto* ok = child<QPushButton>(dlg, "okBtn");
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(address, "127.0.0.1");
+        QVERIFY(ok->isEnabled());
+        dlg.OkBtnClick();
+        QCOMPARE(dlg.address(), std::string("127.0.0.1"));
+        QCOMPARE(settings.store.readString("Host 1", "IpAddress"), std::string("127.0.0.1"));
     }
 
     void joinPortZeroIsRefused() {

@@ -81,6 +81,44 @@ private slots:
                    });
     }
 
+    // A click on a choice's big coloured words is a click on its button; the words of a
+    // disabled choice do nothing.
+    void theWordsClickTheirButton() {
+        struct TCase {
+            const char* label;
+            const char* expected;
+        };
+        const std::vector<TCase> cases{{"helpBtnLabel", "help"},
+                                       {"computerBtnLabel", "computer"},
+                                       {"hostBtnLabel", "host"},
+                                       {"joinBtnLabel", "join"},
+                                       {"quitBtnLabel", "quit"}};
+        for (const TCase& c : cases) {
+            TWelcomeDlg dlg;
+            std::string pressed;
+            dlg.onHelp = [&] { pressed += "help"; };
+            dlg.onComputer = [&] { pressed += "computer"; };
+            dlg.onHost = [&] { pressed += "host"; };
+            dlg.onJoin = [&] { pressed += "join"; };
+            QObject::connect(&dlg, &QDialog::finished,
+                             [&](int result) { pressed += result == 3 ? "quit" : "closed"; });
+            dlg.show();
+            auto* words = dlg.findChild<QLabel*>(c.label);
+            QVERIFY2(words, c.label);
+            QTest::mouseClick(words, Qt::LeftButton, {}, QPoint(words->width() / 3, 12));
+            QCOMPARE(QString::fromStdString(pressed), QString::fromLatin1(c.expected));
+        }
+        TWelcomeDlg dlg;
+        int chosen = 0;
+        dlg.onComputer = [&] { ++chosen; };
+        dlg.onHost = [&] { ++chosen; };
+        dlg.show();
+        dlg.computerButton()->setEnabled(false);
+        QTest::mouseClick(dlg.findChild<QLabel*>("computerBtnLabel"), Qt::LeftButton);
+        QTest::mouseClick(dlg.findChild<QLabel*>("hostBtnLabel"), Qt::RightButton);
+        QCOMPARE(chosen, 0);
+    }
+
     void computerChoiceShowsItsSkill() {
         TWelcomeDlg dlg;
         QVERIFY(dlg.computerButton()->isEnabled());
@@ -110,7 +148,7 @@ private slots:
             QVERIFY(menu);
             QCOMPARE(menu->actions().size(), 3);
             QVERIFY(menu->actions()[1]->isChecked()); // Average, the default
-            QTest::keyClick(menu, Qt::Key_N); // &Novice
+            QTest::keyClick(menu, Qt::Key_N);         // &Novice
         });
         QTest::mouseClick(dlg.computerSkillLabel(), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(told), QString("Novice"));

@@ -12,17 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool canWrite(const fs::path& path) {
-    return ::access(path.c_str(), W_OK) == 0;
-}
-
-bool isWritableFolder(const fs::path& folder) {
+bool isWritableFolder(const fs::path& folder, const TWritableCheck& writable) {
     std::error_code error;
-    return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+    return fs::is_directory(folder, error) && writable(folder);
 }
 
 // Whether a file can be made in `folder`, creating the missing folders on the way.
-bool canCreateIn(fs::path folder) {
+bool canCreateIn(fs::path folder, const TWritableCheck& writable) {
     std::error_code error;
     while (!fs::exists(folder, error)) {
         if (!folder.has_relative_path()) {
@@ -30,7 +26,7 @@ bool canCreateIn(fs::path folder) {
         }
         folder = folder.parent_path();
     }
-    return isWritableFolder(folder);
+    return isWritableFolder(folder, writable);
 }
 
 std::optional<fs::path> userConfigFolder(const TUserFolders& folders) {
@@ -44,18 +40,24 @@ std::optional<fs::path> userConfigFolder(const TUserFolders& folders) {
     return std::nullopt;
 }
 
-TSettingsLocation locationAt(const fs::path& file) {
+TSettingsLocation locationAt(const fs::path& file, const TWritableCheck& writable) {
     std::error_code error;
     if (fs::exists(file, error)) {
-        return {file, !canWrite(file)};
+        return {file, !writable(file)};
     }
-    return {file, !canCreateIn(file.parent_path())};
+    return {file, !canCreateIn(file.parent_path(), writable)};
 }
 
 } // namespace
 
-bool settingsFileReadOnly(const fs::path& file) {
-    return locationAt(file).warnReadOnly;
+bool systemAllowsWriting(const fs::path& path) {
+    std::error_code error;
+    const int mode = fs::is_directory(path, error) ? W_OK | X_OK : W_OK;
+    return ::access(path.c_str(), mode) == 0;
+}
+
+bool settingsFileReadOnly(const fs::path& file, const TWritableCheck& writable) {
+    return locationAt(file, writable).warnReadOnly;
 }
 
 TUserFolders userFoldersFromEnvironment() {
@@ -64,18 +66,18 @@ TUserFolders userFoldersFromEnvironment() {
     return TUserFolders{xdg != nullptr ? xdg : "", home != nullptr ? home : ""};
 }
 
-TSettingsLocation chooseSettingsLocation(const fs::path& programFolder,
-                                         const TUserFolders& folders) {
+TSettingsLocation chooseSettingsLocation(const fs::path& programFolder, const TUserFolders& folders,
+                                         const TWritableCheck& writable) {
     const fs::path beside = programFolder / settingsFileName;
     std::error_code error;
-    if (fs::exists(beside, error) || isWritableFolder(programFolder)) {
-        return locationAt(beside);
+    if (fs::exists(beside, error) || isWritableFolder(programFolder, writable)) {
+        return locationAt(beside, writable);
     }
     const std::optional<fs::path> config = userConfigFolder(folders);
     if (!config) {
         return {beside, true}; // nowhere to keep settings
     }
-    return locationAt(*config / "skirmark" / settingsFileName);
+    return locationAt(*config / "skirmark" / settingsFileName, writable);
 }
 
 } // namespace sk

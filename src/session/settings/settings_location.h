@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ struct TUserFolders {
 
 TUserFolders userFoldersFromEnvironment();
 
+// Whether this process may write to a file, or make files in a folder. The system's answer
+// by default; a test names the read-only places itself, since root may write anywhere.
+using TWritableCheck = std::function<bool(const std::filesystem::path&)>;
+bool systemAllowsWriting(const std::filesystem::path& path);
+
 struct TSettingsLocation {
     std::filesystem::path file;
     bool warnReadOnly = false; // the file exists and cannot be written, or cannot be created
@@ -27,10 +33,12 @@ struct TSettingsLocation {
 // (a copy unpacked anywhere keeps its settings with it); otherwise "skirmark/skirmark.ini" in
 // the user's configuration folder (an installed copy).
 TSettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder,
-                                         const TUserFolders& folders);
+                                         const TUserFolders& folders,
+                                         const TWritableCheck& writable = systemAllowsWriting);
 
 // For a settings file named by the user: it exists and cannot be written, or cannot be
 // created.
-bool settingsFileReadOnly(const std::filesystem::path& file);
+bool settingsFileReadOnly(const std::filesystem::path& file,
+                          const TWritableCheck& writable = systemAllowsWriting);
 
 } // namespace sk

@@ -70,7 +70,8 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, end));
 }
 
-TSettingsStore::TSettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+TSettingsStore::TSettingsStore(std::filesystem::path file, TWritableCheck writable)
+    : file_(std::move(file)), writable_(std::move(writable)) {
     refresh();
 }
 
@@ -103,12 +104,8 @@ void TSettingsStore::refresh() const {
 
 namespace {
 
-// Writes the whole text to a new file and flushes it to the disk; false with errno set.
-bool writeDurably(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
-    }
+// Writes the whole text through `fd` and flushes it to the disk; false with errno set.
+bool writeAndSync(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -130,10 +127,46 @@ bool writeDurably(const std::filesystem::path& path, const std::string& text) {
     return synced && closed;
 }
 
+// `flags` say whether the file is made anew or overwritten where it is.
+bool writeDurably(const std::filesystem::path& path, const std::string& text, int flags) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | flags, 0644);
+    return fd >= 0 && writeAndSync(fd, text);
+}
+
 } // namespace
+
+bool TSettingsStore::failSave(const std::string& why) {
+    saveError_ = "Could not save the settings to " + file_->string() + ": " + why;
+    if (!failureTold_ && onFirstSaveFailure) {
+        failureTold_ = true;
+        onFirstSaveFailure(saveError_);
+    }
+    return false;
+}
 
 // The new text goes to a file beside the old one, which it replaces in one rename: a crash,
 // a kill or a full disk in the middle of a save leaves the old file whole.
+bool TSettingsStore::saveBeside() {
+    const std::filesystem::path folder =
+        file_->has_parent_path() ? file_->parent_path() : std::filesystem::path(".");
+    if (!writable_(folder)) {
+        return false;
+    }
+    std::filesystem::path temporary = *file_;
+    temporary += ".saving";
+    std::error_code error;
+    if (writeDurably(temporary, ini_.text(), O_CREAT)) {
+        std::filesystem::rename(temporary, *file_, error);
+        if (!error) {
+            return true;
+        }
+    }
+    std::filesystem::remove(temporary, error);
+    return false;
+}
+
+// A folder that takes no new files may still hold a file the user lets the game write: then
+// the file is overwritten where it is.
 bool TSettingsStore::save() {
     if (!file_) {
         return true;
@@ -142,25 +175,17 @@ bool TSettingsStore::save() {
     if (file_->has_parent_path()) {
         std::filesystem::create_directories(file_->parent_path(), ignored);
     }
-    if (::access(file_->c_str(), F_OK) == 0 && ::access(file_->c_str(), W_OK) != 0) {
-        saveError_ =
-            "Could not save the settings to " + file_->string() + ": " + std::strerror(errno);
-        return false; // a read-only file stays as the user made it
+    const bool exists = std::filesystem::exists(*file_, ignored);
+    if (exists && !writable_(*file_)) {
+        return failSave("the file is read-only"); // it stays as the user made it
     }
-    std::filesystem::path temporary = *file_;
-    temporary += ".saving";
-    if (!writeDurably(temporary, ini_.text())) {
-        saveError_ =
-            "Could not save the settings to " + file_->string() + ": " + std::strerror(errno);
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    std::error_code renamed;
-    std::filesystem::rename(temporary, *file_, renamed);
-    if (renamed) {
-        saveError_ = "Could not save the settings to " + file_->string() + ": " + renamed.message();
-        std::filesystem::remove(temporary, ignored);
-        return false;
+    if (!saveBeside()) {
+        if (!exists) {
+            return failSave("its folder does not take new files");
+        }
+        if (!writeDurably(*file_, ini_.text(), 0)) {
+            return failSave(std::strerror(errno));
+        }
     }
     saveError_.clear();
     stamp_ = stampOnDisk();

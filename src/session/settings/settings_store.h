@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "session/settings/ini_file.h"
+#include "session/settings/settings_location.h"
 
 namespace sk {
 
@@ -25,7 +26,8 @@ std::string firstCharacters(std::string_view text, std::size_t count);
 class TSettingsStore {
 public:
     TSettingsStore() = default;
-    explicit TSettingsStore(std::filesystem::path file);
+    explicit TSettingsStore(std::filesystem::path file,
+                            TWritableCheck writable = systemAllowsWriting);
 
     // The stored text, cut to 255 characters; `fallback` when the key is missing.
     std::string readString(std::string_view section, std::string_view key,
@@ -48,6 +50,9 @@ public:
     // Why the latest save failed, in words for the user; empty after a good one. A failed
     // save leaves the file as it was.
     const std::string& saveError() const { return saveError_; }
+    // Run with saveError() at the first failed save of this store only, so that the user hears
+    // of lost settings once and not at every option clicked.
+    std::function<void(const std::string&)> onFirstSaveFailure;
     std::string text() const;
 
 private:
@@ -59,13 +64,17 @@ private:
     std::optional<TStamp> stampOnDisk() const;
     void refresh() const;
     bool save();
+    bool saveBeside();
+    bool failSave(const std::string& why);
 
     std::optional<std::filesystem::path> file_;
+    TWritableCheck writable_ = systemAllowsWriting;
     // A cache of the file: refreshed by reads, which are logically const.
     mutable TIniFile ini_;
     mutable std::optional<TStamp> stamp_;
     bool batching_ = false;
     std::string saveError_;
+    bool failureTold_ = false;
 };
 
 } // namespace sk
