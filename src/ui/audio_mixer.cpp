@@ -85,7 +85,7 @@ void TAudioMixer::fill(std::int16_t* out, std::size_t count, TClock::time_point 
     if (pending_) {
         const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(nextAt_ - heardAt);
         const auto samples =
-            std::max<std::int64_t>(0, ahead.count() * TAudioOutput::kRate / 1000000);
+            std::max<std::int64_t>(0, (ahead.count() * TAudioOutput::kRate + 500000) / 1000000);
         switchAt = std::min(count, static_cast<std::size_t>(samples));
     }
     copy(out, switchAt);
