@@ -2,11 +2,10 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "game/asset_names.h"
 #include "ui/assets/sound_plan.h"
+#include "ui/audio_mixer.h"
 
 namespace sk {
 
@@ -22,20 +21,30 @@ bool TSoundPlayer::hasDevice() const {
     return *device_;
 }
 
-QSoundEffect& TSoundPlayer::effect(const std::string& file) {
-    auto found = effects_.find(file);
-    if (found != effects_.end())
-        return *found->second;
-    auto made = std::make_unique<QSoundEffect>();
-    made->setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
-    return *effects_.emplace(file, std::move(made)).first->second;
+// The stream is opened only where a real output exists, whatever tests decide the device
+// to be.
+TAudioOutput* TSoundPlayer::output() {
+    if (!outputTried_ && !QMediaDevices::audioOutputs().isEmpty())
+        output_ = std::make_unique<TAudioOutput>();
+    outputTried_ = true;
+    return output_ && output_->open() ? output_.get() : nullptr;
+}
+
+std::shared_ptr<const TPcm> TSoundPlayer::samples(const std::string& file) {
+    auto found = samples_.find(file);
+    if (found == samples_.end())
+        found =
+            samples_
+                .emplace(file, std::make_shared<const TPcm>(decodeWave(file, TAudioOutput::kRate)))
+                .first;
+    return found->second;
 }
 
 void TSoundPlayer::preload(const std::vector<std::string>& files) {
-    if (!hasDevice())
+    if (!hasDevice() || !output())
         return;
     for (const std::string& f : files)
-        effect(f);
+        samples(f);
 }
 
 void TSoundPlayer::playSound(const std::string& name, bool wait) {
@@ -64,18 +73,22 @@ void TSoundPlayer::playSoundFile(const std::string& file, bool wait) {
     lastFile_.clear();
     lastLength_ = 0;
     if (hasDevice() && file != soundNames::dummy) {
-        if (current_)
-            current_->stop(); // a new sound cuts the one still playing
-        current_ = &effect(file);
+        TAudioOutput* out = output();
         lastFile_ = file;
         lastLength_ = sources_.soundLengthMs ? sources_.soundLengthMs(file) : 0;
         if (soundOn && soundOn()) {
             ++plays_;
-            current_->play();
+            if (out) // opening the next file stops a sound still playing, where it starts
+                out->play(samples(file));
+            if (started)
+                started(file);
             if (wait && hold)
                 hold(soundLength());
-        } else if (wait && pause) {
-            pause(soundLength());
+        } else {
+            if (out)
+                out->play(nullptr);
+            if (wait && pause)
+                pause(soundLength());
         }
         return;
     }

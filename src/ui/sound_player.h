@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,13 +10,14 @@
 
 #include "ui/assets_source.h"
 
-class QSoundEffect;
-
 namespace sk {
 
-// The game's sounds: one sound effect per wave file, made once and kept. The length of a
-// sound comes from its file's header, because the effect reports its end too late to pace
-// the game by it.
+class TAudioOutput;
+using TPcm = std::vector<std::int16_t>;
+
+// The game's sounds: every wave file decoded once, played through one audio stream that
+// stays open for the program's life. A new sound cuts the one still playing where it starts.
+// The length of a sound comes from its file's header; waits are timed by it.
 class TSoundPlayer {
 public:
     explicit TSoundPlayer(const TAssetSources& sources);
@@ -27,6 +29,8 @@ public:
     std::function<void(int ms)> pause; // a pause that handles window events
     std::function<void(int ms)> hold;  // a pause that handles no input
     std::function<void(const std::string&)> showMessage;
+    // Told the file each time a sound starts to play (for the sound tests' log).
+    std::function<void(const std::string& file)> started;
 
     // Plays one variant of a sound name; with `wait`, returns when it is over.
     void playSound(const std::string& name, bool wait);
@@ -34,7 +38,7 @@ public:
     void playSoundFile(const std::string& file, bool wait);
     // The length of the file last loaded, or 1000 ms.
     int soundLength() const;
-    // Makes the effects of these files now, so that their first play starts at once.
+    // Opens the stream and decodes these files now, so that their first play starts at once.
     void preload(const std::vector<std::string>& files);
     // Whether a wave output device exists; tests can decide it.
     bool hasDevice() const;
@@ -44,11 +48,13 @@ public:
     int plays() const { return plays_; }
 
 private:
-    QSoundEffect& effect(const std::string& file);
+    std::shared_ptr<const TPcm> samples(const std::string& file);
+    TAudioOutput* output();
 
     const TAssetSources& sources_;
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* current_ = nullptr;
+    std::map<std::string, std::shared_ptr<const TPcm>> samples_;
+    std::unique_ptr<TAudioOutput> output_;
+    bool outputTried_ = false;
     std::string lastFile_;
     int lastLength_ = 0;
     int plays_ = 0;

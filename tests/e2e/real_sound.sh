@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# The real sound path. A window (hosting, --autoplay, "Play &Sound Effects" on) plays the
-# first moments of a match against skirmark-bot:
-#  1. with a PulseAudio server of its own whose only sink is a null sink: what the sink's
-#     monitor records is not silent, and the sound heard lasts as long as the wave file
-#     played (only "newGame" is left audible, so the recording holds exactly one file);
-#  2. with no sound server at all ("no device"): the game still paces itself, every flight
+# The real sound path, into a PulseAudio server of its own whose only sink is a null sink
+# in the wave files' own format (16-bit mono, 22050 Hz), recorded from its monitor:
+#  1. the sound player plays the kinds of sound in a match's order (e2e_sound_sequence:
+#     waited sounds, flights cut by their damage sound, steps back to back, the win): every
+#     sound is found in the recording, whole, at its own level, in order, within 50 ms of
+#     its logged start, and a flight sound is cut only where the next sound starts
+#     (sound_timeline.py);
+#  2. a window (hosting, --autoplay, "Play &Sound Effects" on) plays the first moments of a
+#     match against skirmark-bot: only "newGame" is left audible, and all of it is heard;
+#  3. with no sound server at all ("no device"): the game still paces itself, every flight
 #     lasting the 1000 ms that stand in for a sound's length.
 #
-#   real_sound.sh PROGRAM SKIRMARK-BOT
+#   real_sound.sh PROGRAM SKIRMARK-BOT SOUND-SEQUENCE [ROUNDS]
+# ROUNDS (default 2) sets how many rounds of the sequence play; more give better figures.
 set -uo pipefail
 # Under the sanitizers: the system libraries' own leaks are not the game's.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 here=$(dirname "$0")
 program=$(realpath "${1:?usage: real_sound.sh PROGRAM SKIRMARK-BOT}")
 bot=$(realpath "${2:?usage: real_sound.sh PROGRAM SKIRMARK-BOT}")
+sequence=$(realpath "${3:?usage: real_sound.sh PROGRAM SKIRMARK-BOT SOUND-SEQUENCE}")
+rounds=${4:-2}
 . "$here/xvfb.sh"
 work=$(mktemp -d)
 pids=()
@@ -79,17 +86,53 @@ stop_players() {
     pids=()
 }
 
-# 1. A sound server with a null sink, in a runtime folder of its own (mode 0700, as
-# PulseAudio demands; it also runs as root then, with a warning).
+# A sound server with a null sink, in a runtime folder of its own (mode 0700, as PulseAudio
+# demands; it also runs as root then, with a warning). No default script: nothing suspends
+# the sink between sounds, and no other sink exists.
 pulse_runtime=$work/pulse-runtime
 mkdir -m 700 "$pulse_runtime"
 export XDG_RUNTIME_DIR=$pulse_runtime
-pulseaudio -D --exit-idle-time=-1 --load=module-null-sink --log-target=file:"$work/pulse.log" ||
-    fail "pulseaudio did not start"
+pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+    --load="module-null-sink sink_name=null rate=22050 channels=1 format=s16le" \
+    --load=module-native-protocol-unix || fail "pulseaudio did not start"
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl list short sinks | grep -q null || fail "the null sink is missing"
 
-# Only the match's first sound, "newGame", is left to hear: every other folder is empty,
+# Records the monitor from now on into FILE (raw samples). Beside it, FILE.times: the file's
+# size every few milliseconds, which dates the recording (sound_timeline.py).
+record() {
+    parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=50 \
+        >"$1" &
+    parec_pid=$!
+    pids+=("$parec_pid")
+    python3 -c '
+import os, sys, time
+with open(sys.argv[2], "w") as out:
+    while True:
+        print(f"{time.time() * 1000:.1f} {os.path.getsize(sys.argv[1])}", file=out, flush=True)
+        time.sleep(0.005)' "$1" "$1.times" &
+    poller_pid=$!
+    pids+=("$poller_pid")
+    for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.05; done
+    fail "parec recorded nothing"
+}
+stop_recording() {
+    kill "$poller_pid" "$parec_pid"
+    wait "$poller_pid" "$parec_pid" 2>/dev/null
+}
+
+# 1. The sounds of a match in order.
+record "$work/sequence.raw"
+sleep 0.3
+"$sequence" "$(dirname "$program")/" "$rounds" >"$work/sequence.log" 2>"$work/sequence-err.log" ||
+    fail "the sound sequence did not play"
+sleep 0.3
+stop_recording
+python3 "$here/sound_timeline.py" "$work/sequence.raw" "$work/sequence.raw.times" \
+    "$work/sequence.log" --report ||
+    fail "the sounds did not reach the sink whole"
+
+# 2. Only the match's first sound, "newGame", is left to hear: every other folder is empty,
 # which the game waits for in silence.
 quiet=$work/sounds
 (cd "$sounds" && find . -type d) | while read -r d; do mkdir -p "$quiet/$d"; done
@@ -107,12 +150,11 @@ python3 "$here/audible_span.py" "$work/sink.wav" "$quiet"/*/*.wav >"$work/spans.
 cat "$work/spans.txt"
 read -r _ _ heard peak < <(head -n 1 "$work/spans.txt")
 [ "$heard" -gt 0 ] || fail "the sink's monitor recorded only silence (peak $peak)"
-# The recording must match one variant of the sound: as long as it to within a few windows
-# of 5 ms, except that Qt's sound effect stops its audio stream once the last data is
-# written, so up to the stream's buffer (measured: about 150 ms) of the end goes unheard.
+# The recording must match one variant of the sound: as long as its audible span, to within
+# a few windows of 5 ms.
 matched=""
 while read -r file header span _; do
-    if [ $((heard - span)) -le 40 ] && [ $((span - heard)) -le 250 ]; then
+    if [ $((heard - span)) -le 20 ] && [ $((span - heard)) -le 20 ]; then
         matched="$(basename "$file") ($header ms, ${span} ms audible)"
     fi
 done < <(tail -n +2 "$work/spans.txt")
@@ -121,7 +163,7 @@ echo "the sink heard ${heard} ms: $matched"
 XDG_RUNTIME_DIR=$pulse_runtime pulseaudio -k 2>/dev/null
 pulse_runtime=""
 
-# 2. No sound server: the game paces itself, 1000 ms for every sound it waits for or flies by.
+# 3. No sound server: the game paces itself, 1000 ms for every sound it waits for or flies by.
 export XDG_RUNTIME_DIR=$work/no-sound-runtime PULSE_SERVER=unix:$work/no-server
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 play_until nodevice "$sounds" 0.5 "^autoplay: flight [0-9]+ ms" 240
