@@ -144,6 +144,7 @@ private:
     void lossDuringMatch();
     // Hosting: the accepted connection said nothing and is dropped; listen on.
     void backToListening();
+    bool strangerSends(std::string_view bytes) const;
     void summaryTimerOccurred();
     void rematchRequested();
     void rematchAccepted();
@@ -166,7 +167,7 @@ private:
     std::uint8_t connectionMode_ = connection_mode::none;
     int joinerKind_ = 1;
     bool waitingForVersion_ = false;
-    bool heardFromJoiner_ = false; // the accepted connection has sent something
+    bool heardFromJoiner_ = false; // the accepted connection has sent a whole message
     int connectTries_ = 0;
     bool summaryShown_ = false;
     int dialogTag_ = 0;

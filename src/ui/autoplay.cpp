@@ -97,6 +97,7 @@ void TAutoplay::start() {
     if (!options_.shotsFolder.empty())
         QDir().mkpath(QString::fromStdString(options_.shotsFolder));
     idle_.start();
+    shown_.start();
     timer_.start();
 }
 
@@ -163,6 +164,7 @@ void TAutoplay::answerDialog(QWidget& dialog) {
         dialog_ = &dialog;
         steps_.clear();
         idle_.restart();
+        shown_.restart();
         planDialog(dialog);
         return;
     }
@@ -206,7 +208,8 @@ void TAutoplay::planDialog(QWidget& dialog) {
             const bool goesOn =
                 mode == connection_mode::hostFromMessenger || mode == connection_mode::hostAgain ||
                 mode == connection_mode::joinFromMessenger || mode == connection_mode::joinAgain;
-            if (!quitting_ && idle_.elapsed() < (goesOn ? autoProceedPatience : autoProceedWait))
+            // The clock of the dialog, not of the step: every step restarts the latter.
+            if (!quitting_ && shown_.elapsed() < (goesOn ? autoProceedPatience : autoProceedWait))
                 return false;
             const bool firstStart = gamesPlayed_ == 0 && serial_ == 0;
             if (!quitting_ && firstStart && session_.connectionMode() == 0) {
@@ -274,8 +277,10 @@ void TAutoplay::planSummary(QWidget& dialog) {
         QWidget* play = control(QStringLiteral("playBtn"));
         QWidget* request = control(QStringLiteral("requestBtn"));
         QWidget* disconnect = control(QStringLiteral("disconnectBtn"));
-        const bool gone = !shownAndEnabled(play) && request != nullptr && request->isVisible() &&
-                          !request->isEnabled() && waited > 40;
+        // Gone when the summary says so; a busy machine's slow answer is no departure.
+        const auto* action = qobject_cast<QLabel*>(control(QStringLiteral("actionLabel")));
+        const bool gone = (action != nullptr && action->text().endsWith(" has disconnected")) ||
+                          shown_.elapsed() > autoProceedPatience;
         if (last || gone) {
             finish(last && !gone);
             if (disconnect != nullptr)

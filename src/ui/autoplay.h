@@ -80,7 +80,8 @@ private:
     TAutoplayOptions options_;
     std::ostream& log_;
     QTimer timer_;
-    QElapsedTimer idle_; // since the last step, so a player's pause lies between them
+    QElapsedTimer idle_;  // since the last step, so a player's pause lies between them
+    QElapsedTimer shown_; // since the dialog being answered appeared
 
     std::unique_ptr<TVirtualUser> user_;
     std::uint64_t serial_ = 0;
