@@ -64,6 +64,8 @@ public:
     // --- What the dialogs and the window ask ----------------------------------------------
     // The welcome dialog (tag 1) and the connection dialog (tag 2) start the dialog timer.
     void startDialogTimer(int tag);
+    // The welcome dialog's timer is set to make it go on by itself (tag 1).
+    bool autoProceedPending() const { return dialogTag_ == 1; }
     // The connection dialog's Cancel.
     void cancelConnection();
     // The welcome flow after a successful connection: board, characters, start of play.

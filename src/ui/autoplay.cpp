@@ -202,12 +202,16 @@ void TAutoplay::planDialog(QWidget& dialog) {
     if (name == QLatin1String("WelcomeDlg")) {
         dialog.repaint();
         shoot(QStringLiteral("welcome"), &dialog);
-        // With "/SERVER", "/CLIENT" or a rematch the dialog goes on by itself.
-        steps_.push_back([this, &dialog] {
+        // With "/SERVER", "/CLIENT" or a rematch the dialog goes on by itself once its timer
+        // fires, which a busy machine may delay; shown again after a failed connection, it
+        // stays.
+        const bool freshlyShown = session_.autoProceedPending();
+        steps_.push_back([this, freshlyShown] {
             const std::uint8_t mode = session_.connectionMode();
-            const bool goesOn =
+            const bool goesOnMode =
                 mode == connection_mode::hostFromMessenger || mode == connection_mode::hostAgain ||
                 mode == connection_mode::joinFromMessenger || mode == connection_mode::joinAgain;
+            const bool goesOn = session_.autoProceedPending() || (freshlyShown && goesOnMode);
             // The clock of the dialog, not of the step: every step restarts the latter.
             if (!quitting_ && shown_.elapsed() < (goesOn ? autoProceedPatience : autoProceedWait))
                 return false;
@@ -282,7 +286,7 @@ void TAutoplay::planSummary(QWidget& dialog) {
         const bool gone = (action != nullptr && action->text().endsWith(" has disconnected")) ||
                           shown_.elapsed() > autoProceedPatience;
         if (last || gone) {
-            finish(last && !gone);
+            finish(last); // the last match was played through, whoever leaves first
             if (disconnect != nullptr)
                 click(*disconnect);
             return true;
