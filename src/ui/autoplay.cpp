@@ -222,7 +222,8 @@ void TAutoplay::planDialog(QWidget& dialog) {
                 return true;
             }
             if (!quitting_)
-                finish(false); // back here without a finished series: the match was lost
+                finish(false, goesOn ? "the welcome dialog did not go on by itself"
+                                     : "back at the welcome dialog");
             if (QWidget* quit = control(QStringLiteral("quitBtn")))
                 click(*quit);
             return true;
@@ -286,7 +287,10 @@ void TAutoplay::planSummary(QWidget& dialog) {
         const bool gone = (action != nullptr && action->text().endsWith(" has disconnected")) ||
                           shown_.elapsed() > autoProceedPatience;
         if (last || gone) {
-            finish(last); // the last match was played through, whoever leaves first
+            // The last match was played through, whoever leaves first.
+            finish(last, action != nullptr && action->text().endsWith(" has disconnected")
+                             ? "the opponent left the summary"
+                             : "no answer to the rematch");
             if (disconnect != nullptr)
                 click(*disconnect);
             return true;
@@ -304,13 +308,15 @@ void TAutoplay::planSummary(QWidget& dialog) {
     });
 }
 
-void TAutoplay::finish(bool completed) {
+void TAutoplay::finish(bool completed, const char* why) {
     if (!quitting_) {
         quitting_ = true;
         completed_ = completed;
         log_ << "autoplay: " << (completed ? "done after " : "stopping after ") << gamesPlayed_
-             << " matches\n"
-             << std::flush;
+             << " matches";
+        if (!completed)
+            log_ << " (" << why << ")";
+        log_ << "\n" << std::flush;
     }
 }
 

@@ -66,7 +66,8 @@ private:
     void perform(const TUserClick& click);
     void openSpellMenu(int tag);
     QWidget* control(const QString& name) const;
-    void finish(bool completed);
+    // `why` is logged when the series was not completed.
+    void finish(bool completed, const char* why = "");
     void placeWindow();
     void logTurn(bool mine);
     void shoot(const QString& moment, QWidget* area = nullptr);
