@@ -287,6 +287,8 @@ void TAutoplay::planSummary(QWidget& dialog) {
         const bool gone = (action != nullptr && action->text().endsWith(" has disconnected")) ||
                           shown_.elapsed() > autoProceedPatience;
         if (last || gone) {
+            if (!last && action != nullptr)
+                log_ << "autoplay: the summary says: " << action->text().toStdString() << "\n";
             // The last match was played through, whoever leaves first.
             finish(last, action != nullptr && action->text().endsWith(" has disconnected")
                              ? "the opponent left the summary"
