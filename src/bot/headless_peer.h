@@ -93,7 +93,15 @@ private:
     void finish(int status);
     void print(const std::string& line);
     void printError(const std::string& text);
-    void note(const std::string& entry) { dialogLog_.push_back(entry); }
+    // The log keeps its latest entries only, so that a long series does not grow it for good.
+    static constexpr std::size_t dialogLogKept = 1000;
+    void note(const std::string& entry) {
+        if (dialogLog_.size() >= 2 * dialogLogKept) {
+            dialogLog_.erase(dialogLog_.begin(),
+                             dialogLog_.begin() + static_cast<std::ptrdiff_t>(dialogLogKept));
+        }
+        dialogLog_.push_back(entry);
+    }
 
     std::ostream& out_;
     std::ostream& err_;

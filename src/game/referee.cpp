@@ -123,6 +123,16 @@ bool TReferee::mustHaveDisengaged(const TCharacter& mover) {
     return true;
 }
 
+// A character that fought, shot, cast or finished takes no further step, nor escapes a foe
+// for one.
+void TReferee::requireMayStep(const TCharacter& mover) {
+    const TActor& a = actor(mover);
+    if (!(!a.acted))
+        refuse(stepAfterAction, mover.name + " has already acted this turn");
+    if (!(!a.finished))
+        refuse(secondAction, mover.name + "'s action is already over");
+}
+
 void TReferee::step(TCharacter& mover) {
     began();
     TActor& a = actor(mover);
@@ -132,10 +142,7 @@ void TReferee::step(TCharacter& mover) {
     if (n != TNext::anything && n != TNext::moreBlows && !disengaged &&
         !(n == TNext::afterInvisible && pending_.who == &mover))
         refuse(outOfOrder, mover.name + "'s step in the middle of another action's messages");
-    if (!(!a.acted))
-        refuse(stepAfterAction, mover.name + " has already acted this turn");
-    if (!(!a.finished))
-        refuse(secondAction, mover.name + "'s action is already over");
+    requireMayStep(mover);
     if (!(a.steps < a.range))
         refuse(tooManySteps, mover.name + " has " + std::to_string(a.range) + " steps this turn");
     if (!(!mover.asAssassin() || a.steps > 0 || a.rolled))
@@ -169,6 +176,7 @@ void TReferee::gotAway(TCharacter& mover) {
     const TCharacter* f = mover.otherOccupant();
     if (!(f && f->player != mover.player))
         refuse(outOfOrder, mover.name + " has no foe to escape");
+    requireMayStep(mover);
     observeEscape(mover, *f, true);
     pending_ = {TNext::stepAfterEscape, &mover};
 }

@@ -118,6 +118,7 @@ private:
     int& points(const TSpellCaster& caster);
     bool sendersOwn(const TCharacter& c) const;
     void requireFree(const TCharacter& c);
+    void requireMayStep(const TCharacter& mover);
     void beginSpell(TSpellCaster& caster, int cost, const std::string& spell);
     // `describe` names the roll; it is asked only for a refusal.
     template <class Describe>

@@ -1,6 +1,7 @@
 #include "session/data_module.h"
 
 #include <QHostAddress>
+#include <QHostInfo>
 
 namespace sk {
 
@@ -23,10 +24,22 @@ void closeAfterWrites(QTcpSocket* socket) {
     }
 }
 
+// The system's resolver; an address written out needs none.
+void systemLookup(const QString& name, std::function<void(QList<QHostAddress>)> found) {
+    QHostAddress literal;
+    if (literal.setAddress(name)) {
+        QTimer::singleShot(0, [found = std::move(found), literal] { found({literal}); });
+        return;
+    }
+    QHostInfo::lookupHost(name, [found = std::move(found)](const QHostInfo& info) {
+        found(info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>{});
+    });
+}
+
 } // namespace
 
 TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
-    : QObject(parent), core_(services, *this) {
+    : QObject(parent), lookup_(systemLookup), core_(services, *this) {
     for (QTimer* t : {&summaryTimer_, &dialogTimer_, &retryTimer_, &rematchPauseTimer_,
                       &firstMessageTimer_, &lookupTimer_, &queueHold_}) {
         t->setSingleShot(true);
@@ -191,6 +204,8 @@ void TskDataModule::ServerSocketAccept() {
 
 // --- Joining ---------------------------------------------------------------------------
 
+// The name is looked up first; the attempt then tries the host's addresses in turn, as
+// the look-up gave them, within the one time-out.
 void TskDataModule::connectToHost(const std::string& address, std::uint16_t port) {
     dropAttempt();
     if (partner_) {
@@ -198,6 +213,31 @@ void TskDataModule::connectToHost(const std::string& address, std::uint16_t port
             this, [this] { partnerConnect(); }, Qt::QueuedConnection);
         return;
     }
+    const std::uint64_t serial = attemptSerial_;
+    attemptPort_ = port;
+    lookupTimer_.start();
+    lookup_(QString::fromStdString(address),
+            [self = QPointer<TskDataModule>(this), serial](QList<QHostAddress> found) {
+                if (self) {
+                    self->addressesFound(serial, std::move(found));
+                }
+            });
+}
+
+void TskDataModule::addressesFound(std::uint64_t attempt, QList<QHostAddress> addresses) {
+    if (attempt != attemptSerial_) {
+        return; // an attempt given up or replaced meanwhile
+    }
+    if (addresses.isEmpty()) {
+        lookupTimer_.stop();
+        core_.connectFailed(TConnectFailure::notFound);
+        return;
+    }
+    addresses_ = std::move(addresses);
+    connectToNextAddress();
+}
+
+void TskDataModule::connectToNextAddress() {
     auto* socket = new QTcpSocket(this);
     attempt_ = socket;
     connect(socket, &QTcpSocket::connected, this, [this, socket] { ClientSocketConnect(socket); });
@@ -210,8 +250,7 @@ void TskDataModule::connectToHost(const std::string& address, std::uint16_t port
             }
         },
         Qt::QueuedConnection);
-    lookupTimer_.start();
-    socket->connectToHost(QString::fromStdString(address), port);
+    socket->connectToHost(addresses_.takeFirst(), attemptPort_);
 }
 
 void TskDataModule::ClientSocketConnect(QTcpSocket* socket) {
@@ -229,20 +268,29 @@ void TskDataModule::ClientSocketError(QTcpSocket* socket, QAbstractSocket::Socke
     if (socket != attempt_) {
         return; // an adopted connection reports its end through disconnected
     }
+    if (!addresses_.isEmpty() && error != QAbstractSocket::HostNotFoundError) {
+        attempt_ = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+        connectToNextAddress();
+        return;
+    }
     dropAttempt();
     core_.connectFailed(error == QAbstractSocket::HostNotFoundError ? TConnectFailure::notFound
                                                                     : TConnectFailure::refused);
 }
 
+// The timer runs only while a look-up or a connection attempt is under way.
 void TskDataModule::ClientSocketTimeOut() {
-    if (attempt_) {
-        dropAttempt();
-        core_.connectFailed(TConnectFailure::notFound);
-    }
+    dropAttempt();
+    core_.connectFailed(TConnectFailure::notFound);
 }
 
 void TskDataModule::dropAttempt() {
     lookupTimer_.stop();
+    ++attemptSerial_; // a look-up still under way answers no one
+    addresses_.clear();
     if (QTcpSocket* socket = attempt_.data()) {
         attempt_ = nullptr;
         socket->disconnect(this);

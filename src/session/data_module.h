@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "session/session_core.h"
@@ -21,8 +24,13 @@ struct TSessionTimings {
     int rematchPauseMs = 1000;   // after "ac", before the connection closes
     int retryMs = 1000;          // between connection attempts while the host is not ready
     int lookupTimeoutMs = 20000; // a connection attempt that has not succeeded by then fails
-    int firstMessageMs = 5000;   // an accepted joiner that has sent nothing by then is dropped
+    int firstMessageMs = 5000;   // an accepted joiner without a whole message by then is dropped
 };
+
+// Finds the addresses of a host name and answers through `found` (none: not found), from
+// the event loop. The session's own asks the system's resolver; tests give their own.
+using THostLookup =
+    std::function<void(const QString& name, std::function<void(QList<QHostAddress>)> found)>;
 
 // The session component: the listening server socket, the client socket and the timers
 // around the toolkit-free session core. It accepts one connection at a time; a second one
@@ -37,6 +45,7 @@ public:
     const TSessionCore& core() const { return core_; }
     void setTimings(const TSessionTimings& timings);
     const TSessionTimings& timings() const { return timings_; }
+    void setHostLookup(THostLookup lookup) { lookup_ = std::move(lookup); }
 
     // The port the server listens on (the chosen one when 0 was asked), 0 when not listening.
     std::uint16_t listeningPort() const;
@@ -79,6 +88,8 @@ private:
     void ClientSocketConnect(QTcpSocket* socket);
     void ClientSocketError(QTcpSocket* socket, QAbstractSocket::SocketError error);
     void dropAttempt();
+    void addressesFound(std::uint64_t attempt, QList<QHostAddress> addresses);
+    void connectToNextAddress();
     void partnerConnect();
     void partnerLost();
 
@@ -86,6 +97,10 @@ private:
     QTcpServer server_;
     QPointer<QTcpSocket> connection_; // the one open connection, accepted or made
     QPointer<QTcpSocket> attempt_;    // a connection attempt under way
+    THostLookup lookup_;
+    std::uint64_t attemptSerial_ = 0; // tells a look-up's answer for an old attempt apart
+    QList<QHostAddress> addresses_;   // the host's addresses not tried yet in this attempt
+    std::uint16_t attemptPort_ = 0;
     QTimer messageQueueTimer_;
     QTimer summaryTimer_;
     QTimer dialogTimer_;

@@ -27,6 +27,16 @@ void requireCharacters(const TSideRecord& side) {
 
 } // namespace
 
+bool couldBeginMessage(std::string_view text) {
+    for (std::size_t i = 0; i < text.size() && i < 3; ++i) {
+        const bool fits = i < 2 ? text[i] >= 'a' && text[i] <= 'z' : text[i] == '~';
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string wireText(std::string_view text, std::size_t limit) {
     return fieldText(firstCharacters(text, limit));
 }

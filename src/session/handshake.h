@@ -21,6 +21,19 @@ inline constexpr std::string_view handshakeVersion = programVersion;
 // A player's name is at most 20 characters, as the host and join dialogs take it.
 inline constexpr std::size_t playerNameChars = maxPlayerNameChars;
 
+// The longest handshake message in bytes, terminator included: an "ap" with every name at
+// its longest and every character four bytes of UTF-8.
+inline constexpr std::size_t maxHandshakeMessageBytes = [] {
+    constexpr std::size_t utf8 = 4;
+    constexpr std::size_t entry = 2 + maxCharacterNameChars * utf8 + 1; // class~name~
+    constexpr std::size_t record = playerNameChars * utf8 + 1 + 4 + characterRowCount * entry;
+    return 3 + 2 * record + 2;
+}();
+
+// Whether `text`, the first bytes of a connection, can begin a message of this game: two
+// lower-case letters and "~", as far as they go.
+bool couldBeginMessage(std::string_view text);
+
 // A user's text made safe to travel as one field and cut to `limit` characters.
 std::string wireText(std::string_view text, std::size_t limit);
 

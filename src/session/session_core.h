@@ -64,6 +64,8 @@ public:
     // --- What the dialogs and the window ask ----------------------------------------------
     // The welcome dialog (tag 1) and the connection dialog (tag 2) start the dialog timer.
     void startDialogTimer(int tag);
+    // The welcome dialog's timer is set to make it go on by itself (tag 1).
+    bool autoProceedPending() const { return dialogTag_ == 1; }
     // The connection dialog's Cancel.
     void cancelConnection();
     // The welcome flow after a successful connection: board, characters, start of play.
@@ -144,6 +146,7 @@ private:
     void lossDuringMatch();
     // Hosting: the accepted connection said nothing and is dropped; listen on.
     void backToListening();
+    bool strangerSends(std::string_view bytes) const;
     void summaryTimerOccurred();
     void rematchRequested();
     void rematchAccepted();
@@ -168,7 +171,7 @@ private:
     std::uint8_t connectionMode_ = connection_mode::none;
     int joinerKind_ = 1;
     bool waitingForVersion_ = false;
-    bool heardFromJoiner_ = false; // the accepted connection has sent something
+    bool heardFromJoiner_ = false; // the accepted connection has sent a whole message
     int connectTries_ = 0;
     bool summaryShown_ = false;
     int dialogTag_ = 0;

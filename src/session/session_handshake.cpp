@@ -1,5 +1,7 @@
 // The connection results and the messages that take effect at once: the handshake from
 // "cv" to "ap", chat and the starting player.
+#include <algorithm>
+
 #include "game/display.h"
 #include "game/player.h"
 #include "session/session_core.h"
@@ -37,8 +39,9 @@ void TSessionCore::accepted(const std::string& peerAddress) {
     });
 }
 
-// A connection that closes, or says nothing for a few seconds, before its first message is
-// no joiner (a port scanner, a stray client): the host keeps waiting for a real one.
+// A connection that closes, or sends no whole message for a few seconds, before its first
+// message is no joiner (a port scanner, a stray client): the host keeps waiting for a real
+// one.
 void TSessionCore::backToListening() {
     port_.stopTimer(TSessionTimer::firstMessage);
     port_.dropConnection();
@@ -117,18 +120,36 @@ void TSessionCore::received(std::string_view bytes) {
         if (phase_ == TPhase::idle || phase_ == TPhase::listening || phase_ == TPhase::connecting) {
             return;
         }
-        if (phase_ == TPhase::accepted && !bytes.empty()) {
-            heardFromJoiner_ = true;
-            port_.stopTimer(TSessionTimer::firstMessage);
+        if (phase_ == TPhase::accepted && !heardFromJoiner_ && strangerSends(bytes)) {
+            backToListening();
+            return;
         }
         services_.display.logReceived(std::string(bytes));
         reader_.receive(bytes, [this](std::string_view message) { route(message); });
     });
 }
 
+// Until its first whole message a connection is a stranger (a port scanner, a web browser,
+// a stray program): the host drops it and listens on when its bytes cannot begin a message
+// of this game, or grow longer than any handshake message without ending one.
+bool TSessionCore::strangerSends(std::string_view bytes) const {
+    std::string head(reader_.pendingFragment());
+    head.append(bytes.substr(0, std::min(bytes.size(), maxHandshakeMessageBytes)));
+    const std::size_t end = head.find(messageTerminator);
+    const std::string_view first = std::string_view(head).substr(0, end);
+    if (!couldBeginMessage(first) || (end != std::string::npos && first.size() < 3)) {
+        return true;
+    }
+    return end == std::string::npos && head.size() >= maxHandshakeMessageBytes;
+}
+
 void TSessionCore::route(std::string_view message) {
     if (halted_ || phase_ == TPhase::idle) {
         return; // the session ended in the middle of this read
+    }
+    if (phase_ == TPhase::accepted && !heardFromJoiner_) {
+        heardFromJoiner_ = true; // its first whole message: a copy of this game
+        port_.stopTimer(TSessionTimer::firstMessage);
     }
     // Game messages have a queue only once both players exist.
     const bool inMatch = match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing);

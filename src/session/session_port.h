@@ -12,7 +12,7 @@ enum class TSessionTimer : std::uint8_t {
     dialog,       // one shot: its tag says what the welcome or connection dialog does next
     retry,        // one shot: the next connection attempt after a refused one
     rematchPause, // one shot: after "ac" is sent, before the connection closes
-    firstMessage, // one shot: a joiner that has said nothing by then is dropped
+    firstMessage, // one shot: a joiner without a whole message by then is dropped
 };
 
 enum class TConnectFailure : std::uint8_t {

@@ -97,6 +97,7 @@ void TAutoplay::start() {
     if (!options_.shotsFolder.empty())
         QDir().mkpath(QString::fromStdString(options_.shotsFolder));
     idle_.start();
+    shown_.start();
     timer_.start();
 }
 
@@ -163,6 +164,7 @@ void TAutoplay::answerDialog(QWidget& dialog) {
         dialog_ = &dialog;
         steps_.clear();
         idle_.restart();
+        shown_.restart();
         planDialog(dialog);
         return;
     }
@@ -200,13 +202,18 @@ void TAutoplay::planDialog(QWidget& dialog) {
     if (name == QLatin1String("WelcomeDlg")) {
         dialog.repaint();
         shoot(QStringLiteral("welcome"), &dialog);
-        // With "/SERVER", "/CLIENT" or a rematch the dialog goes on by itself.
-        steps_.push_back([this, &dialog] {
+        // With "/SERVER", "/CLIENT" or a rematch the dialog goes on by itself once its timer
+        // fires, which a busy machine may delay; shown again after a failed connection, it
+        // stays.
+        const bool freshlyShown = session_.autoProceedPending();
+        steps_.push_back([this, freshlyShown] {
             const std::uint8_t mode = session_.connectionMode();
-            const bool goesOn =
+            const bool goesOnMode =
                 mode == connection_mode::hostFromMessenger || mode == connection_mode::hostAgain ||
                 mode == connection_mode::joinFromMessenger || mode == connection_mode::joinAgain;
-            if (!quitting_ && idle_.elapsed() < (goesOn ? autoProceedPatience : autoProceedWait))
+            const bool goesOn = session_.autoProceedPending() || (freshlyShown && goesOnMode);
+            // The clock of the dialog, not of the step: every step restarts the latter.
+            if (!quitting_ && shown_.elapsed() < (goesOn ? autoProceedPatience : autoProceedWait))
                 return false;
             const bool firstStart = gamesPlayed_ == 0 && serial_ == 0;
             if (!quitting_ && firstStart && session_.connectionMode() == 0) {
@@ -215,7 +222,8 @@ void TAutoplay::planDialog(QWidget& dialog) {
                 return true;
             }
             if (!quitting_)
-                finish(false); // back here without a finished series: the match was lost
+                finish(false, goesOn ? "the welcome dialog did not go on by itself"
+                                     : "back at the welcome dialog");
             if (QWidget* quit = control(QStringLiteral("quitBtn")))
                 click(*quit);
             return true;
@@ -274,10 +282,17 @@ void TAutoplay::planSummary(QWidget& dialog) {
         QWidget* play = control(QStringLiteral("playBtn"));
         QWidget* request = control(QStringLiteral("requestBtn"));
         QWidget* disconnect = control(QStringLiteral("disconnectBtn"));
-        const bool gone = !shownAndEnabled(play) && request != nullptr && request->isVisible() &&
-                          !request->isEnabled() && waited > 40;
+        // Gone when the summary says so; a busy machine's slow answer is no departure.
+        const auto* action = qobject_cast<QLabel*>(control(QStringLiteral("actionLabel")));
+        const bool gone = (action != nullptr && action->text().endsWith(" has disconnected")) ||
+                          shown_.elapsed() > autoProceedPatience;
         if (last || gone) {
-            finish(last && !gone);
+            if (!last && action != nullptr)
+                log_ << "autoplay: the summary says: " << action->text().toStdString() << "\n";
+            // The last match was played through, whoever leaves first.
+            finish(last, action != nullptr && action->text().endsWith(" has disconnected")
+                             ? "the opponent left the summary"
+                             : "no answer to the rematch");
             if (disconnect != nullptr)
                 click(*disconnect);
             return true;
@@ -295,13 +310,15 @@ void TAutoplay::planSummary(QWidget& dialog) {
     });
 }
 
-void TAutoplay::finish(bool completed) {
+void TAutoplay::finish(bool completed, const char* why) {
     if (!quitting_) {
         quitting_ = true;
         completed_ = completed;
         log_ << "autoplay: " << (completed ? "done after " : "stopping after ") << gamesPlayed_
-             << " matches\n"
-             << std::flush;
+             << " matches";
+        if (!completed)
+            log_ << " (" << why << ")";
+        log_ << "\n" << std::flush;
     }
 }
 

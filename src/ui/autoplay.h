@@ -66,7 +66,8 @@ private:
     void perform(const TUserClick& click);
     void openSpellMenu(int tag);
     QWidget* control(const QString& name) const;
-    void finish(bool completed);
+    // `why` is logged when the series was not completed.
+    void finish(bool completed, const char* why = "");
     void placeWindow();
     void logTurn(bool mine);
     void shoot(const QString& moment, QWidget* area = nullptr);
@@ -80,7 +81,8 @@ private:
     TAutoplayOptions options_;
     std::ostream& log_;
     QTimer timer_;
-    QElapsedTimer idle_; // since the last step, so a player's pause lies between them
+    QElapsedTimer idle_;  // since the last step, so a player's pause lies between them
+    QElapsedTimer shown_; // since the dialog being answered appeared
 
     std::unique_ptr<TVirtualUser> user_;
     std::uint64_t serial_ = 0;

@@ -178,8 +178,13 @@ TEST(Joining, StartsBeforeTheHostAndConnectsOnceItListens) {
 }
 
 TEST(Joining, AHostNameThatCannotBeFoundEndsTheAttempt) {
-    TPeer joiner(joinOptions("Dee", rows({{2, "Eve"}}), 2222, "no-such-host.invalid"),
-                 quickKnobs(false));
+    TPeer joiner(joinOptions("Dee", rows({{2, "Eve"}}), 2222, "nowhere"), quickKnobs(false));
+    std::vector<QString> asked;
+    joiner.peer->session().setHostLookup(
+        [&asked](const QString& name, std::function<void(QList<QHostAddress>)> found) {
+            asked.push_back(name);
+            QTimer::singleShot(0, [found = std::move(found)] { found({}); });
+        });
     joiner.start();
     ASSERT_TRUE(waitFor([&] { return joiner.peer->finished(); }));
     EXPECT_EQ(joiner.peer->exitStatus(), bot_exit::noMatch);
@@ -187,6 +192,7 @@ TEST(Joining, AHostNameThatCannotBeFoundEndsTheAttempt) {
               "Couldn't find this host.\nDouble-check the host address and try again.\n");
     EXPECT_TRUE(joiner.logged("connection dialog closed: 2"));
     EXPECT_EQ(joiner.peer->session().core().connectTries(), 0);
+    EXPECT_EQ(asked, std::vector<QString>{"nowhere"});
 }
 
 TEST(Joining, AnAttemptThatHangsEndsAtTheTimeOut) {
@@ -249,12 +255,19 @@ TEST(Hosting, ASideWithoutCharactersNeverListens) {
 namespace sk::test {
 namespace {
 
-// A connection that closes, or says nothing, before its first message is no joiner: the
-// host goes on listening, and the real joiner that comes next plays.
+// A connection is a stranger until its first whole message. One that closes, says nothing,
+// sends what cannot begin a message of this game or more than any handshake message without
+// ending one is dropped; the host goes on listening, and the real joiner that comes next
+// plays.
 struct TStrayCase {
     const char* what;
-    bool staysConnected;
+    std::string sent;
+    bool closes;
 };
+
+void PrintTo(const TStrayCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class StrayConnection : public testing::TestWithParam<TStrayCase> {};
 
@@ -266,23 +279,34 @@ TEST_P(StrayConnection, TheHostKeepsWaitingForARealJoiner) {
     const std::uint16_t port = host.listening();
     TRawClient stray(port);
     ASSERT_TRUE(waitFor([&] { return stray.connected; }, 5000));
-    if (!GetParam().staysConnected) {
+    if (!GetParam().sent.empty()) {
+        stray.end().write(GetParam().sent);
+    }
+    if (GetParam().closes) {
         stray.end().close();
     }
+    ASSERT_TRUE(waitFor([&] { return stray.end().closed; }, 5000));
     TPeer joiner(joinOptions("Dee", rows({{2, "Eve"}}), port), quickKnobs());
     joiner.start();
     ASSERT_TRUE(waitFor([&] { return host.connectedToPlay() && joiner.connectedToPlay(); }))
         << host.out.str() << host.err.str() << joiner.out.str() << joiner.err.str();
     EXPECT_FALSE(host.peer->finished());
-    EXPECT_EQ(host.err.str().find("lost before the match"), std::string::npos);
+    EXPECT_EQ(host.err.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Handshake, StrayConnection,
-                         testing::Values(TStrayCase{"ClosesAtOnce", false},
-                                         TStrayCase{"StaysSilent", true}),
-                         [](const testing::TestParamInfo<TStrayCase>& row) {
-                             return std::string(row.param.what);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Handshake, StrayConnection,
+    testing::Values(TStrayCase{"ClosesAtOnce", "", true}, TStrayCase{"StaysSilent", "", false},
+                    TStrayCase{"HalfAMessageThenSilent", "cv~SK~1.0", false},
+                    TStrayCase{"HalfAMessageThenCloses", "cv~SK~1.0", true},
+                    TStrayCase{"AWebRequest", "GET / HTTP/1.1\r\nHost: localhost\r\n\r\n", false},
+                    TStrayCase{"AWebRequestThatCloses", "GET / HTTP/1.1\r\n\r\n", true},
+                    TStrayCase{"ATerminatorFirst", "^cv~SK~1.0.2~^", false},
+                    TStrayCase{"ACodeWithoutItsDelimiter", "cvSK~1.0.2~^", false},
+                    TStrayCase{"BytesWithoutEnd", "ab~" + std::string(3 * 1024 * 1024, 'x'), false},
+                    TStrayCase{"JustOverTheLongestHandshake",
+                               "rc~" + std::string(maxHandshakeMessageBytes - 3, 'x'), false}),
+    [](const testing::TestParamInfo<TStrayCase>& row) { return std::string(row.param.what); });
 
 } // namespace
 } // namespace sk::test
