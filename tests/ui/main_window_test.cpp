@@ -36,6 +36,8 @@ private slots:
     void moveButtonsAnswerEitherMouseButton();
     void ctrlTricksOnlyWithTheDebugWindow();
     void endButtonFinishesTheAction();
+    void aimingTurnsWeaponAndSpellOff_data();
+    void aimingTurnsWeaponAndSpellOff();
     void keysPlayTheGame();
     void typingGoesToTheChatField();
     void enterSendsEvenAnEmptyLine();
@@ -288,6 +290,63 @@ void MainWindowTest::endButtonFinishesTheAction() {
     copy.window.syncNow();
     QCOMPARE(copy.find<QPushButton>("endTurnBtn")->text(), QString("(Opponent's Turn)"));
     QVERIFY(!copy.find("endTurnBtn")->isEnabled());
+}
+
+void MainWindowTest::aimingTurnsWeaponAndSpellOff_data() {
+    QTest::addColumn<int>("classCode");
+    QTest::addColumn<QString>("start");  // the menu entry that starts the aiming, or "weapon"
+    QTest::addColumn<QString>("second"); // an entry castable at once, clicked while aiming
+    QTest::addColumn<QPoint>("foe");
+    const int sorceress = static_cast<int>(TClassCode::sorceress);
+    QTest::newRow("Teleport") << sorceress << "spmTeleportItem"
+                              << "spmMagicShieldItem" << QPoint(3, 2);
+    QTest::newRow("Fireball") << sorceress << "spmFireballItem"
+                              << "spmSpeedItem" << QPoint(4, 4);
+    QTest::newRow("Lightning Bolt") << sorceress << "spmLightningBoltItem"
+                                    << "spmRevealItem" << QPoint(4, 4);
+    QTest::newRow("Life Drain") << static_cast<int>(TClassCode::cleric) << "cpmLifeDrainItem"
+                                << "cpmSpeedItem" << QPoint(4, 4);
+    QTest::newRow("shooting") << static_cast<int>(TClassCode::knight) << "weapon"
+                              << "" << QPoint(4, 4);
+}
+
+// While a target is chosen the weapon and spell buttons are off, and a spell entry clicked
+// all the same (a click held through a sound, say) leaves the aimed action alone.
+void MainWindowTest::aimingTurnsWeaponAndSpellOff() {
+    QFETCH(int, classCode);
+    QFETCH(QString, start);
+    QFETCH(QString, second);
+    QFETCH(QPoint, foe);
+    TWindowCopy copy;
+    TCharacter& me = copy.put(copy.host(), static_cast<TClassCode>(classCode), "Cy", 2, 2);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", foe.x(), foe.y());
+    copy.beginLocalTurn();
+    auto* weapon = copy.find<QPushButton>("weaponBtn");
+    auto* spell = copy.find<QPushButton>("spellBtn");
+    QMenu* menu = copy.window.spellMenu(copy.window.model().spellButtonMenu);
+    if (start == "weapon") {
+        QVERIFY(weapon->isEnabled());
+        QTest::mouseClick(weapon, Qt::LeftButton);
+    } else {
+        QVERIFY(spell->isEnabled());
+        menu->findChild<QAction*>(start)->trigger();
+    }
+    copy.window.syncNow();
+    const int aiming = me.actionState;
+    QVERIFY(aiming == actions::choosingFoe || aiming == actions::choosingCharacterTarget ||
+            aiming == actions::choosingSquareTarget);
+    QVERIFY(!weapon->isEnabled());
+    QVERIFY(!spell->isEnabled());
+    if (second.isEmpty())
+        return;
+    TSpell* aimed = copy.game.currentSpell;
+    QVERIFY(aimed);
+    QAction* other = menu->findChild<QAction*>(second);
+    QVERIFY(other->isEnabled()); // the entry itself was castable when the caster was selected
+    other->trigger();
+    QCOMPARE(copy.game.currentSpell, aimed);
+    QCOMPARE(me.actionState, aiming);
+    QVERIFY(copy.line.messages.empty());
 }
 
 void MainWindowTest::keysPlayTheGame() {
