@@ -282,7 +282,8 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->sendField->setGeometry(32, 352, 231, 21);
     w_->sendField->setMaxLength(100);
     setEditColours(*w_->sendField, kSilver, Qt::black);
-    setTip(*w_->sendField, "Type a message to send to your opponent|");
+    setTip(*w_->sendField,
+           "Type a message to send to your opponent (Enter sends, Esc goes back to the game)|");
     w_->sendLabel = label("SendLabel", "&Chat:", QRect(4, 355, 28, 16), client);
     w_->sendLabel->setTextFormat(Qt::AutoText); // the mnemonic underline; the text is ours
     w_->sendLabel->setText("&Chat:");
@@ -504,6 +505,8 @@ void TMainForm::showEvent(QShowEvent* event) {
     disableActions();
     setTurnOwner(false);
     clearChat();
+    // The keys start with the game: the chat field takes them when the user types a letter.
+    w_->board->setFocus(Qt::OtherFocusReason);
     syncNow();
     // The sound effects are made once the window is up, so that start-up does not wait.
     QTimer::singleShot(0, this, [this] {
@@ -625,6 +628,7 @@ void TMainForm::SendBtnClick() {
     else if (hooks.sendChat)
         hooks.sendChat(text);
     w_->sendField->clear();
+    handBackFocus();
 }
 
 void TMainForm::soundItemClick() {
@@ -706,6 +710,20 @@ bool TMainForm::playKey(QKeyEvent* key) {
     return true;
 }
 
+// While the chat field has the focus every key is the field's, so that the arrows move the
+// caret and F9 ends no turn; Escape hands the keys back to the game.
+bool TMainForm::chatKey(QKeyEvent* key) {
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    handBackFocus();
+    return true;
+}
+
+void TMainForm::handBackFocus() {
+    if (w_->sendField->hasFocus())
+        w_->board->setFocus(Qt::OtherFocusReason);
+}
+
 // A printable key typed anywhere in the window goes to the end of the chat field.
 bool TMainForm::FormKeyPress(QObject* watched, QKeyEvent* key) {
     const QString text = key->text();
@@ -763,6 +781,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (inThisWindow(watched) && !QApplication::activePopupWidget() &&
             !QApplication::activeModalWidget()) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (QApplication::focusWidget() == w_->sendField)
+                return chatKey(key);
             return playKey(key) || FormKeyPress(watched, key);
         }
         break;

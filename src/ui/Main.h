@@ -222,6 +222,9 @@ private:
     std::string flightFile(const TPicture& left, const TPicture& right, const TPicture& up,
                            const TPicture& down, int dx, int dy) const;
     bool playKey(QKeyEvent* key);
+    bool chatKey(QKeyEvent* key);
+    // The chat field gives the keyboard back to the board, where the play keys work.
+    void handBackFocus();
     bool inThisWindow(QObject* watched) const;
 
     TOptions& options_;

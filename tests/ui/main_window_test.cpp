@@ -40,6 +40,7 @@ private slots:
     void aimingTurnsWeaponAndSpellOff();
     void keysPlayTheGame();
     void typingGoesToTheChatField();
+    void chatFieldKeepsEveryKeyUntilEscapeOrSend();
     void enterSendsEvenAnEmptyLine();
     void optionSavedAndReloaded();
     void flightStepsAndPictures_data();
@@ -384,6 +385,41 @@ void MainWindowTest::typingGoesToTheChatField() {
     QCOMPARE(chat->cursorPosition(), 2);
     copy.window.syncNow();
     QVERIFY(copy.find("SendBtn")->isEnabled());
+}
+
+// With the chat field focused the play keys edit the text; Escape, or sending, gives them
+// back to the game.
+void MainWindowTest::chatFieldKeepsEveryKeyUntilEscapeOrSend() {
+    TWindowCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 8);
+    copy.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&copy.window));
+    copy.beginLocalTurn();
+    auto* chat = copy.find<QLineEdit>("SendTextField");
+    QWidget* board = copy.find("boardBevel");
+    for (const char* leave : {"Escape", "Enter"}) {
+        QTest::keyClick(board, Qt::Key_A); // the first letter takes the field the focus
+        QCOMPARE(QApplication::focusWidget(), chat);
+        QTest::keyClicks(chat, "b5");
+        chat->setCursorPosition(1);
+        QTest::keyClick(chat, Qt::Key_Right);
+        QCOMPARE(chat->cursorPosition(), 2);
+        QTest::keyClick(chat, Qt::Key_5, Qt::KeypadModifier);
+        QTest::keyClick(chat, Qt::Key_F9);
+        QTest::keyClick(chat, Qt::Key_F2);
+        QCOMPARE(chat->text(), QString("ab55"));
+        QCOMPARE(kay.square, &copy.square(2, 4));
+        QVERIFY(copy.line.messages.empty());
+        QVERIFY(!kay.finished);
+        QTest::keyClick(chat, std::string(leave) == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+        QVERIFY2(QApplication::focusWidget() != chat, leave);
+        chat->clear();
+    }
+    QCOMPARE(copy.chats, std::vector<std::string>{"ab55"});
+    copy.dice.push(3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(kay.square, &copy.square(3, 4));
 }
 
 void MainWindowTest::enterSendsEvenAnEmptyLine() {
