@@ -47,7 +47,6 @@ constexpr TMoveButton kMoveButtons[8] = {
 void setTip(QWidget& w, const QString& tip) {
     const QString shortPart = tip.left(tip.indexOf('|') < 0 ? tip.size() : tip.indexOf('|'));
     w.setToolTip(shortPart.isEmpty() ? QString() : plainToolTip(shortPart));
-    w.setProperty("skTip", true);
 }
 
 QLabel* label(const QString& name, const QString& text, QRect at, QWidget* parent) {
@@ -197,7 +196,6 @@ void TMainForm::buildControls() {
             auto* g = new TGlassArea(QString("p%1c%2Image").arg(p).arg(c), board);
             g->setGeometry(kWindowWidth, kWindowHeight, 29, 40);
             g->setEnabled(false);
-            g->setProperty("skTip", true);
             w_->glyphs[static_cast<std::size_t>(p * 4 + c)] = g;
             connect(g, &TGlassArea::clicked, this, [this, p, c] { charImageClick(p, c); });
         }
@@ -331,7 +329,7 @@ void TMainForm::buildStatusBar(QWidget* client) {
     const int valueX = std::max(95, playerLabel->geometry().right() + 3);
     w_->playerValueLabel = label("playerValueLabel", "", QRect(valueX, 3, 216 - valueX, 15), turn);
     setWhite(*w_->playerValueLabel, "#00ffff");
-    prompt_ = std::make_unique<TPromptTracker>(*this, *w_->statusLabel);
+    prompt_ = std::make_unique<TPromptTracker>(*w_->statusLabel);
     prompt_->onUnknownCode = [this](const std::string& text) { showFatalError(text, true); };
 }
 
@@ -357,6 +355,7 @@ void TMainForm::buildSpellMenus() {
             if (item->property("skHint").isValid())
                 prompt_->hintChanged(item->property("skHint").toString());
         });
+        connect(menu, &QMenu::aboutToHide, this, [this] { prompt_->hintEnded(); });
         w_->spellMenus[static_cast<std::size_t>(kind)] = menu;
     }
 }
@@ -796,13 +795,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
         if (inThisWindow(watched) && !options_.controlTips)
             return true;
-        break;
-    case QEvent::MouseMove:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::WindowActivate:
-        if (inThisWindow(watched))
-            prompt_->scheduleRefresh();
         break;
     default:
         break;

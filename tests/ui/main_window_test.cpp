@@ -17,6 +17,7 @@
 #include "session/settings/settings_store.h"
 #include "ui/board_widget.h"
 #include "ui/flight.h"
+#include "ui/plain_text.h"
 #include "ui/status_panel.h"
 #include "window_fixture.h"
 
@@ -32,7 +33,7 @@ private slots:
     void squareTargetLiesOnItsSquare();
     void panelStatusTable();
     void promptCodesAndFatalTexts();
-    void promptFollowsThePointer();
+    void promptShowsTheCurrentMoment();
     void moveButtonsAnswerEitherMouseButton();
     void ctrlTricksOnlyWithTheDebugWindow();
     void endButtonFinishesTheAction();
@@ -194,31 +195,40 @@ void MainWindowTest::promptCodesAndFatalTexts() {
     QVERIFY(!copy.find("moveRBtn")->isEnabled());
 }
 
-void MainWindowTest::promptFollowsThePointer() {
+// The prompt describes the moment the game is in wherever the pointer rests: the start of
+// the user's turn after the opponent's, and each newly selected character.
+void MainWindowTest::promptShowsTheCurrentMoment() {
     TWindowCopy copy;
+    copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    TCharacter& tor = copy.put(copy.host(), TClassCode::knight, "Tor", 2, 6);
+    copy.put(copy.joiner(), TClassCode::assassin, "Maren", 8, 8);
     copy.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&copy.window));
-    QWidget* board = copy.find("boardBevel");
     QWidget* endTurn = copy.find("endTurnBtn");
-    // Over End Your Turn the label keeps what it shows...
     QTest::mouseMove(endTurn, QPoint(5, 5));
-    QTest::qWait(20);
-    copy.window.setPrompt("Choose an action", TPromptColour::lime);
-    QTest::qWait(20);
-    QCOMPARE(copy.window.shownPrompt(), QString());
-    // ...and shows the prompt, in its colour, once the pointer rests on an empty square.
-    QTest::mouseMove(board, QPoint(250, 200));
-    QTRY_COMPARE(copy.window.shownPrompt(), QString("Choose an action"));
+    copy.window.setPrompt("Maren (Assassin): Moving...", TPromptColour::lime);
+    QCOMPARE(copy.window.shownPrompt(), QString("Maren (Assassin): Moving..."));
+    copy.beginLocalTurn();
+    QCOMPARE(copy.window.shownPrompt(), toQt(copy.window.model().promptText));
+    QVERIFY(copy.window.shownPrompt().startsWith("Kay"));
     QCOMPARE(copy.window.shownPromptColour(), QColor(0, 255, 0));
-    // The highlighted spell item's tip shows without its "~", in yellow.
+    // The pointer rests on Tor's panel, which has a tip of its own.
+    QTest::mouseClick(copy.find("c1StatusGlassBtn"), Qt::LeftButton);
+    QCOMPARE(copy.local().selectedCharacter(), &tor);
+    QVERIFY2(copy.window.shownPrompt().startsWith("Tor"), qPrintable(copy.window.shownPrompt()));
+    // A highlighted spell item's tip shows without its "~", in yellow, until the menu closes.
     copy.window.bindSpellMenuItem(TSpellMenu::cleric, 6, "~(Points: 2, Range: self)  Faster");
     copy.window.syncNow();
     QMenu* menu = copy.window.spellMenu(TSpellMenu::cleric);
     QAction* speed = menu->findChild<QAction*>("cpmSpeedItem");
     QVERIFY(speed);
+    menu->popup(QPoint(100, 100));
     emit menu->hovered(speed);
     QCOMPARE(copy.window.shownPrompt(), QString("(Points: 2, Range: self)  Faster"));
     QCOMPARE(copy.window.shownPromptColour(), QColor(255, 255, 0));
+    menu->hide();
+    QVERIFY(copy.window.shownPrompt().startsWith("Tor"));
+    QCOMPARE(copy.window.shownPromptColour(), QColor(0, 255, 0));
 }
 
 void MainWindowTest::moveButtonsAnswerEitherMouseButton() {
