@@ -312,8 +312,11 @@ void TMainForm::buildStatusBar(QWidget* client) {
     QWidget* turn =
         lowered("statusBarTurnPanel", QRect(401, 0, kWindowWidth - 401, 21), w_->statusBarPanel);
     w_->statusLabel = label("statusLabel", "", QRect(6, 3, 392, 15), prompt);
+    // Bold and, where the face is installed, condensed: the widest names still fit at the
+    // design's 8 points far more often (the label steps down for the rest).
     QFont bold = w_->statusLabel->font();
     bold.setBold(true);
+    bold.setStretch(QFont::Condensed);
     w_->statusLabel->setFont(bold);
     setWhite(*w_->statusLabel, "#00ff00");
     QLabel* turnLabel = label("turnLabel", "Turn:", QRect(3, 3, 29, 15), turn);

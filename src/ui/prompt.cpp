@@ -1,5 +1,6 @@
 #include "ui/prompt.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "ui/plain_text.h"
@@ -10,7 +11,21 @@ QString plainToolTip(const QString& text) {
     return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
 }
 
-TPromptTracker::TPromptTracker(QLabel& label) : label_(label) {}
+TPromptTracker::TPromptTracker(QLabel& label) : label_(label), designFont_(label.font()) {}
+
+// The design's size where the text fits; the widest names step it down, never below
+// kSmallestPoints, where a text still too wide (only a peer's could be) is cut with "…".
+QFont TPromptTracker::fittingFont(const QString& text) const {
+    QFont font = designFont_;
+    const int width = label_.contentsRect().width();
+    for (qreal size = designFont_.pointSizeF(); size > kSmallestPoints; size -= 0.25) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return font;
+    }
+    font.setPointSizeF(kSmallestPoints);
+    return font;
+}
 
 void TPromptTracker::setWindowTip(const std::string& tip) {
     windowTip_ = tip;
@@ -48,7 +63,11 @@ void TPromptTracker::show(const QString& longTip) {
     QPalette p = label_.palette();
     p.setColor(QPalette::WindowText, QColor(colour));
     label_.setPalette(p);
-    showPlainText(label_, fromQt(longTip.mid(1, 255)));
+    const QString text = longTip.mid(1, 255);
+    const QFont font = fittingFont(text);
+    label_.setFont(font);
+    showPlainText(label_, fromQt(QFontMetrics(font).elidedText(text, Qt::ElideRight,
+                                                               label_.contentsRect().width())));
 }
 
 } // namespace sk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -33,10 +34,15 @@ public:
     // The long part of a tip: what follows its "|", or all of it without one.
     static QString longPart(const QString& tip);
 
+    // The smallest size a prompt steps down to, in points.
+    static constexpr qreal kSmallestPoints = 6.0;
+
 private:
     void show(const QString& longTip);
+    QFont fittingFont(const QString& text) const;
 
     QLabel& label_;
+    QFont designFont_;
     std::string windowTip_;
 };
 
