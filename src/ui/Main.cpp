@@ -522,13 +522,31 @@ void TMainForm::showEvent(QShowEvent* event) {
         hooks.firstShown();
 }
 
+bool TMainForm::confirmLeaving(const std::string& opponent) {
+    const std::string question = "Leave the match against " + opponent + "?";
+    if (hooks.confirmLeave)
+        return hooks.confirmLeave(question);
+    QMessageBox box(QMessageBox::Question, "Skirmark", toQt(question),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName("leaveMatchBox");
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void TMainForm::quitProgram() {
     close();
 }
 
+// A match under way is left only when the user says so; the other copy is told who left.
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!closing_ && session_ && session_->core().matchUnderWay() &&
+        !confirmLeaving(session_->core().opponentName())) {
+        event->ignore();
+        return;
+    }
     if (session_)
-        session_->core().endSession(true);
+        session_->core().leaveMatch();
     event->accept();
     QMainWindow::closeEvent(event);
     if (!closing_) {
