@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$(realpath "${1:?usage: window_titles.sh PROGRAM}")
 here=$(cd "$(dirname "$0")" && pwd)
+command -v xwininfo >/dev/null || { echo "xwininfo (x11-utils) is needed" >&2; exit 1; }
 work=$(mktemp -d)
 pid=""
 source "$here/xvfb.sh"
