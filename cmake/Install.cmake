@@ -67,4 +67,7 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # Qt's font library already pulls in a font. A sound server is optional: without one the game
 # paces itself in silence.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse")
+# The status bar's prompt is set in the condensed bold face; without it the longest prompts
+# step down to a smaller size.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra")
 include(CPack)

@@ -8,7 +8,8 @@ set -euo pipefail
 # dpkg-shlibdeps for the package's dependencies and lintian for the package itself.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           libbenchmark-dev clang libclang-rt-dev qt6-base-dev qt6-multimedia-dev
-          qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core imagemagick x11-apps
+          qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core
+          fonts-dejavu-extra imagemagick x11-apps x11-utils
           pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian)
 
 missing=()

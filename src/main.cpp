@@ -112,7 +112,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::string programFolder = fromQt(QCoreApplication::applicationDirPath()) + "/";
     QApplication::setApplicationName(QStringLiteral("Skirmark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Skirmark"));
     if (!assetsUsable(programFolder)) {
         return EXIT_FAILURE;
     }

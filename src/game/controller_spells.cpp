@@ -18,11 +18,10 @@ namespace sk {
 
 namespace {
 
-// A spell may start while the caster chooses an action or is still aiming another spell.
+// A spell may start only while the caster chooses an action: a spell being aimed keeps its
+// place until it is cast or the user chooses another character.
 bool mayStartSpell(const TCharacter& c) {
-    return c.actionState == actions::choosing ||
-           c.actionState == actions::choosingCharacterTarget ||
-           c.actionState == actions::choosingSquareTarget;
+    return c.actionState == actions::choosing;
 }
 
 bool castBy(const TSpell* s, TClassCode code) {

@@ -212,6 +212,13 @@ void TUserPlayer::finishRemainingCharacters() {
         c->finishAction();
 }
 
+namespace {
+bool awaitsTarget(int state) {
+    return state == actions::choosingFoe || state == actions::choosingCharacterTarget ||
+           state == actions::choosingSquareTarget;
+}
+} // namespace
+
 void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* target) {
     actionState_ = state;
     if (state == actions::none)
@@ -219,6 +226,12 @@ void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* 
     if (state < 0 || state > actions::castingOnSquare || !character)
         fatal("Oops - unknown character action");
     selectedCharacter_ = character;
+    if (awaitsTarget(state)) {
+        // Nothing else may start while a target is chosen; choosing another character or
+        // ending the action are the ways out.
+        game().display().setWeaponButton(false);
+        game().display().setSpellButton(false);
+    }
     const std::string p = character->characterPrefix();
     std::string text;
     TPromptColour tint = TPromptColour::lime;

@@ -115,6 +115,10 @@ std::string connectionLostText(std::string_view opponent) {
            "This match cannot be continued.";
 }
 
+std::string opponentLeftText(std::string_view opponent) {
+    return std::string(opponent) + " has left the match.\r\r" + "This match cannot be continued.";
+}
+
 std::string listenFailedText(int port, std::string_view reason) {
     return "Couldn't listen for a connection on port " + std::to_string(port) + ": " +
            std::string(reason);

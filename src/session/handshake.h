@@ -68,6 +68,8 @@ std::array<TSideRecord, 2> readPlayerSetup(std::string_view body);
 // The texts of the error boxes.
 std::string versionMismatchText(std::string_view hostVersion, std::string_view clientVersion);
 std::string connectionLostText(std::string_view opponent);
+// When the opponent's user chose to leave the match.
+std::string opponentLeftText(std::string_view opponent);
 inline constexpr std::string_view notSkirmarkText = "Oops - not a Skirmark client!";
 inline constexpr std::string_view hostNotFoundText =
     "Couldn't find this host.\rDouble-check the host address and try again.";

@@ -62,6 +62,7 @@ void TSessionCore::createMatch(bool hosting) {
     rematchAsked_ = false;
     lossPending_ = false;
     peerGone_ = false;
+    peerLeaving_ = false;
 }
 
 void TSessionCore::endSession(bool closeConnection) {
@@ -81,6 +82,7 @@ void TSessionCore::endSession(bool closeConnection) {
     rematchAsked_ = false;
     lossPending_ = false;
     peerGone_ = false;
+    peerLeaving_ = false;
     if (closeConnection) {
         port_.closeConnection();
     }
@@ -277,8 +279,9 @@ void TSessionCore::lossDuringMatch() {
         return;
     }
     const std::string name = opponentName();
+    const bool left = peerLeaving_;
     endSession(true);
-    services_.dialogs.showError(connectionLostText(name), true);
+    services_.dialogs.showError(left ? opponentLeftText(name) : connectionLostText(name), true);
     services_.dialogs.runWelcome();
 }
 
@@ -315,6 +318,24 @@ void TSessionCore::rematchRequested() {
 void TSessionCore::rematchAccepted() {
     if (summaryOpen_) {
         services_.dialogs.closeSummary(dialog_results::ok);
+    }
+}
+
+bool TSessionCore::matchUnderWay() const {
+    return match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing) &&
+           !match_->game.gameOver && !summaryShown_;
+}
+
+void TSessionCore::leaveMatch() {
+    if (matchUnderWay() && !halted_) {
+        sendLogged("lv~^");
+    }
+    endSession(true); // what was written still goes out before the connection closes
+}
+
+void TSessionCore::opponentLeaving() {
+    if (phase_ == TPhase::ready || phase_ == TPhase::playing) {
+        peerLeaving_ = true;
     }
 }
 

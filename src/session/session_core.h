@@ -76,6 +76,11 @@ public:
     void summaryClosed(int result);
     // Ends the match and closes the connection (the summary's Disconnect path and quitting).
     void endSession(bool closeConnection);
+    // Whether a match is being played and not yet decided: leaving it needs the user's word.
+    bool matchUnderWay() const;
+    // Quitting: during a match the other copy is told ("lv") that this user leaves; then the
+    // session ends and the connection closes.
+    void leaveMatch();
     // Runs `use` on the game of the match under way, if any, guarded like every event:
     // a connection lost meanwhile cannot destroy the game under it.
     template <class Use> void withGame(Use&& use);
@@ -101,6 +106,8 @@ public:
     bool waitingForVersion() const { return waitingForVersion_; }
     int connectTries() const { return connectTries_; }
     bool summaryShown() const { return summaryShown_; }
+    // The remote player's name, or "your opponent" before there is one.
+    std::string opponentName() const;
     bool halted() const { return halted_; }
     // The game of the current match, or none; `matchSerial` tells matches apart.
     TGame* game() const;
@@ -153,7 +160,6 @@ private:
     void rematchPauseOver();
     void addSide(const TSideRecord& side, int homeColumn, int sideNumber);
     void sendSetup();
-    std::string opponentName() const;
     // Writes a message of the session's own and shows it among the messages sent.
     void sendLogged(const std::string& text);
 
@@ -163,6 +169,7 @@ private:
     void versionReply(std::string_view body) override;
     void playerSetup(std::string_view body) override;
     void chat(std::uint8_t sender, std::string text) override;
+    void opponentLeaving() override;
     void startingPlayer(int playerNumber) override;
 
     TSessionServices services_;
@@ -186,6 +193,7 @@ private:
     bool rematchAsked_ = false; // the opponent's "rr" came before our summary opened
     bool lossPending_ = false;  // the connection closed while its messages wait in the queue
     bool peerGone_ = false;     // the opponent left after the match was decided
+    bool peerLeaving_ = false;  // the opponent's user chose to leave ("lv")
     bool halted_ = false;
 };
 

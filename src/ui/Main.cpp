@@ -47,7 +47,6 @@ constexpr TMoveButton kMoveButtons[8] = {
 void setTip(QWidget& w, const QString& tip) {
     const QString shortPart = tip.left(tip.indexOf('|') < 0 ? tip.size() : tip.indexOf('|'));
     w.setToolTip(shortPart.isEmpty() ? QString() : plainToolTip(shortPart));
-    w.setProperty("skTip", true);
 }
 
 QLabel* label(const QString& name, const QString& text, QRect at, QWidget* parent) {
@@ -197,7 +196,6 @@ void TMainForm::buildControls() {
             auto* g = new TGlassArea(QString("p%1c%2Image").arg(p).arg(c), board);
             g->setGeometry(kWindowWidth, kWindowHeight, 29, 40);
             g->setEnabled(false);
-            g->setProperty("skTip", true);
             w_->glyphs[static_cast<std::size_t>(p * 4 + c)] = g;
             connect(g, &TGlassArea::clicked, this, [this, p, c] { charImageClick(p, c); });
         }
@@ -282,7 +280,8 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->sendField->setGeometry(32, 352, 231, 21);
     w_->sendField->setMaxLength(100);
     setEditColours(*w_->sendField, kSilver, Qt::black);
-    setTip(*w_->sendField, "Type a message to send to your opponent|");
+    setTip(*w_->sendField,
+           "Type a message to send to your opponent (Enter sends, Esc goes back to the game)|");
     w_->sendLabel = label("SendLabel", "&Chat:", QRect(4, 355, 28, 16), client);
     w_->sendLabel->setTextFormat(Qt::AutoText); // the mnemonic underline; the text is ours
     w_->sendLabel->setText("&Chat:");
@@ -313,8 +312,11 @@ void TMainForm::buildStatusBar(QWidget* client) {
     QWidget* turn =
         lowered("statusBarTurnPanel", QRect(401, 0, kWindowWidth - 401, 21), w_->statusBarPanel);
     w_->statusLabel = label("statusLabel", "", QRect(6, 3, 392, 15), prompt);
+    // Bold and, where the face is installed, condensed: the widest names still fit at the
+    // design's 8 points far more often (the label steps down for the rest).
     QFont bold = w_->statusLabel->font();
     bold.setBold(true);
+    bold.setStretch(QFont::Condensed);
     w_->statusLabel->setFont(bold);
     setWhite(*w_->statusLabel, "#00ff00");
     QLabel* turnLabel = label("turnLabel", "Turn:", QRect(3, 3, 29, 15), turn);
@@ -330,7 +332,7 @@ void TMainForm::buildStatusBar(QWidget* client) {
     const int valueX = std::max(95, playerLabel->geometry().right() + 3);
     w_->playerValueLabel = label("playerValueLabel", "", QRect(valueX, 3, 216 - valueX, 15), turn);
     setWhite(*w_->playerValueLabel, "#00ffff");
-    prompt_ = std::make_unique<TPromptTracker>(*this, *w_->statusLabel);
+    prompt_ = std::make_unique<TPromptTracker>(*w_->statusLabel);
     prompt_->onUnknownCode = [this](const std::string& text) { showFatalError(text, true); };
 }
 
@@ -356,6 +358,7 @@ void TMainForm::buildSpellMenus() {
             if (item->property("skHint").isValid())
                 prompt_->hintChanged(item->property("skHint").toString());
         });
+        connect(menu, &QMenu::aboutToHide, this, [this] { prompt_->hintEnded(); });
         w_->spellMenus[static_cast<std::size_t>(kind)] = menu;
     }
 }
@@ -504,6 +507,8 @@ void TMainForm::showEvent(QShowEvent* event) {
     disableActions();
     setTurnOwner(false);
     clearChat();
+    // The keys start with the game: the chat field takes them when the user types a letter.
+    w_->board->setFocus(Qt::OtherFocusReason);
     syncNow();
     // The sound effects are made once the window is up, so that start-up does not wait.
     QTimer::singleShot(0, this, [this] {
@@ -517,13 +522,31 @@ void TMainForm::showEvent(QShowEvent* event) {
         hooks.firstShown();
 }
 
+bool TMainForm::confirmLeaving(const std::string& opponent) {
+    const std::string question = "Leave the match against " + opponent + "?";
+    if (hooks.confirmLeave)
+        return hooks.confirmLeave(question);
+    QMessageBox box(QMessageBox::Question, "Skirmark", toQt(question),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName("leaveMatchBox");
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void TMainForm::quitProgram() {
     close();
 }
 
+// A match under way is left only when the user says so; the other copy is told who left.
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!closing_ && session_ && session_->core().matchUnderWay() &&
+        !confirmLeaving(session_->core().opponentName())) {
+        event->ignore();
+        return;
+    }
     if (session_)
-        session_->core().endSession(true);
+        session_->core().leaveMatch();
     event->accept();
     QMainWindow::closeEvent(event);
     if (!closing_) {
@@ -625,6 +648,7 @@ void TMainForm::SendBtnClick() {
     else if (hooks.sendChat)
         hooks.sendChat(text);
     w_->sendField->clear();
+    handBackFocus();
 }
 
 void TMainForm::soundItemClick() {
@@ -706,6 +730,20 @@ bool TMainForm::playKey(QKeyEvent* key) {
     return true;
 }
 
+// While the chat field has the focus every key is the field's, so that the arrows move the
+// caret and F9 ends no turn; Escape hands the keys back to the game.
+bool TMainForm::chatKey(QKeyEvent* key) {
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    handBackFocus();
+    return true;
+}
+
+void TMainForm::handBackFocus() {
+    if (w_->sendField->hasFocus())
+        w_->board->setFocus(Qt::OtherFocusReason);
+}
+
 // A printable key typed anywhere in the window goes to the end of the chat field.
 bool TMainForm::FormKeyPress(QObject* watched, QKeyEvent* key) {
     const QString text = key->text();
@@ -763,6 +801,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (inThisWindow(watched) && !QApplication::activePopupWidget() &&
             !QApplication::activeModalWidget()) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (QApplication::focusWidget() == w_->sendField)
+                return chatKey(key);
             return playKey(key) || FormKeyPress(watched, key);
         }
         break;
@@ -776,13 +816,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
         if (inThisWindow(watched) && !options_.controlTips)
             return true;
-        break;
-    case QEvent::MouseMove:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::WindowActivate:
-        if (inThisWindow(watched))
-            prompt_->scheduleRefresh();
         break;
     default:
         break;

@@ -61,6 +61,9 @@ struct TMainFormHooks {
     std::function<void(const std::string& text)> protocolError;
     // Without a session: where Send and Enter in the chat field send the text.
     std::function<void(const std::string& text)> sendChat;
+    // Closing the window during a match: the question ("Leave the match against NAME?");
+    // true leaves. Empty: a message box with Yes and No.
+    std::function<bool(const std::string& question)> confirmLeave;
     // Runs once, when the window is first shown (the start-up sequence goes on from there).
     std::function<void()> firstShown;
 };
@@ -215,6 +218,7 @@ private:
     void debugWindowItemClick();
     bool FormKeyPress(QObject* watched, QKeyEvent* key);
     void protocolError(const std::string& text);
+    bool confirmLeaving(const std::string& opponent);
     // Ctrl counts only while the console is shown: the testing aids are no cheat in play.
     bool ctrlTrick(Qt::KeyboardModifiers modifiers) const;
     int scaled(int ms) const;
@@ -222,6 +226,9 @@ private:
     std::string flightFile(const TPicture& left, const TPicture& right, const TPicture& up,
                            const TPicture& down, int dx, int dy) const;
     bool playKey(QKeyEvent* key);
+    bool chatKey(QKeyEvent* key);
+    // The chat field gives the keyboard back to the board, where the play keys work.
+    void handBackFocus();
     bool inThisWindow(QObject* watched) const;
 
     TOptions& options_;

@@ -233,8 +233,13 @@ std::string moving(const TSamples& s) {
            " - Press End to let the selected character skip its action. A caster that does "
            "nothing regains a spell point.\n\n"
            "Keys\n"
-           " - F1 opens this help at the page you last read. Typing goes to the chat line; "
-           "Enter sends it. Ctrl+S turns the sound effects on and off; Alt+F4 quits.\n";
+           " - The arrow keys and the number pad move the selected character, number pad 5 "
+           "ends its action, F2 fights or shoots, F3 opens the spell menu and F9 ends your "
+           "turn. F1 opens this help at the page you last read. Ctrl+S turns the sound effects "
+           "on and off; Alt+F4 quits.\n"
+           " - Typing a letter goes to the chat line. While the chat line has the cursor, every "
+           "key is the chat line's (the arrows move the cursor, F9 ends no turn); Enter sends "
+           "the message, and Escape or sending gives the keys back to the game.\n";
 }
 
 std::string fighting(const TSamples& s) {

@@ -1,10 +1,7 @@
 #include "ui/prompt.h"
 
-#include <QApplication>
-#include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QTimer>
-#include <QWidget>
 
 #include "ui/plain_text.h"
 
@@ -14,18 +11,25 @@ QString plainToolTip(const QString& text) {
     return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
 }
 
-TPromptTracker::TPromptTracker(QWidget& window, QLabel& label) : window_(window), label_(label) {}
+TPromptTracker::TPromptTracker(QLabel& label) : label_(label), designFont_(label.font()) {}
+
+// The design's size where the text fits; the widest names step it down, never below
+// kSmallestPoints, where a text still too wide (only a peer's could be) is cut with "…".
+QFont TPromptTracker::fittingFont(const QString& text) const {
+    QFont font = designFont_;
+    const int width = label_.contentsRect().width();
+    for (qreal size = designFont_.pointSizeF(); size > kSmallestPoints; size -= 0.25) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return font;
+    }
+    font.setPointSizeF(kSmallestPoints);
+    return font;
+}
 
 void TPromptTracker::setWindowTip(const std::string& tip) {
     windowTip_ = tip;
-    scheduleRefresh();
-}
-
-void TPromptTracker::scheduleRefresh() {
-    if (pending_)
-        return;
-    pending_ = true;
-    QTimer::singleShot(0, this, [this] { refresh(); });
+    show(longPart(toQt(windowTip_)));
 }
 
 QString TPromptTracker::longPart(const QString& tip) {
@@ -33,24 +37,17 @@ QString TPromptTracker::longPart(const QString& tip) {
     return bar < 0 ? tip : tip.mid(bar + 1);
 }
 
-bool TPromptTracker::hasOwnTip(const QWidget& widget) {
-    return widget.property("skTip").toBool();
-}
-
-// The nearest enclosing control with a tip decides; the window's own tip is the prompt.
-void TPromptTracker::refresh() {
-    pending_ = false;
-    QWidget* under = QApplication::widgetAt(QCursor::pos());
-    if (!under || under->window() != &window_)
-        return;
-    for (QWidget* w = under; w && w != &window_; w = w->parentWidget())
-        if (hasOwnTip(*w))
-            return; // its long part is empty: nothing changes
-    hintChanged(longPart(toQt(windowTip_)));
-}
-
 void TPromptTracker::hintChanged(const QString& longTip) {
-    if (!window_.isActiveWindow() || longTip.isEmpty())
+    show(longTip);
+}
+
+void TPromptTracker::hintEnded() {
+    show(longPart(toQt(windowTip_)));
+}
+
+// The first character is the colour's code, the rest the text (at most 255 characters).
+void TPromptTracker::show(const QString& longTip) {
+    if (longTip.isEmpty())
         return;
     const QChar code = longTip.front();
     const char* colour = code == '!'   ? "#00ff00"
@@ -66,7 +63,11 @@ void TPromptTracker::hintChanged(const QString& longTip) {
     QPalette p = label_.palette();
     p.setColor(QPalette::WindowText, QColor(colour));
     label_.setPalette(p);
-    showPlainText(label_, fromQt(longTip.mid(1, 255)));
+    const QString text = longTip.mid(1, 255);
+    const QFont font = fittingFont(text);
+    label_.setFont(font);
+    showPlainText(label_, fromQt(QFontMetrics(font).elidedText(text, Qt::ElideRight,
+                                                               label_.contentsRect().width())));
 }
 
 } // namespace sk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -7,43 +8,42 @@
 #include <string>
 
 class QLabel;
-class QWidget;
 
 namespace sk {
 
 // A tip that shows its text literally, markup and all (names can come from the other copy).
 QString plainToolTip(const QString& text);
 
-// The prompt on the status bar follows the tip under the pointer: the window's own tip holds
-// the latest prompt, and the prompt label shows it once the pointer rests, at an idle moment,
-// on a part of the window without a tip of its own (the board, the labels, the status bar).
-// Over buttons, edits, panels and glyphs the label keeps what it shows.
+// The prompt on the status bar. It always shows the latest prompt, wherever the pointer is,
+// so that it describes the moment the game is in; only while the user moves over an open
+// spell menu does the highlighted entry's tip stand in for it.
 class TPromptTracker : public QObject {
     Q_OBJECT
 public:
-    TPromptTracker(QWidget& window, QLabel& label);
+    explicit TPromptTracker(QLabel& label);
 
-    // The window's tip: "|" + code + text; the code gives the colour.
+    // The window's tip: "|" + code + text; the code gives the colour. Shown at once.
     void setWindowTip(const std::string& tip);
     const std::string& windowTip() const { return windowTip_; }
-    // Recomputes the current tip at the next idle moment.
-    void scheduleRefresh();
-    // The current tip changed (the pointer moved, or a spell menu item is highlighted).
+    // A spell menu entry is highlighted: its tip ("~" + text) shows in the prompt's place.
     void hintChanged(const QString& longTip);
+    // The spell menu closed: the prompt shows again.
+    void hintEnded();
     // A tip whose first character is no prompt code: an internal error, with its text.
     std::function<void(const std::string& text)> onUnknownCode;
     // The long part of a tip: what follows its "|", or all of it without one.
     static QString longPart(const QString& tip);
-    // Whether a widget has a tip of its own.
-    static bool hasOwnTip(const QWidget& widget);
+
+    // The smallest size a prompt steps down to, in points.
+    static constexpr qreal kSmallestPoints = 6.0;
 
 private:
-    void refresh();
+    void show(const QString& longTip);
+    QFont fittingFont(const QString& text) const;
 
-    QWidget& window_;
     QLabel& label_;
+    QFont designFont_;
     std::string windowTip_;
-    bool pending_ = false;
 };
 
 } // namespace sk

@@ -139,7 +139,9 @@ TEST(SpellControls, HandlersIgnoreAMissingOrWrongCasterAndForeignTags) {
     nothingHappened();
 }
 
-TEST(SpellControls, ASecondSpellClearsTheFirstSpellsMarks) {
+// A second spell cannot start while the first is aimed; choosing the caster again drops the
+// first spell's marks, and then the second can be aimed.
+TEST(SpellControls, ASecondSpellWaitsUntilTheCasterIsChosenAgain) {
     TCopy copy;
     auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 3, 3);
     TCharacter& kay = copy.put(copy.joiner(), TClassCode::knight, "Kay", 5, 5);
@@ -149,6 +151,12 @@ TEST(SpellControls, ASecondSpellClearsTheFirstSpellsMarks) {
     TController ctl(copy.game);
     ctl.HostileOtherSquareSpellItemClick(7);
     ASSERT_EQ(kay.boardGlyph().frame, colours::yellow);
+    ctl.cmAidHealItemClick(0);
+    EXPECT_EQ(kay.boardGlyph().frame, colours::yellow);
+    EXPECT_EQ(copy.game.currentSpell, cy.spellAt(7));
+    EXPECT_FALSE(copy.display.model().spellButtonEnabled);
+    ctl.charPanelClick(0);
+    EXPECT_TRUE(copy.display.model().spellButtonEnabled);
     ctl.cmAidHealItemClick(0);
     EXPECT_EQ(kay.boardGlyph().frame, colours::grey);
     EXPECT_FALSE(kay.boardGlyph().enabled);

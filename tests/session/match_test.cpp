@@ -100,6 +100,22 @@ TEST_F(MatchTest, ALossInPlayEndsTheMatchWithItsMessage) {
     EXPECT_EQ(outcomeLines(host->out.str()).size(), 0U);
 }
 
+// A user who leaves says so before the connection closes; the other copy names the leaving.
+TEST_F(MatchTest, LeavingInPlayIsNamedOnTheOtherCopy) {
+    play(1, 1);
+    ASSERT_TRUE(waitFor([&] {
+        const TGame* g = host->peer->session().core().game();
+        return g && g->turnNumber >= 2;
+    }));
+    TSessionCore& leaving = joiner->peer->session().core();
+    ASSERT_TRUE(leaving.matchUnderWay());
+    leaving.leaveMatch();
+    EXPECT_FALSE(leaving.matchUnderWay());
+    ASSERT_TRUE(waitFor([&] { return host->peer->finished(); }));
+    EXPECT_EQ(host->peer->exitStatus(), bot_exit::noMatch);
+    EXPECT_EQ(host->err.str(), "Dee has left the match.\n\nThis match cannot be continued.\n");
+}
+
 TEST_F(MatchTest, ALossAfterTheSummaryShowsTheOpponentGone) {
     TPeerKnobs slow = quickKnobs();
     slow.summaryThinkMs = 300; // Dee leaves while Ann's summary is up
@@ -138,6 +154,25 @@ TEST(MatchEnd, WhatArrivedBeforeTheConnectionClosedIsStillApplied) {
         << joiner.out.str();
     EXPECT_EQ(joiner.err.str(),
               "Your connection to Ann has been lost.\n\nThis match cannot be continued.\n");
+}
+
+// The bytes of a leaving copy: "lv" and then the end of the connection.
+TEST(MatchEnd, ALeavingHostIsNamedAsLeaving) {
+    TRawServer host;
+    host.onAccept = [](TRawEnd& end) {
+        end.onReceive = [](TRawEnd& e) {
+            if (e.received == "cv~SK~1.0.2~^") {
+                e.write("rv~1~1.0.2~Ann~^ap~Ann~1~0~1~Bo~0~none~0~none~0~none~"
+                        "Dee~0~1~1~Kay~0~none~0~none~0~none~^sp~0~^lv~^");
+                e.close();
+            }
+        };
+    };
+    TPeer joiner(joinOptions("Dee", rows({{1, "Kay"}}), host.port()), quickKnobs(false));
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] { return joiner.peer->finished(); }));
+    EXPECT_EQ(joiner.peer->exitStatus(), bot_exit::noMatch);
+    EXPECT_EQ(joiner.err.str(), "Ann has left the match.\n\nThis match cannot be continued.\n");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "session/settings/settings_store.h"
 #include "ui/board_widget.h"
 #include "ui/flight.h"
+#include "ui/plain_text.h"
 #include "ui/status_panel.h"
 #include "window_fixture.h"
 
@@ -32,12 +33,15 @@ private slots:
     void squareTargetLiesOnItsSquare();
     void panelStatusTable();
     void promptCodesAndFatalTexts();
-    void promptFollowsThePointer();
+    void promptShowsTheCurrentMoment();
     void moveButtonsAnswerEitherMouseButton();
     void ctrlTricksOnlyWithTheDebugWindow();
     void endButtonFinishesTheAction();
+    void aimingTurnsWeaponAndSpellOff_data();
+    void aimingTurnsWeaponAndSpellOff();
     void keysPlayTheGame();
     void typingGoesToTheChatField();
+    void chatFieldKeepsEveryKeyUntilEscapeOrSend();
     void enterSendsEvenAnEmptyLine();
     void optionSavedAndReloaded();
     void flightStepsAndPictures_data();
@@ -191,31 +195,40 @@ void MainWindowTest::promptCodesAndFatalTexts() {
     QVERIFY(!copy.find("moveRBtn")->isEnabled());
 }
 
-void MainWindowTest::promptFollowsThePointer() {
+// The prompt describes the moment the game is in wherever the pointer rests: the start of
+// the user's turn after the opponent's, and each newly selected character.
+void MainWindowTest::promptShowsTheCurrentMoment() {
     TWindowCopy copy;
+    copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    TCharacter& tor = copy.put(copy.host(), TClassCode::knight, "Tor", 2, 6);
+    copy.put(copy.joiner(), TClassCode::assassin, "Maren", 8, 8);
     copy.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&copy.window));
-    QWidget* board = copy.find("boardBevel");
     QWidget* endTurn = copy.find("endTurnBtn");
-    // Over End Your Turn the label keeps what it shows...
     QTest::mouseMove(endTurn, QPoint(5, 5));
-    QTest::qWait(20);
-    copy.window.setPrompt("Choose an action", TPromptColour::lime);
-    QTest::qWait(20);
-    QCOMPARE(copy.window.shownPrompt(), QString());
-    // ...and shows the prompt, in its colour, once the pointer rests on an empty square.
-    QTest::mouseMove(board, QPoint(250, 200));
-    QTRY_COMPARE(copy.window.shownPrompt(), QString("Choose an action"));
+    copy.window.setPrompt("Maren (Assassin): Moving...", TPromptColour::lime);
+    QCOMPARE(copy.window.shownPrompt(), QString("Maren (Assassin): Moving..."));
+    copy.beginLocalTurn();
+    QCOMPARE(copy.window.shownPrompt(), toQt(copy.window.model().promptText));
+    QVERIFY(copy.window.shownPrompt().startsWith("Kay"));
     QCOMPARE(copy.window.shownPromptColour(), QColor(0, 255, 0));
-    // The highlighted spell item's tip shows without its "~", in yellow.
+    // The pointer rests on Tor's panel, which has a tip of its own.
+    QTest::mouseClick(copy.find("c1StatusGlassBtn"), Qt::LeftButton);
+    QCOMPARE(copy.local().selectedCharacter(), &tor);
+    QVERIFY2(copy.window.shownPrompt().startsWith("Tor"), qPrintable(copy.window.shownPrompt()));
+    // A highlighted spell item's tip shows without its "~", in yellow, until the menu closes.
     copy.window.bindSpellMenuItem(TSpellMenu::cleric, 6, "~(Points: 2, Range: self)  Faster");
     copy.window.syncNow();
     QMenu* menu = copy.window.spellMenu(TSpellMenu::cleric);
     QAction* speed = menu->findChild<QAction*>("cpmSpeedItem");
     QVERIFY(speed);
+    menu->popup(QPoint(100, 100));
     emit menu->hovered(speed);
     QCOMPARE(copy.window.shownPrompt(), QString("(Points: 2, Range: self)  Faster"));
     QCOMPARE(copy.window.shownPromptColour(), QColor(255, 255, 0));
+    menu->hide();
+    QVERIFY(copy.window.shownPrompt().startsWith("Tor"));
+    QCOMPARE(copy.window.shownPromptColour(), QColor(0, 255, 0));
 }
 
 void MainWindowTest::moveButtonsAnswerEitherMouseButton() {
@@ -290,6 +303,63 @@ void MainWindowTest::endButtonFinishesTheAction() {
     QVERIFY(!copy.find("endTurnBtn")->isEnabled());
 }
 
+void MainWindowTest::aimingTurnsWeaponAndSpellOff_data() {
+    QTest::addColumn<int>("classCode");
+    QTest::addColumn<QString>("start");  // the menu entry that starts the aiming, or "weapon"
+    QTest::addColumn<QString>("second"); // an entry castable at once, clicked while aiming
+    QTest::addColumn<QPoint>("foe");
+    const int sorceress = static_cast<int>(TClassCode::sorceress);
+    QTest::newRow("Teleport") << sorceress << "spmTeleportItem"
+                              << "spmMagicShieldItem" << QPoint(3, 2);
+    QTest::newRow("Fireball") << sorceress << "spmFireballItem"
+                              << "spmSpeedItem" << QPoint(4, 4);
+    QTest::newRow("Lightning Bolt") << sorceress << "spmLightningBoltItem"
+                                    << "spmRevealItem" << QPoint(4, 4);
+    QTest::newRow("Life Drain") << static_cast<int>(TClassCode::cleric) << "cpmLifeDrainItem"
+                                << "cpmSpeedItem" << QPoint(4, 4);
+    QTest::newRow("shooting") << static_cast<int>(TClassCode::knight) << "weapon"
+                              << "" << QPoint(4, 4);
+}
+
+// While a target is chosen the weapon and spell buttons are off, and a spell entry clicked
+// all the same (a click held through a sound, say) leaves the aimed action alone.
+void MainWindowTest::aimingTurnsWeaponAndSpellOff() {
+    QFETCH(int, classCode);
+    QFETCH(QString, start);
+    QFETCH(QString, second);
+    QFETCH(QPoint, foe);
+    TWindowCopy copy;
+    TCharacter& me = copy.put(copy.host(), static_cast<TClassCode>(classCode), "Cy", 2, 2);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", foe.x(), foe.y());
+    copy.beginLocalTurn();
+    auto* weapon = copy.find<QPushButton>("weaponBtn");
+    auto* spell = copy.find<QPushButton>("spellBtn");
+    QMenu* menu = copy.window.spellMenu(copy.window.model().spellButtonMenu);
+    if (start == "weapon") {
+        QVERIFY(weapon->isEnabled());
+        QTest::mouseClick(weapon, Qt::LeftButton);
+    } else {
+        QVERIFY(spell->isEnabled());
+        menu->findChild<QAction*>(start)->trigger();
+    }
+    copy.window.syncNow();
+    const int aiming = me.actionState;
+    QVERIFY(aiming == actions::choosingFoe || aiming == actions::choosingCharacterTarget ||
+            aiming == actions::choosingSquareTarget);
+    QVERIFY(!weapon->isEnabled());
+    QVERIFY(!spell->isEnabled());
+    if (second.isEmpty())
+        return;
+    TSpell* aimed = copy.game.currentSpell;
+    QVERIFY(aimed);
+    QAction* other = menu->findChild<QAction*>(second);
+    QVERIFY(other->isEnabled()); // the entry itself was castable when the caster was selected
+    other->trigger();
+    QCOMPARE(copy.game.currentSpell, aimed);
+    QCOMPARE(me.actionState, aiming);
+    QVERIFY(copy.line.messages.empty());
+}
+
 void MainWindowTest::keysPlayTheGame() {
     TWindowCopy copy;
     TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
@@ -325,6 +395,41 @@ void MainWindowTest::typingGoesToTheChatField() {
     QCOMPARE(chat->cursorPosition(), 2);
     copy.window.syncNow();
     QVERIFY(copy.find("SendBtn")->isEnabled());
+}
+
+// With the chat field focused the play keys edit the text; Escape, or sending, gives them
+// back to the game.
+void MainWindowTest::chatFieldKeepsEveryKeyUntilEscapeOrSend() {
+    TWindowCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 8);
+    copy.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&copy.window));
+    copy.beginLocalTurn();
+    auto* chat = copy.find<QLineEdit>("SendTextField");
+    QWidget* board = copy.find("boardBevel");
+    for (const char* leave : {"Escape", "Enter"}) {
+        QTest::keyClick(board, Qt::Key_A); // the first letter takes the field the focus
+        QCOMPARE(QApplication::focusWidget(), chat);
+        QTest::keyClicks(chat, "b5");
+        chat->setCursorPosition(1);
+        QTest::keyClick(chat, Qt::Key_Right);
+        QCOMPARE(chat->cursorPosition(), 2);
+        QTest::keyClick(chat, Qt::Key_5, Qt::KeypadModifier);
+        QTest::keyClick(chat, Qt::Key_F9);
+        QTest::keyClick(chat, Qt::Key_F2);
+        QCOMPARE(chat->text(), QString("ab55"));
+        QCOMPARE(kay.square, &copy.square(2, 4));
+        QVERIFY(copy.line.messages.empty());
+        QVERIFY(!kay.finished);
+        QTest::keyClick(chat, std::string(leave) == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+        QVERIFY2(QApplication::focusWidget() != chat, leave);
+        chat->clear();
+    }
+    QCOMPARE(copy.chats, std::vector<std::string>{"ab55"});
+    copy.dice.push(3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(kay.square, &copy.square(3, 4));
 }
 
 void MainWindowTest::enterSendsEvenAnEmptyLine() {

@@ -181,6 +181,8 @@ bool routeOnHost(bool& waitingForVersion, std::uint8_t sender,
         handler.clientSetup(parts->body);
     } else if (code == "ch") {
         deliverChat(handler, sender, parts->body);
+    } else if (code == "lv") {
+        handler.opponentLeaving();
     } else {
         return false;
     }
@@ -198,6 +200,8 @@ bool routeOnJoiner(const std::optional<TMessageParts>& parts, TImmediateHandler&
         handler.playerSetup(parts->body);
     } else if (parts->code == "ch") {
         deliverChat(handler, 0, parts->body);
+    } else if (parts->code == "lv") {
+        handler.opponentLeaving();
     } else if (parts->code == "sp") {
         handler.startingPlayer(TFieldReader(parts->body, "sp").readInt(0, 1, "player number"));
     } else {

@@ -116,6 +116,8 @@ public:
     virtual void playerSetup(std::string_view body) = 0;          // joining copy: "ap"
     virtual void chat(std::uint8_t sender, std::string text) = 0; // both: "ch"
     virtual void startingPlayer(int playerNumber) = 0;            // joining copy: "sp", 0..1
+    // Both: "lv", the other copy's user is leaving the match; its connection closes next.
+    virtual void opponentLeaving() {}
 };
 
 enum class TRouted : std::uint8_t { handledAtOnce, queued };
