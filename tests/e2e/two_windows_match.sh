@@ -78,32 +78,44 @@ for side in host join; do
     done
 done
 ls "$shots"/*-spell-target.png >/dev/null 2>&1 || echo "note: no spell was aimed in these matches"
-
-# The board frame (the bevel at 3,3, two pixels wide) is green on the local turn and maroon
-# on the opponent's; the first status panel's life gauge shows lime blocks.
-for side in host join; do
-    mine=$(pixel "$shots/$side-first-turn.png" 4 150)
-    [ "$mine" = "0,128,0" ] || fail "$side: the board frame on its own turn is $mine, not green"
-    theirs=$(pixel "$shots/$side-opponent-turn.png" 4 150)
-    [ "$theirs" = "128,0,0" ] || fail "$side: the board frame on the opponent's turn is $theirs, not maroon"
-    lime=$(count_colour "$shots/$side-first-turn.png" 531 24 81 13 "0,255,0")
-    [ "$lime" -gt 100 ] || fail "$side: the life gauge shows $lime lime pixels"
-done
 echo "two windows played two matches; screenshots in $shots"
 
-# A flight at a real pace: it lasts as long as its sound (with no sound server, the 1000 ms
-# that stand in for one) times the pace, and the window is pictured while it flies. Nothing
-# fires in some matches, so a match that ends without a flight is played again.
+# A real pace: a flight lasts as long as its sound (with no sound server, the 1000 ms that
+# stand in for one) times the pace, and the window is pictured while it flies. The turns'
+# pictures are checked from here (see opponent_frames: at pace 0 the wrong moment comes
+# often). Nothing fires in some matches, so a match that ends without a flight is played
+# again.
 flew="^autoplay: flight [0-9]+ ms, sound [0-9]+ ms"
+moments=()
+for side in host join; do
+    for moment in first-turn opponent-turn; do
+        moments+=(--until "^autoplay: screenshot .*/$side-$moment\.png")
+    done
+done
+# The autoplay pictures the opponent's turn at the first moment End Your Turn is disabled,
+# which can fall in an action of the side's own turn: such a picture is retaken in a fresh
+# match; a frame that is never maroon is a fault of the window.
+opponent_frames() {
+    local side colour
+    for side in host join; do
+        colour=$(pixel "$shots/flight/$side-opponent-turn.png" 4 150)
+        [ "$colour" = "128,0,0" ] || { echo "$side: $colour"; return 1; }
+    done
+}
 started=$(date +%s)
 for try in 1 2 3; do
     rm -rf "$work/flight" "$shots/flight"
-    SKIRMARK_AUTOPLAY_PACE=$flight_pace SKIRMARK_AUTOPLAY_SHOTS=$shots/flight \
+    if SKIRMARK_AUTOPLAY_PACE=$flight_pace SKIRMARK_AUTOPLAY_SHOTS=$shots/flight \
         timeout "$flight_limit" bash "$here/../../scripts/two_windows.sh" "$program" "$work/flight" \
-        --games 1 --until "$flew" && break
-    grep -q "^autoplay: match 1: " "$work/flight/host.log" ||
-        fail "the windows at pace $flight_pace ended before a flight or the match's end"
-    [ "$try" = 3 ] && fail "nothing flew in three matches at pace $flight_pace"
+        --games 1 --until "$flew" "${moments[@]}"; then
+        wrong=$(opponent_frames) && break
+        echo "note: the board frame on the opponent's turn was not maroon ($wrong); again"
+    else
+        grep -q "^autoplay: match 1: " "$work/flight/host.log" ||
+            fail "the windows at pace $flight_pace ended before a flight or the match's end"
+    fi
+    [ "$try" = 3 ] && fail "in three matches at pace $flight_pace nothing flew, a turn went" \
+        "unpictured or the board frame on the opponent's turn was never maroon"
 done
 line=$(grep -Eh "$flew" "$work/flight/host.log" "$work/flight/join.log" | head -n 1)
 echo "first flight after $(($(date +%s) - started)) s at pace $flight_pace: ${line#autoplay: }"
@@ -112,3 +124,13 @@ read -r flight sound < <(echo "$line" | sed -E 's/^autoplay: flight ([0-9]+) ms,
 [ "$((flight * 2))" -ge "$(awk -v s="$sound" -v p="$flight_pace" 'BEGIN { print int(s * p) }')" ] ||
     fail "a flight of a ${sound} ms sound lasted only ${flight} ms at pace $flight_pace"
 ls "$shots"/flight/*-flight.png >/dev/null 2>&1 || fail "no screenshot of the window during the flight"
+
+# The board frame (the bevel at 3,3, two pixels wide) is green on the local turn (maroon on
+# the opponent's, above); the first status panel's life gauge shows lime blocks.
+for side in host join; do
+    mine=$(pixel "$shots/flight/$side-first-turn.png" 4 150)
+    [ "$mine" = "0,128,0" ] || fail "$side: the board frame on its own turn is $mine, not green"
+    lime=$(count_colour "$shots/flight/$side-first-turn.png" 531 24 81 13 "0,255,0")
+    [ "$lime" -gt 100 ] || fail "$side: the life gauge shows $lime lime pixels"
+done
+echo "the flight and the turns at pace $flight_pace are pictured in $shots/flight"
