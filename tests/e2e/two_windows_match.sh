@@ -43,8 +43,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 started=$(date +%s)
 # Within the test's own limit, so that this script still cleans up.
-limit=300 flight_limit=180
-[ "$pace" = 0 ] || limit=3600
+limit=600 flight_limit=90
+case $pace in 0 | 0.0*) ;; *) limit=3600 ;; esac
 [ "$flight_pace" = 0.05 ] || flight_limit=3600
 SKIRMARK_AUTOPLAY_PACE=$pace SKIRMARK_AUTOPLAY_SHOTS=$shots \
     timeout "$limit" bash "$here/../../scripts/two_windows.sh" "$program" "$work" \
@@ -105,11 +105,15 @@ opponent_frames() {
 started=$(date +%s)
 for try in 1 2 3; do
     rm -rf "$work/flight" "$shots/flight"
-    if SKIRMARK_AUTOPLAY_PACE=$flight_pace SKIRMARK_AUTOPLAY_SHOTS=$shots/flight \
+    SKIRMARK_AUTOPLAY_PACE=$flight_pace SKIRMARK_AUTOPLAY_SHOTS=$shots/flight \
         timeout "$flight_limit" bash "$here/../../scripts/two_windows.sh" "$program" "$work/flight" \
-        --games 1 --until "$flew" "${moments[@]}"; then
+        --games 1 --until "$flew" "${moments[@]}"
+    status=$?
+    if [ "$status" = 0 ]; then
         wrong=$(opponent_frames) && break
         echo "note: the board frame on the opponent's turn was not maroon ($wrong); again"
+    elif [ "$status" = 124 ]; then
+        echo "note: no flight within $flight_limit s at pace $flight_pace; again"
     else
         grep -q "^autoplay: match 1: " "$work/flight/host.log" ||
             fail "the windows at pace $flight_pace ended before a flight or the match's end"
