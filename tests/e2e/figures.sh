@@ -20,7 +20,7 @@ cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     XDG_RUNTIME_DIR=$pulse_runtime pulseaudio -k 2>/dev/null || true
     stop_xvfb
-    [ -n "${second_xvfb:-}" ] && kill "$second_xvfb" 2>/dev/null
+    [ -n "${first_xvfb:-}" ] && kill "$first_xvfb" 2>/dev/null
 }
 trap cleanup EXIT
 export HOME=$out/home QT_QPA_PLATFORM=xcb
@@ -28,12 +28,12 @@ mkdir -p "$HOME"
 rm -rf "$pulse_runtime"
 mkdir -m 700 "$pulse_runtime"
 
-SKIRMARK_DISPLAYS="78 79 77 76 75" start_xvfb "$out/xvfb-real.log" || exit 1
-real_display=$DISPLAY second_xvfb_pid=$xvfb_pid
+# Two displays: the first stays locked while the second is taken, so they differ.
+start_xvfb "$out/xvfb-real.log" || exit 1
+real_display=$DISPLAY first_xvfb=$xvfb_pid
 xvfb_pid=""
-SKIRMARK_DISPLAYS="79 78 77 76 75" start_xvfb "$out/xvfb-fast.log" || exit 1
+start_xvfb "$out/xvfb-fast.log" || exit 1
 fast_display=$DISPLAY
-second_xvfb=$second_xvfb_pid
 
 XDG_RUNTIME_DIR=$pulse_runtime pulseaudio -D --exit-idle-time=-1 --load=module-null-sink \
     --log-target=file:"$out/pulse.log"

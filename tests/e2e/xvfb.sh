@@ -1,26 +1,37 @@
-# Sourced by the tests that need a real X server: starts Xvfb on the first free display of
-# SKIRMARK_DISPLAYS (default 75 to 79), exports DISPLAY, and stops it on exit. The caller's
+# Sourced by the tests that need a real X server: starts Xvfb on a free display of
+# SKIRMARK_DISPLAYS (default 75 to 94), exports DISPLAY, and stops it on exit. The caller's
 # EXIT trap must call stop_xvfb.
-xvfb_pid=""
+#
+# A display is ours while we hold /tmp/skirmark-display-N.lock (flock), so tests started
+# side by side never pick the same one; a display some other X server has is passed over.
+xvfb_pid="" xvfb_lock=""
 start_xvfb() {
-    local n
-    for n in ${SKIRMARK_DISPLAYS:-75 76 77 78 79}; do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"${1:-/dev/null}" 2>&1 &
+    local n fd ready
+    for n in ${SKIRMARK_DISPLAYS:-$(seq 75 94)}; do
+        exec {fd}>>"/tmp/skirmark-display-$n.lock" || continue
+        if ! flock -n "$fd" || [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+            exec {fd}>&-
+            continue
+        fi
+        # Xvfb writes the display's number to its -displayfd once it accepts connections.
+        ready=$(mktemp -u)
+        mkfifo "$ready"
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -displayfd 3 3>"$ready" {fd}>&- \
+            >"${1:-/dev/null}" 2>&1 &
         xvfb_pid=$!
-        for _ in $(seq 100); do
-            if [ -e "/tmp/.X11-unix/X$n" ]; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.05
-        done
+        if read -r -t 10 _ <"$ready" && kill -0 "$xvfb_pid" 2>/dev/null; then
+            rm -f "$ready"
+            xvfb_lock=$fd
+            export DISPLAY=":$n"
+            return 0
+        fi
+        rm -f "$ready"
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=""
+        exec {fd}>&-
     done
-    echo "no free X display among ${SKIRMARK_DISPLAYS:-75 76 77 78 79}" >&2
+    echo "no free X display among ${SKIRMARK_DISPLAYS:-75 to 94}" >&2
     return 1
 }
 stop_xvfb() {
@@ -28,6 +39,10 @@ stop_xvfb() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=""
+    fi
+    if [ -n "$xvfb_lock" ]; then
+        exec {xvfb_lock}>&-
+        xvfb_lock=""
     fi
 }
 # The colour of one pixel of a PNG, as "R,G,B".

@@ -25,7 +25,7 @@ struct TProgram {
     THeadlessDisplay display;
     TSeededDice dice{3};
     TOptions options;
-    TWindowDialogs dialogs{settings.store, nullptr};
+    TStepCountingDialogs dialogs{settings.store, nullptr};
     TskDataModule session{TSessionServices{display, dice, options, dialogs}};
     TComputerGame computer{session, settings.store};
     TProgram() {
@@ -48,7 +48,15 @@ private slots:
             clickButton(chars, "defaultBtn");
             clickButton(chars, "okBtn");
         });
-        QTimer::singleShot(200, [&] { program.dialogs.welcome().computerBtnClick(); });
+        // Once the welcome dialog's timer has taken its step (it stays: no connection mode).
+        bool chosen = false;
+        poller.on("WelcomeDlg", [&](QWidget&) {
+            poller.forget();
+            if (program.dialogs.autoSteps > 0 && !chosen) {
+                chosen = true;
+                QTimer::singleShot(0, [&] { program.dialogs.welcome().computerBtnClick(); });
+            }
+        });
         program.dialogs.showWelcome(); // returns when play has started
         const TGame* game = program.session.core().game();
         QVERIFY(game);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "session/settings/settings_store.h"
+#include "ui/window_dialogs.h"
 
 namespace sk::testing_support {
 
@@ -86,6 +87,19 @@ private:
     QTimer timer_;
     std::map<QString, std::function<void(QWidget&)>> answers_;
     QWidget* last_ = nullptr;
+};
+
+// The program's dialogs, counting the steps the welcome dialog's timer has taken, so that a
+// test can wait until the dialog has gone on by itself, or for good has not.
+class TStepCountingDialogs : public TWindowDialogs {
+public:
+    using TWindowDialogs::TWindowDialogs;
+    void autoProceed() override {
+        TWindowDialogs::autoProceed();
+        // Queued behind the step itself: counted once the step has run or opened its dialog.
+        QTimer::singleShot(0, this, [this] { ++autoSteps; });
+    }
+    int autoSteps = 0;
 };
 
 inline void clickButton(QWidget& dialog, const char* name) {

@@ -29,7 +29,7 @@ struct TProgram {
     THeadlessDisplay display;
     TSeededDice dice{3};
     TOptions options;
-    TWindowDialogs dialogs{settings.store, nullptr};
+    TStepCountingDialogs dialogs{settings.store, nullptr};
     TskDataModule session{TSessionServices{display, dice, options, dialogs}};
     TProgram() { dialogs.attach(session.core()); }
 };
@@ -176,7 +176,13 @@ private slots:
                 okCaption = chars.findChild<QPushButton*>("okBtn")->text();
                 clickButton(chars, "cancelBtn");
             });
-            QTimer::singleShot(600, [&] { clickButton(program.dialogs.welcome(), "quitBtn"); });
+            // Quit once the dialog's timer has taken its step and what it opened is answered.
+            poller.on("WelcomeDlg", [&](QWidget& welcome) {
+                poller.forget();
+                if (program.dialogs.autoSteps > 0) {
+                    clickButton(welcome, "quitBtn");
+                }
+            });
             program.dialogs.welcome().resetResult();
             QCOMPARE(program.dialogs.welcome().exec(), 3);
             QCOMPARE(opened, c.proceeds ? QString("Character2Dlg") : QString());
@@ -200,12 +206,19 @@ private slots:
             ++charDialogs;
             clickButton(chars, "cancelBtn");
         });
-        poller.on("WelcomeDlg", [&](QWidget&) { poller.forget(); });
         int modeBeforeJoin = -1;
-        QTimer::singleShot(500, [&] {
+        // Back in the welcome dialog after the cancelled start: Join, then Quit.
+        poller.on("WelcomeDlg", [&](QWidget&) {
+            poller.forget();
+            if (charDialogs != 1 || modeBeforeJoin != -1) {
+                return;
+            }
             modeBeforeJoin = core.connectionMode();
-            program.dialogs.welcome().joinBtnClick();
-            clickButton(program.dialogs.welcome(), "quitBtn");
+            // From the event loop: the poller answers the character dialog Join opens.
+            QTimer::singleShot(0, [&] {
+                program.dialogs.welcome().joinBtnClick();
+                clickButton(program.dialogs.welcome(), "quitBtn");
+            });
         });
         QCOMPARE(program.dialogs.welcome().exec(), 3);
         QCOMPARE(charDialogs, 2);
