@@ -30,7 +30,7 @@ using namespace sk::test;
 
 namespace {
 
-std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
+quint64 fromEnvironment(const char* name, quint64 fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
@@ -189,12 +189,22 @@ class WindowSoakTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { qtHandler = qInstallMessageHandler(quieterPlatform); }
+    void restlessPlayersCannotSplitTheCopies_data();
     void restlessPlayersCannotSplitTheCopies();
 };
 
+void WindowSoakTest::restlessPlayersCannotSplitTheCopies_data() {
+    QTest::addColumn<quint64>("first");
+    QTest::addColumn<quint64>("matches");
+    QTest::newRow("a stretch of seeds") << fromEnvironment("SKIRMARK_WINDOW_SOAK_SEED", 1)
+                                        << fromEnvironment("SKIRMARK_WINDOW_SOAK_MATCHES", 3);
+    // F9 while the host's first turn begins, its sound playing: the turn ended twice.
+    QTest::newRow("seed 150") << 150ULL << 1ULL;
+}
+
 void WindowSoakTest::restlessPlayersCannotSplitTheCopies() {
-    const std::uint64_t matches = fromEnvironment("SKIRMARK_WINDOW_SOAK_MATCHES", 3);
-    const std::uint64_t first = fromEnvironment("SKIRMARK_WINDOW_SOAK_SEED", 1);
+    QFETCH(quint64, first);
+    QFETCH(quint64, matches);
     TChaos::TCounts total;
     for (std::uint64_t seed = first; seed < first + matches; ++seed) {
         TMatchSetup setup = randomSetup(seed);
