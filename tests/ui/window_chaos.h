@@ -50,6 +50,7 @@ public:
     void stop() { stopped_ = true; }
     // One sound in twelve is "missing", so that its message box opens inside an action.
     bool soundMissing() { return chance(12); }
+    bool soundPlayed() { return chance(2); }
 
     TCounts counts;
 
@@ -126,8 +127,11 @@ private:
         for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
             if (b->isVisible() && b->isEnabled())
                 buttons.push_back(b);
+        // While the other window holds input for a waited sound, its filter holds this
+        // window's clicks and keys too (both live in one process): a button's own click
+        // answers a box that opened meanwhile, as no event would.
         if (QAbstractButton* b = chance(3) ? nullptr : pick(buttons))
-            clickAt(*b, randomPoint(*b), Qt::LeftButton, {});
+            chance(2) ? b->click() : clickAt(*b, randomPoint(*b), Qt::LeftButton, {});
         else if (chance(2))
             QTest::keyClick(&dialog, chance(2) ? Qt::Key_Escape : Qt::Key_Return);
         else

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/character.h"
 #include "game/game.h"
 #include "game/spell_menus.h"
 #include "harness/lockstep.h"
@@ -41,14 +43,18 @@ quint64 fromEnvironment(const char* name, quint64 fallback) {
 class TSoakWindow : public TCopyWindow {
 public:
     explicit TSoakWindow(std::uint64_t chaosSeed) : window_(options_), chaos_(window_, chaosSeed) {
+        // Sounds: now and then a missing folder (its box), else half of them a wave file
+        // played (a waited one holds the window's input and hands it on after) or a pause.
         TAssetSources sources = drawnSources(pictures_);
         sources.soundFiles = [this](const std::string&) {
             using TFiles = std::optional<std::vector<std::string>>;
-            return chaos_.soundMissing() ? TFiles() : TFiles(std::vector<std::string>{});
+            if (chaos_.soundMissing())
+                return TFiles();
+            return chaos_.soundPlayed() ? TFiles({wave_}) : TFiles(std::vector<std::string>{});
         };
         window_.setAssetSources(sources);
         window_.setPace({0.0});
-        window_.soundPlayer().setDeviceOverride(false);
+        window_.soundPlayer().setDeviceOverride(true);
         window_.hooks.fatalError = [this](const std::string& text, bool) {
             errors.push_back(text);
         };
@@ -160,7 +166,42 @@ private:
         return alert.confirmMove();
     }
 
+    // A tenth of a second of silence, 8 kHz mono 8-bit.
+    static std::string silentWave(const QTemporaryDir& dir) {
+        const QString path = dir.filePath("silence.wav");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        const quint32 samples = 800;
+        QByteArray bytes;
+        auto put32 = [&bytes](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                bytes.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        };
+        auto put16 = [&bytes](quint16 v) {
+            bytes.append(static_cast<char>(v & 0xFF));
+            bytes.append(static_cast<char>(v >> 8));
+        };
+        bytes.append("RIFF");
+        put32(36 + samples);
+        bytes.append("WAVEfmt ");
+        put32(16);
+        put16(1);    // PCM
+        put16(1);    // mono
+        put32(8000); // samples a second
+        put32(8000); // bytes a second
+        put16(1);    // bytes a frame
+        put16(8);    // bits a sample
+        bytes.append("data");
+        put32(samples);
+        bytes.append(QByteArray(samples, static_cast<char>(0x80)));
+        file.write(bytes);
+        return path.toStdString();
+    }
+
     TDrawnPictures pictures_;
+    QTemporaryDir sounds_;
+    std::string wave_ = silentWave(sounds_);
     TOptions options_;
     TMainForm window_;
     TChaos chaos_;
@@ -191,15 +232,38 @@ private slots:
     void initTestCase() { qtHandler = qInstallMessageHandler(quieterPlatform); }
     void restlessPlayersCannotSplitTheCopies_data();
     void restlessPlayersCannotSplitTheCopies();
+    void endYourTurnWhileTheFirstTurnBegins();
 };
+
+// The host starts; F9 is pressed at every point where events run while the game starts (the
+// first turn's sound among them). The turn is ended by no one but the user, once it is ready.
+void WindowSoakTest::endYourTurnWhileTheFirstTurnBegins() {
+    TWindowCopy copy;
+    copy.options.autoEndTurn = true;
+    copy.put(copy.host(), TClassCode::cleric, "Kay", 1, 1);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 8);
+    copy.window.show();
+    copy.dice.push(1); // Bob is drawn, so the first turn is Ann's
+    int presses = 0;
+    QTimer restless;
+    QObject::connect(&restless, &QTimer::timeout, [&] {
+        ++presses;
+        QTest::keyClick(&copy.window, Qt::Key_F9);
+    });
+    restless.start(0);
+    copy.game.startGame();
+    restless.stop();
+    QVERIFY(presses > 0);
+    QCOMPARE(copy.line.codes(), (std::vector<std::string>{"sp", "gn"}));
+    QCOMPARE(copy.game.turnNumber, 1);
+    QVERIFY(copy.game.localTurn());
+}
 
 void WindowSoakTest::restlessPlayersCannotSplitTheCopies_data() {
     QTest::addColumn<quint64>("first");
     QTest::addColumn<quint64>("matches");
     QTest::newRow("a stretch of seeds") << fromEnvironment("SKIRMARK_WINDOW_SOAK_SEED", 1)
                                         << fromEnvironment("SKIRMARK_WINDOW_SOAK_MATCHES", 3);
-    // F9 while the host's first turn begins, its sound playing: the turn ended twice.
-    QTest::newRow("seed 150") << 150ULL << 1ULL;
 }
 
 void WindowSoakTest::restlessPlayersCannotSplitTheCopies() {
