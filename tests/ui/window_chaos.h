@@ -82,19 +82,22 @@ private:
     }
 
     // One input on whatever this window's player sees on top: an open menu, a modal dialog,
-    // or the window itself. Another window's menu or dialog holds this player's hand.
+    // or the window itself. Another window's menu or dialog holds this player's hand, unless
+    // this window has one of its own open (else each would wait for the other).
     void input() {
         QWidget* popup = QApplication::activePopupWidget();
         QWidget* modal = QApplication::activeModalWidget();
-        if ((popup && !ours(popup)) || (modal && !ours(modal)))
+        const bool myPopup = popup && ours(popup);
+        const bool myModal = modal && ours(modal);
+        if ((popup || modal) && !myPopup && !myModal)
             return;
         const bool mid = game_->actionDepth > 0 || game_->processingMessage;
         const std::string before = sharedState(*game_, false);
         ++counts.inputs;
-        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+        if (auto* menu = myPopup ? qobject_cast<QMenu*>(popup) : nullptr) {
             ++counts.menuInputs;
             onMenu(*menu);
-        } else if (modal) {
+        } else if (myModal) {
             ++counts.dialogsAnswered;
             onDialog(*modal);
         } else {
