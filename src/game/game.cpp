@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/action_scope.h"
 #include "game/board.h"
 #include "game/character.h"
 #include "game/dice.h"
@@ -64,6 +65,9 @@ void TGame::promptEndTurn() {
 }
 
 void TGame::startGame() {
+    // The host's first turn may begin here, with its sound: a click meanwhile (End Your Turn,
+    // say) must be ignored as during any action, or the turn ends twice.
+    TActionScope starting(*this);
     session().clearSummaryShown();
     display().calibrateFlight();
     refreshPanels();
