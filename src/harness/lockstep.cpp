@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "computer/computer_user.h"
+#include "computer/virtual_user.h"
 #include "game/controller.h"
 #include "game/dice.h"
 #include "game/fatal.h"
@@ -15,9 +17,7 @@
 #include "harness/digest.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
-#include "ui/model/computer_user.h"
-#include "ui/model/headless_display.h"
-#include "ui/model/virtual_user.h"
+#include "view/headless_display.h"
 
 namespace sk {
 

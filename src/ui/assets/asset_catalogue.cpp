@@ -23,7 +23,7 @@
 #include "game/weapon.h"
 #include "ui/assets/asset_locator.h"
 #include "ui/assets/bmp_file.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk {
 

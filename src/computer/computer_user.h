@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "computer/computer_view.h"
 #include "game/dice.h"
-#include "ui/model/computer_view.h"
-#include "ui/model/user_click.h"
+#include "view/user_click.h"
 
 namespace sk {
 

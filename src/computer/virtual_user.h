@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/dice.h"
-#include "ui/model/user_click.h"
+#include "view/user_click.h"
 
 namespace sk {
 
