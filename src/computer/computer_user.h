@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "computer/computer_view.h"
-#include "game/dice.h"
+#include "util/seeded_random.h"
 #include "view/user_click.h"
 
 namespace sk {
@@ -91,7 +91,7 @@ private:
     THeadlessDisplay* display_ = nullptr;
     TController* controller_ = nullptr;
     TComputerSkill skill_;
-    TSeededDice random_;
+    TSeededRandom random_;
     std::optional<TComputerChoice> pending_; // an aim or a walk under way
     // Where each foe was last seen, and in which turn; column 0 when never.
     std::array<std::array<int, 3>, 4> lastSeen_{};

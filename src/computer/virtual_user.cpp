@@ -148,7 +148,7 @@ void TVirtualUser::collect(std::vector<TChoice>& choices) const {
             {m.endTurnButton.bold ? 50 : 1, [] { return clickOn(TControl::endTurn); }});
 }
 
-void TVirtualUser::clickAnyControl(TSeededDice& random) {
+void TVirtualUser::clickAnyControl(TSeededRandom& random) {
     if (controller_ == nullptr)
         return;
     TController& c = *controller_;

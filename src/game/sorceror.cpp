@@ -3,7 +3,7 @@
 #include "game/display.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "game/spells_self.h"
+#include "game/spell_self.h"
 
 namespace sk {
 

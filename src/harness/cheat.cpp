@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell.h"
-#include "game/spells_same_square.h"
+#include "game/spell_same_square.h"
 
 namespace sk {
 

@@ -17,6 +17,7 @@
 #include "harness/digest.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
+#include "util/seeded_random.h"
 #include "view/headless_display.h"
 
 namespace sk {
@@ -24,7 +25,7 @@ namespace sk {
 namespace {
 const char* const kNames[] = {"Ada", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
 
-TSideSetup randomSide(TSeededDice& r, const std::string& name, bool withCasters) {
+TSideSetup randomSide(TSeededRandom& r, const std::string& name, bool withCasters) {
     TSideSetup side;
     side.name = name;
     const int count = r.uniform(1, 4);
@@ -37,7 +38,7 @@ TSideSetup randomSide(TSeededDice& r, const std::string& name, bool withCasters)
 } // namespace
 
 TMatchSetup randomSetup(std::uint64_t seed, bool withCasters) {
-    TSeededDice r(seed ^ 0x5EEDULL);
+    TSeededRandom r(seed ^ 0x5EEDULL);
     TMatchSetup setup;
     setup.host = randomSide(r, "Ann", withCasters);
     setup.joiner = randomSide(r, "Bob", withCasters);
@@ -138,7 +139,7 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     TOptions options;
     bool isHost;
     std::uint64_t userSeed;
-    TSeededDice restless; // the clicks inside actions, apart from the user's own choices
+    TSeededRandom restless; // the clicks inside actions, apart from the user's own choices
     std::unique_ptr<TGame> game;
     std::unique_ptr<TController> controller;
     std::unique_ptr<TVirtualUser> user;      // also makes the restless clicks
@@ -175,7 +176,7 @@ void TLockstepMatch::deliver(TSide& to) {
         return;
     std::string bytes;
     bytes.swap(from.outbox);
-    TSeededDice cut(seed_ + bytes.size());
+    TSeededRandom cut(seed_ + bytes.size());
     const std::uint8_t sender = to.isHost ? 1 : 0;
     const TRole role = to.isHost ? TRole::hosting : TRole::joining;
     auto route = [&](std::string_view message) {

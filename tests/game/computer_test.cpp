@@ -5,8 +5,8 @@
 
 #include "computer/computer_user.h"
 #include "fixture.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_self.h"
 
 namespace sk::test {
 namespace {
