@@ -36,7 +36,7 @@ BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
 // The joining copy in the middle of the host's turn: Kay (host) and Lot (joiner) share a
 // square, Tor (host) walks to and fro.
 struct TMidMatch {
-    TMidMatch() : game({display, dice, line, options, session}, false) {
+    TMidMatch() : game({display, display, dice, line, options, session}, false) {
         game.addPlayer(1, "Ann", 0, 1, 0);
         game.addPlayer(0, "Bob", 1, 8, 1);
         game.assignPlayerRoles();

@@ -56,7 +56,8 @@ struct TNoLine : TMessageLine {
 // One copy with a few characters of each side on the board; Ann is this copy's user.
 struct TScene {
     explicit TScene(const std::string& assets)
-        : window(options), dice(7), game(TGameServices{window, dice, line, options, hooks}, true) {
+        : window(options), dice(7),
+          game(TGameServices{window.display(), window, dice, line, options, hooks}, true) {
         options.confirmMoves = false;
         options.autoEndTurn = false;
         options.sound = false;
@@ -82,9 +83,9 @@ struct TScene {
     void beginTurn() {
         game.currentPlayer = game.localPlayer;
         game.turnNumber = 3;
-        window.showTurn(3, "Ann");
-        window.setReceiveLabel("Bob");
-        window.setReceiveText("good luck!");
+        window.display().showTurn(3, "Ann");
+        window.display().setReceiveLabel("Bob");
+        window.display().setReceiveText("good luck!");
         game.refreshPanels();
         game.localPlayer->startTurn();
         window.syncNow();
@@ -120,8 +121,8 @@ int screens(TScene& s, const std::string& folder) {
     QCoreApplication::processEvents();
     shot(s.window, folder + "/spell_target.png");
     // A bolt from Mira to Nim, photographed half-way.
-    const TGlyph from = s.window.characterGlyph(0, 1);
-    const TGlyph to = s.window.characterGlyph(1, 1);
+    const TGlyph from = s.window.display().characterGlyph(0, 1);
+    const TGlyph to = s.window.display().characterGlyph(1, 1);
     QTimer::singleShot(450, [&] { shot(s.window, folder + "/flight.png"); });
     auto pic = [&](const char* d) {
         return s.window.loadPicture(std::string("lightningFly") + d + ".bmp");
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
         return flights(scene);
     scene.window.show();
     untilExposed(scene.window);
-    scene.window.setTurnOwner(false); // the opponent's turn: nothing to do but wait
+    scene.window.display().setTurnOwner(false); // the opponent's turn: nothing to do but wait
     if (mode == "--idle") {
         const int seconds = args.size() > 1 ? std::stoi(args[1]) : 5;
         QCoreApplication::processEvents();

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TOptions options;
     options.autoEndTurn = false;
     TSessionHooks session;
-    TGame game({display, dice, line, options, session}, false);
+    TGame game({display, display, dice, line, options, session}, false);
     setUp(game);
     TImmediate immediate(game);
     TMessageReader reader;

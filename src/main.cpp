@@ -124,7 +124,8 @@ int main(int argc, char* argv[]) {
     TMainForm mainForm(options);
     mainForm.setAssetSources(programAssetSources(programFolder));
     TWindowDialogs dialogs(settings, &mainForm);
-    TskDataModule skDataModule(TSessionServices{mainForm, dice, options, dialogs});
+    TskDataModule skDataModule(
+        TSessionServices{mainForm.display(), mainForm, dice, options, dialogs});
     TComputerGame computerGame(skDataModule, settings);
     TSessionCore& session = skDataModule.core();
     dialogs.attach(session);

@@ -69,8 +69,9 @@ THeadlessPeer::THeadlessPeer(const TBotOptions& options, std::ostream& out, std:
       settingsFile_(options.settingsFile), settings_(storeFor(options)),
       display_([this](const std::string& line) { print(line); }), dice_(seed_),
       session_(TSessionServices{
-          display_, options.cheat == TCheatKind::maxRolls ? static_cast<TDice&>(maxDice_) : dice_,
-          options_, *this}),
+          display_, display_,
+          options.cheat == TCheatKind::maxRolls ? static_cast<TDice&>(maxDice_) : dice_, options_,
+          *this}),
       skill_(options.computer) {
     resolve(options);
     if (options.cheat != TCheatKind::none && options.cheat != TCheatKind::maxRolls) {

@@ -1,6 +1,7 @@
 // The assassin: invisibility, hidden moves, engagement and surprise attacks.
 #include "game/board.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -122,9 +123,9 @@ void TAssassin::disengage() {
     if (f->hiddenFrom(*player))
         return;
     // An invisible assassin always slips away from a foe that cannot see it.
-    display().logDebug("invisible char, visible foe - fake disengage sound");
+    effects().logDebug("invisible char, visible foe - fake disengage sound");
     localPlayer().setAction(this, actions::gotAway, f);
-    display().playSound(gotAwaySound, true);
+    effects().playSound(gotAwaySound, true);
 }
 
 // --- Fighting -----------------------------------------------------------------------------
@@ -153,7 +154,7 @@ void TAssassin::attackFoe() {
     const bool success = rolls::percentSucceeds(roll, invisibilityChance);
     actionState = success ? actions::surprise : actions::surpriseFailed;
     lp.setAction(this, actionState, f);
-    display().playSound(success ? surpriseSound : surpriseFailedSound, true);
+    effects().playSound(success ? surpriseSound : surpriseFailedSound, true);
     game().sendMessage("as", buildSurpriseMessage(success, *f));
     if (!success) {
         TCharacter::attackFoe();
@@ -179,7 +180,7 @@ void TAssassin::finishAction() {
             placeImage();
             // This is how its user learns that the move was made unseen.
             if (turnedInvisible)
-                display().playSound(turnInvisibleSound, true);
+                effects().playSound(turnInvisibleSound, true);
         }
         wasInvisible = invisible;
     }

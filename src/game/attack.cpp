@@ -2,6 +2,7 @@
 #include "game/board.h"
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -51,7 +52,7 @@ void TCharacter::strikeFoe(int damage) {
         a->becomeVisible();
         a->placeImage();
     }
-    display().playSound(meleeWeapon->sound, true);
+    effects().playSound(meleeWeapon->sound, true);
     if (TCharacter* f = otherOccupant())
         f->takeDamage(damage);
     showPicture(normalPicture);

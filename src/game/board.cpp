@@ -5,6 +5,7 @@
 
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -132,7 +133,7 @@ void TNormalSquare::highlight(int kind) {
     default:
         fatal("Oops - unknown square highlight " + std::to_string(kind));
     }
-    game().display().processEvents();
+    game().effects().processEvents();
 }
 
 void TNormalSquare::mark(int kind, int cursor) {

@@ -4,6 +4,7 @@
 
 #include "game/board.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell.h"
@@ -96,7 +97,7 @@ void TSpellCaster::finishAction() {
 void TSpellCaster::showRegain() {
     showPicture(regenPicture);
     display().setPrompt(characterPrefix() + "Regains a spell point!", TPromptColour::yellow);
-    display().playSound(spellRegenerateSound, true);
+    effects().playSound(spellRegenerateSound, true);
     showPicture(normalPicture);
 }
 

@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -63,6 +64,9 @@ TGame& TCharacter::game() const {
 }
 TDisplay& TCharacter::display() const {
     return game().display();
+}
+TEffects& TCharacter::effects() const {
+    return game().effects();
 }
 TUserPlayer& TCharacter::localPlayer() const {
     TUserPlayer* lp = game().localPlayer;
@@ -187,7 +191,7 @@ void TCharacter::showPicture(const TPicture& picture) {
         g.width = picture.width;
         g.height = picture.height;
     }
-    display().processEvents();
+    effects().processEvents();
 }
 
 void TCharacter::hideImage() {
@@ -213,7 +217,7 @@ void TCharacter::select() {
         previous->deselect();
     }
     game().currentSpell = nullptr;
-    display().playSound(selectSound, false);
+    effects().playSound(selectSound, false);
     boardGlyph().frame = colours::lime;
     showStatusPicture();
     display().setPanelStatus(characterNumber, TPanelStatus::psSelected);
@@ -244,19 +248,19 @@ void TCharacter::deselect() {
 void TCharacter::takeDamage(int points) {
     points = std::clamp(points, 0, 255);
     life = static_cast<std::uint8_t>(std::max(life - points, 0));
-    display().logDebug("damage=" + std::to_string(points) + ", current=" + std::to_string(life));
-    display().processEvents();
+    effects().logDebug("damage=" + std::to_string(points) + ", current=" + std::to_string(life));
+    effects().processEvents();
     if (life == 0) {
         die();
         return;
     }
     if (points >= 5) {
         showPicture(bigDamagePicture);
-        display().playSound(damageBigSound, true);
+        effects().playSound(damageBigSound, true);
         showPicture(normalPicture);
     } else if (points > 0) {
         showPicture(smallDamagePicture);
-        display().playSound(damageSmallSound, true);
+        effects().playSound(damageSmallSound, true);
         showPicture(normalPicture);
     }
     if (isLocal())
@@ -272,7 +276,7 @@ void TCharacter::heal(int points) {
 
 void TCharacter::die() {
     showPicture(deadPicture);
-    display().playSound(charDieSound, true);
+    effects().playSound(charDieSound, true);
     lifeState = 2;
     movesLeft = 0;
     setControls(1);

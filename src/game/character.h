@@ -15,6 +15,7 @@ class TUserPlayer;
 class TNormalSquare;
 class TCell;
 class TDisplay;
+class TEffects;
 struct TGlyph;
 class TFighter;
 class TAssassin;
@@ -101,6 +102,7 @@ public:
     bool isLocal() const; // belongs to this copy's own player
     TGame& game() const;  // through the owner
     TDisplay& display() const;
+    TEffects& effects() const;
     TUserPlayer& localPlayer() const;
     TGlyph& boardGlyph() const;
     int playerNumber() const;

@@ -4,6 +4,7 @@
 #include "game/board.h"
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -127,7 +128,7 @@ void TController::endTurnClick() {
     if (!scope || !game_.localTurn())
         return;
     game_.display().setEndTurnButton(false);
-    game_.display().playSound(lp->endTurnSound, false);
+    game_.effects().playSound(lp->endTurnSound, false);
     lp->endTurn();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "game/types.h"
@@ -38,8 +37,9 @@ struct TBevel {
     TColour shadow = colours::black;
 };
 
-// Everything the rules call on the main window, the dialogs they open and the effects they
-// play. The Qt window and the headless display implement it; see docs/architecture.md.
+// The main window's state that the rules change: panels, board, buttons, prompt and chat.
+// The window model implements it once (TModelDisplay); what the rules play, wait for and
+// ask is TEffects.
 class TDisplay {
 public:
     virtual ~TDisplay() = default;
@@ -89,29 +89,10 @@ public:
     virtual void setReceiveLabel(const std::string& text) = 0;
     virtual void setReceiveText(const std::string& text) = 0;
 
-    // Sound, time and animation.
-    virtual void playSound(const std::string& name, bool wait) = 0;
-    virtual void waitMs(std::uint32_t ms) = 0;
-    virtual int calibrateFlight() = 0;
-    virtual void animateFlight(int x0, int y0, int x1, int y1, const TPicture& left,
-                               const TPicture& right, const TPicture& up, const TPicture& down) = 0;
-    virtual void processEvents() = 0; // lets pending window events run
-
-    // The console window's three panes.
-    virtual void logDebug(const std::string& line) = 0;
-    virtual void logSent(const std::string& text) = 0;
-    virtual void logReceived(const std::string& text) = 0;
-
-    // Pictures by file name from the graphics folder.
-    virtual TPicture loadPicture(const std::string& fileName) = 0;
     // Whether Ctrl was held at the latest release of a move button. The window keeps it for
     // the whole run, across matches; only the assassin's invisibility roll reads it.
     virtual bool ctrlMoveFlag() const = 0;
     virtual void setCtrlMoveFlag(bool held) = 0;
-    // The movement alert: true when the user chose to move.
-    virtual bool confirmMultipleMove() = 0;
-    // The message box shown before the program ends on a fatal error.
-    virtual void showFatalError(const std::string& text, bool beep) = 0;
 };
 
 } // namespace sk

@@ -3,6 +3,7 @@
 
 #include "game/board.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -78,7 +79,7 @@ void TFighter::applyShot(TCharacter& target, int damage) {
         a->becomeVisible();
         a->placeImage();
     }
-    display().playSound(missileWeapon->sound, false);
+    effects().playSound(missileWeapon->sound, false);
     missileWeapon->animateFlight(target);
     target.takeDamage(damage);
     showPicture(normalPicture);

@@ -7,6 +7,7 @@
 #include "game/character.h"
 #include "game/dice.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/player.h"
 #include "game/referee.h"
@@ -16,7 +17,7 @@ namespace sk {
 
 TGame::TGame(TGameServices services, bool isHost)
     : services_(services), isHost_(isHost), referee_(std::make_unique<TReferee>(*this)) {
-    deadCharacterBitmap = display().loadPicture("DeadChar2.bmp");
+    deadCharacterBitmap = effects().loadPicture("DeadChar2.bmp");
     display().setDeadCharacterBitmap(deadCharacterBitmap);
 }
 
@@ -41,7 +42,7 @@ bool TGame::localTurn() const {
 }
 
 TPicture TGame::picture(const std::string& fileName) const {
-    return display().loadPicture(fileName);
+    return effects().loadPicture(fileName);
 }
 
 void TGame::setCurrentPlayer(TPlayer* player) {
@@ -69,14 +70,14 @@ void TGame::startGame() {
     // say) must be ignored as during any action, or the turn ends twice.
     TActionScope starting(*this);
     session().clearSummaryShown();
-    display().calibrateFlight();
+    effects().calibrateFlight();
     refreshPanels();
     display().setTurnOwner(false);
     display().setEndActionButton(false);
     display().disableActions();
     setAllControls(false);
     resetChatPanel();
-    display().playSound(newGameSound, true);
+    effects().playSound(newGameSound, true);
     if (isHost_) {
         chooseStartingPlayer();
         sendMessage("gn", "");
@@ -138,8 +139,8 @@ void TGame::checkAutoEndTurn() {
     display().setTurnOwner(false);
     display().setEndActionButton(false);
     display().disableActions();
-    display().waitMs(500);
-    display().playSound(localPlayer->endTurnAutoSound, true);
+    effects().waitMs(500);
+    effects().playSound(localPlayer->endTurnAutoSound, true);
     localPlayer->endTurn();
 }
 
@@ -188,8 +189,8 @@ int TGame::rollBumpDirection() {
 void TGame::sendMessage(const std::string& code, const std::string& body) {
     const std::string text = code + "~" + body + "~" + "^";
     services_.line.write(text);
-    display().logSent(text);
-    display().processEvents();
+    effects().logSent(text);
+    effects().processEvents();
 }
 
 void TGame::replicateToAllClientsExcept(int connection, const std::string& text) {
@@ -221,7 +222,7 @@ void TGame::setAllControls(bool ready) {
 bool TGame::confirmMultipleMove() {
     if (!options().confirmMoves)
         return true;
-    return display().confirmMultipleMove();
+    return effects().confirmMultipleMove();
 }
 
 } // namespace sk

@@ -65,6 +65,7 @@ public:
     void assignPlayerRoles();
 
     TDisplay& display() const { return services_.display; }
+    TEffects& effects() const { return services_.effects; }
     TDice& dice() const { return services_.dice; }
     TOptions& options() const { return services_.options; }
     TSessionHooks& session() const { return services_.session; }

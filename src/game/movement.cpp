@@ -2,6 +2,7 @@
 #include "game/board.h"
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -34,7 +35,7 @@ void TCharacter::continueStep(int dx, int dy) {
     const int bumpDirection = game().rollBumpDirection();
     game().sendMessage("ms", buildMoveMessage(column, row, bumpDirection));
     actionState = actions::moving;
-    display().playSound(moveSound, true);
+    effects().playSound(moveSound, true);
     arrive(game().board().square(column, row), bumpDirection);
     if (!alive()) {
         finishAction();
@@ -63,21 +64,21 @@ bool TCharacter::mustDisengage() {
         // Escaping a shielded sorceress never costs a blow; while her shield is unseen the
         // leaver hears and sees what a lucky escape gives, so the shield is not betrayed.
         if (f->magicShieldHiddenFrom(*player)) {
-            display().playSound(runAwaySound, true);
-            display().logDebug("fake disengage sound - foe's magic shield invisible to user");
+            effects().playSound(runAwaySound, true);
+            effects().logDebug("fake disengage sound - foe's magic shield invisible to user");
             localPlayer().setAction(this, actions::gotAway, f);
-            display().playSound(gotAwaySound, true);
+            effects().playSound(gotAwaySound, true);
         } else {
-            display().logDebug("no disengage - foe's magic shield visible to user");
+            effects().logDebug("no disengage - foe's magic shield visible to user");
         }
         return false;
     }
     const bool unseen = f->hiddenFrom(*player);
     if (unseen && !f->asAssassin()->engaged)
         return false;
-    display().logDebug(name + " must disengage");
+    effects().logDebug(name + " must disengage");
     if (!unseen)
-        display().playSound(runAwaySound, true);
+        effects().playSound(runAwaySound, true);
     return true;
 }
 
@@ -96,7 +97,7 @@ void TCharacter::disengage() {
     if (f->hiddenFrom(*player))
         return;
     localPlayer().setAction(this, actions::gotAway, f);
-    display().playSound(gotAwaySound, true);
+    effects().playSound(gotAwaySound, true);
 }
 
 } // namespace sk

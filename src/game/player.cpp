@@ -4,6 +4,7 @@
 #include "game/caster.h"
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -147,7 +148,7 @@ void TUserPlayer::startTurn() {
     d.disableActions();
     d.setTurnOwner(true);
     d.emphasizeEndTurn(false);
-    d.playSound(startTurnSound, true);
+    game().effects().playSound(startTurnSound, true);
     selectNextCharacter();
 }
 
@@ -158,7 +159,7 @@ void TUserPlayer::resetCharactersForTurn() {
 
 void TUserPlayer::endMatch(const std::string& sound) {
     game().addTurnSurvived();
-    game().display().playSound(sound, true);
+    game().effects().playSound(sound, true);
     game().gameOver = true;
     game().session().startSummaryTimer();
 }

@@ -4,6 +4,7 @@
 #include "game/caster.h"
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -78,7 +79,7 @@ void TReferee::observe(TLuckKind kind, const TOutcomes& fair, int value, int bet
         return;
     luckLine_ = game_.remotePlayer->name + "'s dice were improbably lucky this match";
     luckLineAfter_ = messages_;
-    game_.display().logDebug(luckLine_ + " (" + luckKindName(kind) + ")");
+    game_.effects().logDebug(luckLine_ + " (" + luckKindName(kind) + ")");
 }
 
 // --- Turns --------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 namespace sk {
 
 class TDisplay;
+class TEffects;
 class TDice;
 
 // Where sendMessage writes: the connection to the other copy.
@@ -50,6 +51,7 @@ struct TOptions {
 // The world a game reaches: every one is owned outside the game and outlives it.
 struct TGameServices {
     TDisplay& display;
+    TEffects& effects;
     TDice& dice;
     TMessageLine& line;
     TOptions& options;

@@ -1,6 +1,7 @@
 // The sorceress: her figures and what an active Magic Shield does to her.
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell_self.h"
@@ -52,7 +53,7 @@ void TSorceror::takeDamage(int points) {
         return;
     }
     magicShield->reveal();
-    display().playSound(magicShield->hitSound, true);
+    effects().playSound(magicShield->hitSound, true);
 }
 
 // With a shield up, her picture keeps showing it.

@@ -6,6 +6,7 @@
 
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -33,6 +34,9 @@ TGame& TSpell::game() const {
 }
 TDisplay& TSpell::display() const {
     return caster.display();
+}
+TEffects& TSpell::effects() const {
+    return caster.effects();
 }
 
 void TSpell::becomeCurrent() {
@@ -140,7 +144,7 @@ void TOtherSquareSpell::animateFlight() {
         return;
     const TGlyph& from = caster.boardGlyph();
     const TGlyph& to = target->boardGlyph();
-    display().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
+    effects().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
                             to.left + to.width / 2, to.top + to.height / 2, flyLeft, flyRight,
                             flyUp, flyDown);
 }
@@ -148,10 +152,10 @@ void TOtherSquareSpell::animateFlight() {
 void TOtherSquareSpell::showCasting() {
     caster.showPicture(caster.castPicture);
     if (!hiddenHere()) {
-        display().playSound(caster.spellFlySound, false);
+        effects().playSound(caster.spellFlySound, false);
         animateFlight();
     }
-    display().playSound(audibleCastSound(), true);
+    effects().playSound(audibleCastSound(), true);
 }
 
 void TOtherSquareSpell::setFlight(const std::string& fileName) {

@@ -12,6 +12,7 @@ class TSpellCaster;
 class TCharacter;
 class TGame;
 class TDisplay;
+class TEffects;
 
 // The shared part of every spell: its constants, its caster and its menu entry, and the
 // steps every cast and every resolve share. Only the casting copy runs `beginTargeting` and
@@ -48,6 +49,7 @@ public:
 protected:
     TGame& game() const;
     TDisplay& display() const;
+    TEffects& effects() const;
     // Cast step 1 of a spell without targeting, and the start of every targeting: the
     // selected character's aim is given up and this spell becomes the current one.
     void becomeCurrent();

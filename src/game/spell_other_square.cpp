@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/rolls.h"
@@ -145,9 +146,9 @@ void TLifeDrain::resolve() {
         const int top = t->boardGlyph().top;
         t->takeDamage(amount);
         if (!t->hasMagicShield()) {
-            display().playSound(caster.spellFlySound, false);
+            effects().playSound(caster.spellFlySound, false);
             animateReturnFlight(left, top);
-            display().playSound(amount > 4 ? "cleric\\heal" : "cleric\\aid", true);
+            effects().playSound(amount > 4 ? "cleric\\heal" : "cleric\\aid", true);
             caster.heal(amount);
         }
     }
@@ -159,7 +160,7 @@ void TLifeDrain::animateReturnFlight(int x, int y) {
     const TGlyph& from = target ? target->boardGlyph() : caster.boardGlyph();
     const TGlyph& to = caster.boardGlyph();
     const TPicture& p = amount > 4 ? returnLarge : returnSmall;
-    display().animateFlight(x + from.width / 2, y + from.height / 2, to.left + to.width / 2,
+    effects().animateFlight(x + from.width / 2, y + from.height / 2, to.left + to.width / 2,
                             to.top + to.height / 2, p, p, p, p);
 }
 
@@ -189,7 +190,7 @@ void TFireball::animateFlight() {
         return;
     const TGlyph& from = caster.boardGlyph();
     const TBevel& to = display().squareBevel(where->column, where->row);
-    display().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
+    effects().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
                             to.left + to.width / 2, to.top + to.height / 2, flyLeft, flyRight,
                             flyUp, flyDown);
 }

@@ -3,6 +3,7 @@
 
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/player.h"
 
@@ -64,7 +65,7 @@ void TSelfOrOtherSpell::cast() {
 
 void TSelfOrOtherSpell::resolve() {
     caster.showPicture(caster.castPicture);
-    display().playSound(audibleCastSound(), true);
+    effects().playSound(audibleCastSound(), true);
     if (TCharacter* t = living(target))
         t->heal(amount);
     caster.showPicture(caster.normalPicture);
@@ -122,7 +123,7 @@ void TMagicSword::cast() {
 void TMagicSword::resolve() {
     const TSorceror* sorceress = caster.asSorceror();
     caster.showPicture(sorceress ? sorceress->swordPicture : caster.castPicture);
-    display().playSound(caster.meleeWeapon->sound, true);
+    effects().playSound(caster.meleeWeapon->sound, true);
     if (TCharacter* t = living(target))
         t->takeDamage(amount);
     caster.showPicture(caster.normalPicture);

@@ -4,6 +4,7 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/player.h"
 
@@ -27,7 +28,7 @@ void TReveal::cast() {
 
 void TReveal::resolve() {
     caster.showPicture(caster.castPicture);
-    display().playSound(castSound, false);
+    effects().playSound(castSound, false);
     bool found = false;
     if (const TNormalSquare* here = caster.square) {
         for (int dc = -2; dc <= 2; ++dc)
@@ -37,13 +38,13 @@ void TReveal::resolve() {
                             found;
     }
     if (found)
-        display().playSound(successSound, true);
+        effects().playSound(successSound, true);
     caster.showPicture(caster.normalPicture);
 }
 
 bool TReveal::sweepSquare(TNormalSquare& square) {
     square.highlight(2);
-    display().waitMs(50);
+    effects().waitMs(50);
     bool traps = false;
     bool first = false;
     bool second = false;
@@ -78,7 +79,7 @@ void TSpeed::cast() {
 // The normal picture returns when the caster finishes its moves.
 void TSpeed::resolve() {
     caster.showPicture(caster.castPicture);
-    display().playSound(castSound, true);
+    effects().playSound(castSound, true);
 }
 
 // --- Magic Shield -------------------------------------------------------------------------
@@ -108,12 +109,12 @@ void TMagicShield::resolve() {
     if (!caster.isLocal()) {
         // Her opponent learns only that she cast something.
         caster.showPicture(caster.castPicture);
-        display().playSound(caster.spellCastSound, true);
+        effects().playSound(caster.spellCastSound, true);
         caster.showPicture(caster.normalPicture);
         return;
     }
     caster.showPicture(sorceress->shieldPicture);
-    display().playSound(castSound, true);
+    effects().playSound(castSound, true);
 }
 
 std::string TMagicShield::buildEndMessage() const {
@@ -161,7 +162,7 @@ std::string TTeleport::buildSpellMessage() const {
 
 void TTeleport::resolve() {
     caster.showPicture(caster.castPicture);
-    display().playSound(castSound, true);
+    effects().playSound(castSound, true);
     if (targetSquare && caster.alive())
         caster.arrive(*targetSquare, bumpDirection);
     if (caster.alive())

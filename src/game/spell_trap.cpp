@@ -3,6 +3,7 @@
 
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/rolls.h"
@@ -126,7 +127,7 @@ void TStaticSpell::showLaying(TNormalSquare& where) {
     glyphDisplay_ = &d;
     glyphId_ = d.addTrapSymbol(glyphPicture_, b.left + glyphOffsetX, b.top + glyphOffsetY, false);
     caster.showPicture(caster.castPicture);
-    d.playSound(caster.isLocal() ? caster.spellFlySound : caster.spellCastSound, true);
+    effects().playSound(caster.isLocal() ? caster.spellFlySound : caster.spellCastSound, true);
     if (caster.isLocal())
         d.setTrapSymbolVisible(glyphId_, true);
     caster.showPicture(caster.normalPicture);
@@ -141,18 +142,18 @@ void TStaticSpell::reveal() {
     if (glyphId_ == 0)
         return;
     display().setTrapSymbolVisible(glyphId_, true);
-    display().processEvents();
+    effects().processEvents();
 }
 
 void TStaticSpell::trip(TCharacter& victim) {
     reveal();
-    display().playSound(caster.spellFlySound, false);
+    effects().playSound(caster.spellFlySound, false);
     target = &victim;
     // The roll was drawn when the trap was laid and travelled in "st": both copies compare
     // the same number, and a stored 0 must not draw a fresh roll.
     if (rolls::percentSucceeds(resistRoll, victim.resistance))
         amount = static_cast<std::uint8_t>(rolls::resisted(amount));
-    display().playSound(castSound, true);
+    effects().playSound(castSound, true);
     victim.takeDamage(amount);
     caster.spellDamage += amount;
 }

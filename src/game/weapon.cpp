@@ -2,6 +2,7 @@
 
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -78,7 +79,7 @@ void TMissileWeapon::setAsThrowingDagger(const TPlayer* player) {
 void TMissileWeapon::animateFlight(const TCharacter& target) {
     const TGlyph& from = owner.boardGlyph();
     const TGlyph& to = target.boardGlyph();
-    owner.display().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
+    owner.effects().animateFlight(from.left + from.width / 2, from.top + from.height / 2,
                                   to.left + to.width / 2, to.top + to.height / 2, flyLeft, flyRight,
                                   flyUp, flyDown);
 }

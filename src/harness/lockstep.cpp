@@ -88,12 +88,14 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         if (setup.window)
             window = setup.window(isHost);
         TDisplay& shown = window ? window->display() : display;
+        TEffects& played = window ? window->effects() : display;
         const bool cheats = setup.cheat != TCheatKind::none && setup.hostCheats == isHost;
         if (cheats)
             cheater = std::make_unique<TCheater>(setup.cheat);
         TDice& rolls = cheats && setup.cheat == TCheatKind::maxRolls ? static_cast<TDice&>(maxDice)
                                                                      : static_cast<TDice&>(dice);
-        game = std::make_unique<TGame>(TGameServices{shown, rolls, *this, options, *this}, isHost);
+        game = std::make_unique<TGame>(TGameServices{shown, played, rolls, *this, options, *this},
+                                       isHost);
         for (int i = 0; i < 2; ++i) {
             const TSideSetup& s = i == 0 ? setup.host : setup.joiner;
             const bool own = (i == 0) == isHost;

@@ -16,6 +16,7 @@ namespace sk {
 
 class TGame;
 class TDisplay;
+class TEffects;
 struct TWindowModel;
 
 // A real window in place of a copy's headless display: the game draws on it, and the virtual
@@ -24,6 +25,7 @@ class TCopyWindow {
 public:
     virtual ~TCopyWindow() = default;
     virtual TDisplay& display() = 0;
+    virtual TEffects& effects() = 0;
     virtual const TWindowModel& model() const = 0;
     // The game and its board exist: the window's handlers act on it from now on.
     virtual void attach(TGame& game) = 0;

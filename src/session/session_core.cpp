@@ -4,6 +4,7 @@
 
 #include "game/asset_names.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/player.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/dispatcher.h"
@@ -342,7 +343,7 @@ void TSessionCore::opponentLeaving() {
 void TSessionCore::sendChat(std::string_view text) {
     guarded([&] {
         if (match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing)) {
-            services_.display.playSound(soundNames::chatOut, false);
+            services_.effects.playSound(soundNames::chatOut, false);
             sendLogged(chatMessage(firstCharacters(text, maxChatChars)));
         }
     });

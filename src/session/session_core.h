@@ -30,6 +30,7 @@ public:
 // The world the session reaches; every one is owned outside and outlives the session.
 struct TSessionServices {
     TDisplay& display;
+    TEffects& effects;
     TDice& dice;
     TOptions& options;
     TSessionDialogs& dialogs;

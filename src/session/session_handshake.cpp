@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/player.h"
 #include "session/session_core.h"
 #include "session/session_match.h"
@@ -65,7 +66,7 @@ void TSessionCore::listenFailed(const std::string& reason) {
 
 void TSessionCore::sendLogged(const std::string& text) {
     port_.write(text);
-    services_.display.logSent(text);
+    services_.effects.logSent(text);
 }
 
 void TSessionCore::connected() {
@@ -124,7 +125,7 @@ void TSessionCore::received(std::string_view bytes) {
             backToListening();
             return;
         }
-        services_.display.logReceived(std::string(bytes));
+        services_.effects.logReceived(std::string(bytes));
         reader_.receive(bytes, [this](std::string_view message) { route(message); });
     });
 }

@@ -64,8 +64,8 @@ private:
 
 struct TSessionCore::TMatch {
     TMatch(TSessionCore& core, bool hosting)
-        : link(core), game(TGameServices{core.services_.display, core.services_.dice, link,
-                                         core.services_.options, link},
+        : link(core), game(TGameServices{core.services_.display, core.services_.effects,
+                                         core.services_.dice, link, core.services_.options, link},
                            hosting) {
         link.game = &game;
     }

@@ -451,7 +451,7 @@ void TMainForm::connectHandlers() {
     connect(w_->endTurnBtn, &QPushButton::clicked, this, &TMainForm::endTurnClick);
     connect(w_->sendBtn, &QPushButton::clicked, this, &TMainForm::SendBtnClick);
     connect(w_->sendField, &QLineEdit::textChanged, this,
-            [this](const QString& text) { setSendButton(!text.isEmpty()); });
+            [this](const QString& text) { display_.setSendButton(!text.isEmpty()); });
     connect(w_->sendField, &QLineEdit::returnPressed, this, &TMainForm::SendBtnClick);
     connect(w_->soundItem, &QAction::triggered, this, &TMainForm::soundItemClick);
     connect(w_->autoEndTurnItem, &QAction::triggered, this, &TMainForm::autoEndTurnItemClick);
@@ -503,10 +503,10 @@ void TMainForm::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
-    clearPanels();
-    disableActions();
-    setTurnOwner(false);
-    clearChat();
+    display_.clearPanels();
+    display_.disableActions();
+    display_.setTurnOwner(false);
+    display_.clearChat();
     // The keys start with the game: the chat field takes them when the user types a letter.
     w_->board->setFocus(Qt::OtherFocusReason);
     syncNow();
@@ -641,7 +641,7 @@ void TMainForm::endTurnClick() {
 
 // Enter sends too, even an empty line; the session plays "chatOut" and cleans the text.
 void TMainForm::SendBtnClick() {
-    setSendButton(false);
+    display_.setSendButton(false);
     const std::string text = fromQt(w_->sendField->text());
     if (session_)
         session_->core().sendChat(text);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/effects.h"
 #include "game/services.h"
 #include "ui/assets_source.h"
 #include "view/model_display.h"
@@ -82,7 +83,7 @@ struct TPace {
 // Wiring: construct it with the options the game reads (the menu's four check marks); give it
 // the settings store with setSettings, the session with setSession (or, without a session, the
 // game with setGame), and fill `hooks`. The window owns no game: the session does.
-class TMainForm : public QMainWindow, public TModelDisplay {
+class TMainForm : public QMainWindow, public TEffects, private TModelObserver {
     Q_OBJECT
 public:
     explicit TMainForm(TOptions& options, QWidget* parent = nullptr);
@@ -112,44 +113,12 @@ public:
     // Sets up the sound effects of these files ahead of their first use.
     void preloadSounds(const std::vector<std::string>& files);
 
-    // --- TDisplay ------------------------------------------------------------------------
-    void setPanelStatus(int index, TPanelStatus status) override;
-    void setPanelName(int index, const std::string& name) override;
-    void setPanelLife(int index, int points) override;
-    void setPanelSpellPoints(int index, int points) override;
-    void setPanelImage(int index, const TPicture& picture) override;
-    void clearPanels() override;
-    void setDeadCharacterBitmap(const TPicture& picture) override;
-    TGlyph& characterGlyph(int player, int character) override;
-    TBevel& squareBevel(int column, int row) override;
-    int takeSquareTarget(int column, int row, int cursor) override;
-    void placeSquareTarget(int button, int column, int row, int cursor) override;
-    void clearSquareTargets() override;
-    void setBoardTargeting(bool on, int cursor) override;
-    int addTrapSymbol(const TPicture& picture, int left, int top, bool visible) override;
-    void setTrapSymbolVisible(int id, bool visible) override;
-    void removeTrapSymbol(int id) override;
-    void setMoveButton(int dx, int dy, bool enabled) override;
-    void setMoveButtons(bool enabled) override;
-    void setWeaponButton(bool enabled) override;
-    void setWeaponButtonLook(const TPicture& enabledGlyph, const TPicture& disabledGlyph,
-                             const std::string& hint) override;
-    void setSpellButton(bool enabled) override;
-    void setSpellButtonMenu(TSpellMenu menu) override;
-    void bindSpellMenuItem(TSpellMenu menu, int tag, const std::string& hint) override;
-    void setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) override;
-    void setEndActionButton(bool enabled) override;
-    void setSendButton(bool enabled) override;
-    void setEndTurnButton(bool enabled) override;
-    void disableActions() override;
-    void setTurnOwner(bool mine) override;
-    void emphasizeEndTurn(bool on) override;
-    void setPrompt(const std::string& text, TPromptColour colour) override;
-    void showTurn(int turnNumber, const std::string& playerName) override;
-    void clearChat() override;
-    void setReceiveLabel(const std::string& text) override;
-    void setReceiveText(const std::string& text) override;
+    // The window state the rules change; every change is drawn from the model.
+    TModelDisplay& display() { return display_; }
+    TWindowModel& model() { return display_.model(); }
+    const TWindowModel& model() const { return display_.model(); }
 
+    // --- TEffects ------------------------------------------------------------------------
     void playSound(const std::string& name, bool wait) override;
     void waitMs(std::uint32_t ms) override;
     int calibrateFlight() override;
@@ -184,6 +153,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The model display of this window: a new game, the prompt and the chat do a little
+    // more here than in the model.
+    class TWindowDisplay : public TModelDisplay {
+    public:
+        explicit TWindowDisplay(TMainForm& form) : form_(form) {}
+        void setDeadCharacterBitmap(const TPicture& picture) override;
+        void setPrompt(const std::string& text, TPromptColour colour) override;
+        void clearChat() override;
+
+    private:
+        TMainForm& form_;
+    };
+
+    void modelChanged(TRedraw when) override;
     void buildControls();
     void buildActionArea(QWidget* client);
     void buildChatRow(QWidget* client);
@@ -232,6 +215,7 @@ private:
     bool inThisWindow(QObject* watched) const;
 
     TOptions& options_;
+    TWindowDisplay display_{*this};
     TSettingsStore* settings_ = nullptr;
     QPointer<TskDataModule> session_;
     TGame* game_ = nullptr;

@@ -36,7 +36,7 @@ struct TSamples {
     TNoLine line;
     TOptions options;
     TSessionHooks hooks;
-    TGame game{TGameServices{display, dice, line, options, hooks}, true};
+    TGame game{TGameServices{display, display, dice, line, options, hooks}, true};
     const TFighter* knight = nullptr;
     const TAssassin* assassin = nullptr;
     const TSpellCaster* cleric = nullptr;

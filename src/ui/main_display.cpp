@@ -163,35 +163,18 @@ QColor TMainForm::shownPromptColour() const {
     return w_->statusLabel->palette().color(QPalette::WindowText);
 }
 
-// --- State operations: the model changes, the widgets follow -------------------------------
+// --- The model changed: the widgets follow --------------------------------------------------
 
-void TMainForm::setPanelStatus(int index, TPanelStatus status) {
-    TModelDisplay::setPanelStatus(index, status);
-    scheduleSync();
+void TMainForm::modelChanged(TRedraw when) {
+    if (when == TRedraw::now)
+        processEvents(); // drawn at once
+    else
+        scheduleSync();
 }
-void TMainForm::setPanelName(int index, const std::string& name) {
-    TModelDisplay::setPanelName(index, name);
-    scheduleSync();
-}
-void TMainForm::setPanelLife(int index, int points) {
-    TModelDisplay::setPanelLife(index, points); // lets events run, so it is drawn at once
-}
-void TMainForm::setPanelSpellPoints(int index, int points) {
-    TModelDisplay::setPanelSpellPoints(index, points);
-    scheduleSync();
-}
-void TMainForm::setPanelImage(int index, const TPicture& picture) {
-    TModelDisplay::setPanelImage(index, picture);
-    scheduleSync();
-}
-void TMainForm::clearPanels() {
-    TModelDisplay::clearPanels();
-    scheduleSync();
-}
+
 // A new game begins: what the last one left on the board (glyphs of characters that may not
 // exist now, highlights) goes, so that nothing stale takes a click.
-void TMainForm::setDeadCharacterBitmap(const TPicture& picture) {
-    TModelDisplay::setDeadCharacterBitmap(picture);
+void TMainForm::TWindowDisplay::setDeadCharacterBitmap(const TPicture& picture) {
     for (auto& side : model().glyphs)
         side.fill(TGlyph{});
     for (auto& column : model().squares)
@@ -199,103 +182,11 @@ void TMainForm::setDeadCharacterBitmap(const TPicture& picture) {
             b.highlight = colours::silver;
             b.shadow = colours::black;
         }
-    scheduleSync();
-}
-TGlyph& TMainForm::characterGlyph(int player, int character) {
-    scheduleSync(); // the caller changes the glyph through the reference
-    return TModelDisplay::characterGlyph(player, character);
-}
-TBevel& TMainForm::squareBevel(int column, int row) {
-    scheduleSync();
-    return TModelDisplay::squareBevel(column, row);
-}
-int TMainForm::takeSquareTarget(int column, int row, int cursor) {
-    scheduleSync();
-    return TModelDisplay::takeSquareTarget(column, row, cursor);
-}
-void TMainForm::placeSquareTarget(int button, int column, int row, int cursor) {
-    TModelDisplay::placeSquareTarget(button, column, row, cursor);
-    scheduleSync();
-}
-void TMainForm::clearSquareTargets() {
-    TModelDisplay::clearSquareTargets();
-    scheduleSync();
-}
-void TMainForm::setBoardTargeting(bool on, int cursor) {
-    TModelDisplay::setBoardTargeting(on, cursor);
-    scheduleSync();
-}
-int TMainForm::addTrapSymbol(const TPicture& picture, int left, int top, bool visible) {
-    scheduleSync();
-    return TModelDisplay::addTrapSymbol(picture, left, top, visible);
-}
-void TMainForm::setTrapSymbolVisible(int id, bool visible) {
-    TModelDisplay::setTrapSymbolVisible(id, visible);
-    scheduleSync();
-}
-void TMainForm::removeTrapSymbol(int id) {
-    TModelDisplay::removeTrapSymbol(id);
-    scheduleSync();
-}
-void TMainForm::setMoveButton(int dx, int dy, bool enabled) {
-    TModelDisplay::setMoveButton(dx, dy, enabled);
-    scheduleSync();
-}
-void TMainForm::setMoveButtons(bool enabled) {
-    TModelDisplay::setMoveButtons(enabled);
-    scheduleSync();
-}
-void TMainForm::setWeaponButton(bool enabled) {
-    TModelDisplay::setWeaponButton(enabled);
-    scheduleSync();
-}
-void TMainForm::setWeaponButtonLook(const TPicture& enabledGlyph, const TPicture& disabledGlyph,
-                                    const std::string& hint) {
-    TModelDisplay::setWeaponButtonLook(enabledGlyph, disabledGlyph, hint);
-    scheduleSync();
-}
-void TMainForm::setSpellButton(bool enabled) {
-    TModelDisplay::setSpellButton(enabled);
-    scheduleSync();
-}
-void TMainForm::setSpellButtonMenu(TSpellMenu menu) {
-    TModelDisplay::setSpellButtonMenu(menu);
-    scheduleSync();
-}
-void TMainForm::bindSpellMenuItem(TSpellMenu menu, int tag, const std::string& hint) {
-    TModelDisplay::bindSpellMenuItem(menu, tag, hint);
-    scheduleSync();
-}
-void TMainForm::setSpellMenuItemEnabled(TSpellMenu menu, int tag, bool enabled) {
-    TModelDisplay::setSpellMenuItemEnabled(menu, tag, enabled);
-    scheduleSync();
-}
-void TMainForm::setEndActionButton(bool enabled) {
-    TModelDisplay::setEndActionButton(enabled);
-    scheduleSync();
-}
-void TMainForm::setSendButton(bool enabled) {
-    TModelDisplay::setSendButton(enabled);
-    scheduleSync();
-}
-void TMainForm::setEndTurnButton(bool enabled) {
-    TModelDisplay::setEndTurnButton(enabled);
-    scheduleSync();
-}
-void TMainForm::disableActions() {
-    TModelDisplay::disableActions();
-    scheduleSync();
-}
-void TMainForm::setTurnOwner(bool mine) {
-    TModelDisplay::setTurnOwner(mine); // lets events run
-}
-void TMainForm::emphasizeEndTurn(bool on) {
-    TModelDisplay::emphasizeEndTurn(on);
-    scheduleSync();
+    TModelDisplay::setDeadCharacterBitmap(picture);
 }
 
 // The prompt becomes the window's own tip; the label follows the tip under the pointer.
-void TMainForm::setPrompt(const std::string& text, TPromptColour colour) {
+void TMainForm::TWindowDisplay::setPrompt(const std::string& text, TPromptColour colour) {
     const char* code = colour == TPromptColour::lime     ? "!"
                        : colour == TPromptColour::yellow ? "~"
                        : colour == TPromptColour::red    ? "@"
@@ -304,24 +195,12 @@ void TMainForm::setPrompt(const std::string& text, TPromptColour colour) {
     if (!code)
         fatal("Oops - unknown state for status prompt : " + text);
     TModelDisplay::setPrompt(text, colour);
-    prompt_->setWindowTip(std::string("|") + code + text);
+    form_.prompt_->setWindowTip(std::string("|") + code + text);
 }
-void TMainForm::showTurn(int turnNumber, const std::string& playerName) {
-    TModelDisplay::showTurn(turnNumber, playerName);
-    scheduleSync();
-}
-void TMainForm::clearChat() {
+
+void TMainForm::TWindowDisplay::clearChat() {
     TModelDisplay::clearChat();
-    w_->sendField->clear();
-    scheduleSync();
-}
-void TMainForm::setReceiveLabel(const std::string& text) {
-    TModelDisplay::setReceiveLabel(text);
-    scheduleSync();
-}
-void TMainForm::setReceiveText(const std::string& text) {
-    TModelDisplay::setReceiveText(text);
-    scheduleSync();
+    form_.w_->sendField->clear();
 }
 
 // --- Sound, time and flights ------------------------------------------------------------

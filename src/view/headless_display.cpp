@@ -38,6 +38,11 @@ void THeadlessDisplay::processEvents() {
     }
 }
 
+void THeadlessDisplay::modelChanged(TRedraw when) {
+    if (when == TRedraw::now)
+        processEvents();
+}
+
 void THeadlessDisplay::logDebug(const std::string& line) {
     debugLines.push_back(line);
 }

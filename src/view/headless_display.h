@@ -5,14 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "game/effects.h"
 #include "view/model_display.h"
 
 namespace sk {
 
-// A display without a window: it records every control, sound, wait, flight and console
-// line, and never waits. Tests read it; the headless peer plays from it.
-class THeadlessDisplay : public TModelDisplay {
+// A display without a window: it keeps every control in its model, records every sound,
+// wait, flight and console line, and never waits. Tests read it; the headless peer plays
+// from it. A change to be drawn at once lets events run, as the window does.
+class THeadlessDisplay : public TModelDisplay, public TEffects, private TModelObserver {
 public:
+    THeadlessDisplay() { setObserver(this); }
+    THeadlessDisplay(const THeadlessDisplay&) = delete;
+    THeadlessDisplay& operator=(const THeadlessDisplay&) = delete;
+
     struct TSound {
         std::string name;
         bool wait;
@@ -55,6 +61,7 @@ public:
     void clearRecords();
 
 private:
+    void modelChanged(TRedraw when) override;
     bool inPump_ = false;
 };
 

@@ -5,10 +5,25 @@
 
 namespace sk {
 
-// A display whose controls are the plain state of a TWindowModel. Sound, time, animation,
-// dialogs and the console are left to the concrete window.
+// How soon a change of the model should be drawn.
+enum class TRedraw {
+    later, // at the window's next chance
+    now,   // at once, letting pending window events run (a life gauge, the turn's owner)
+};
+
+// Told once for every change of the model; the window redraws from the model on it.
+class TModelObserver {
+public:
+    virtual ~TModelObserver() = default;
+    virtual void modelChanged(TRedraw when) = 0;
+};
+
+// A display whose controls are the plain state of a TWindowModel, written once for every
+// window; sound, waits, flights and dialogs are TEffects of the concrete window.
 class TModelDisplay : public TDisplay {
 public:
+    // Who is told of each change; none: nobody.
+    void setObserver(TModelObserver* observer) { observer_ = observer; }
     TWindowModel& model() { return model_; }
     const TWindowModel& model() const { return model_; }
 
@@ -53,11 +68,19 @@ public:
     void setReceiveText(const std::string& text) override;
 
     bool ctrlMoveFlag() const override { return model_.ctrlMoveFlag; }
+    // The flag is never drawn, so its change is not announced.
     void setCtrlMoveFlag(bool held) override { model_.ctrlMoveFlag = held; }
+
+protected:
+    void changed(TRedraw when = TRedraw::later) {
+        if (observer_)
+            observer_->modelChanged(when);
+    }
 
 private:
     TSpellMenuItemState& menuItem(TSpellMenu menu, int tag);
     TWindowModel model_;
+    TModelObserver* observer_ = nullptr;
 };
 
 } // namespace sk

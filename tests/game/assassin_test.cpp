@@ -56,8 +56,9 @@ TEST_F(AssassinTest, TheCtrlFlagOutlivesTheMatch) {
     TController ctl(copy.game);
     copy.dice.push({99, 1});
     ctl.moveButtonReleased(1, 0, true);
-    TGame rematch(TGameServices{copy.display, copy.dice, copy.line, copy.options, copy.session},
-                  true);
+    TGame rematch(
+        TGameServices{copy.display, copy.display, copy.dice, copy.line, copy.options, copy.session},
+        true);
     rematch.addPlayer(0, "Ann", 0, 1, 0);
     rematch.addPlayer(1, "Bob", 1, 8, 1);
     rematch.assignPlayerRoles();

@@ -47,7 +47,7 @@ public:
 // column 8). `hosting` says which one is this copy's user.
 struct TCopy {
     explicit TCopy(bool hosting = true)
-        : game(TGameServices{display, dice, line, options, session}, hosting) {
+        : game(TGameServices{display, display, dice, line, options, session}, hosting) {
         options.confirmMoves = false;
         options.autoEndTurn = false;
         game.addPlayer(hosting ? 0 : 1, "Ann", 0, 1, 0);

@@ -19,7 +19,7 @@ TEST(Game, AddPlayerNumbersPlayersAndRefusesAnUnknownKind) {
     TRecordingLine line;
     TOptions options;
     TSessionHooks session;
-    TGame game({display, dice, line, options, session}, true);
+    TGame game({display, display, dice, line, options, session}, true);
     EXPECT_EQ(game.addPlayer(0, "Ann", 0, 1, 0).playerNumber, 0);
     try {
         game.addPlayer(7, "Bob", 1, 8, 1);

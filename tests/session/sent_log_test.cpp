@@ -49,7 +49,7 @@ TEST(SentLog, TheHostLogsItsVersionReplyAndPlayerSetup) {
     TSeededDice dice{5};
     TOptions options;
     TQuietDialogs dialogs;
-    TskDataModule session{TSessionServices{display, dice, options, dialogs}};
+    TskDataModule session{TSessionServices{display, display, dice, options, dialogs}};
     session.core().setConnectionMode(1);
     session.core().startDialogTimer(2);
     ASSERT_TRUE(waitFor([&] { return session.listeningPort() != 0; }, 5000));

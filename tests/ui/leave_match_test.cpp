@@ -31,7 +31,7 @@ struct TProgram {
     TMainForm window{options};
     TSeededDice dice{5};
     TWindowDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{window, dice, options, dialogs}};
+    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
     TComputerGame computer{session, settings.store};
     TProgram() {
         window.setAssetSources(sk::test::drawnSources(pictures));

@@ -107,17 +107,17 @@ void MainWindowTest::glyphsLieInTheCellsOfTheirSquare() {
 
 void MainWindowTest::squareTargetLiesOnItsSquare() {
     TWindowCopy copy;
-    const int button = copy.window.takeSquareTarget(3, 5, cursors::crosshair);
+    const int button = copy.window.display().takeSquareTarget(3, 5, cursors::crosshair);
     copy.window.syncNow();
     auto* glass = copy.find<TGlassArea>("square1GlassBtn");
     QCOMPARE(button, 1);
     QCOMPARE(glass->tag, 35);
     QCOMPARE(glass->geometry(), QRect(126, 174, 60, 42));
-    QCOMPARE(copy.window.squareBevel(3, 5).left, 126);
+    QCOMPARE(copy.window.display().squareBevel(3, 5).left, 126);
     QCOMPARE(copy.find("Square35")->geometry(), glass->geometry());
     QVERIFY(glass->isEnabled());
     QCOMPARE(glass->cursor().shape(), Qt::CrossCursor);
-    copy.window.clearSquareTargets();
+    copy.window.display().clearSquareTargets();
     copy.window.syncNow();
     QVERIFY(!glass->isEnabled());
     QVERIFY(glass->x() >= 620);
@@ -126,9 +126,9 @@ void MainWindowTest::squareTargetLiesOnItsSquare() {
 void MainWindowTest::panelStatusTable() {
     TWindowCopy copy;
     TMainForm& w = copy.window;
-    w.setPanelName(1, "Kay");
-    w.setPanelLife(1, 12);
-    w.setPanelSpellPoints(1, 7);
+    w.display().setPanelName(1, "Kay");
+    w.display().setPanelLife(1, 12);
+    w.display().setPanelSpellPoints(1, 7);
     struct TRow {
         TPanelStatus status;
         QColor colour;
@@ -142,7 +142,7 @@ void MainWindowTest::panelStatusTable() {
         {TPanelStatus::psDead, Qt::black, false, false, 0},
     };
     for (const TRow& r : rows) {
-        w.setPanelStatus(1, r.status);
+        w.display().setPanelStatus(1, r.status);
         w.syncNow();
         const auto* panel = copy.find<TStatusPanelWidget>("c1StatusPanel");
         auto* name = copy.find<TThreeDLabel>("c1StatusName");
@@ -153,13 +153,13 @@ void MainWindowTest::panelStatusTable() {
         QVERIFY(panel);
     }
     // Empty clears the text and the gauges but keeps the name's colours.
-    w.setPanelStatus(1, TPanelStatus::psEmpty);
+    w.display().setPanelStatus(1, TPanelStatus::psEmpty);
     w.syncNow();
     QCOMPARE(copy.find<TThreeDLabel>("c1StatusName")->text(), QString());
     QCOMPARE(copy.find<TThreeDLabel>("c1StatusName")->colour(), QColor(Qt::black));
     QCOMPARE(copy.find<TBlockGauge>("c1SpellGauge")->progress(), 0);
     try {
-        w.setPanelStatus(2, static_cast<TPanelStatus>(9));
+        w.display().setPanelStatus(2, static_cast<TPanelStatus>(9));
         QFAIL("no fatal error");
     } catch (const TFatalError& e) {
         QCOMPARE(QString(e.what()), QString("Unknown panel status for character 2"));
@@ -173,23 +173,23 @@ void MainWindowTest::promptCodesAndFatalTexts() {
                                                            {TPromptColour::red, "|@Go"},
                                                            {TPromptColour::aqua, "|#Go"}};
     for (const auto& [colour, tip] : codes) {
-        copy.window.setPrompt("Go", colour);
+        copy.window.display().setPrompt("Go", colour);
         QCOMPARE(copy.window.model().promptText, std::string("Go"));
     }
     try {
-        copy.window.setPrompt("Odd", static_cast<TPromptColour>(7));
+        copy.window.display().setPrompt("Odd", static_cast<TPromptColour>(7));
         QFAIL("no fatal error");
     } catch (const TFatalError& e) {
         QCOMPARE(QString(e.what()), QString("Oops - unknown state for status prompt : Odd"));
     }
     try {
-        copy.window.setMoveButton(0, 0, true);
+        copy.window.display().setMoveButton(0, 0, true);
         QFAIL("no fatal error");
     } catch (const TFatalError& e) {
         QCOMPARE(QString(e.what()), QString("Oops - tried to check movement to same square!"));
     }
-    copy.window.setMoveButton(2, 0, true); // ignored
-    copy.window.setMoveButton(1, -1, true);
+    copy.window.display().setMoveButton(2, 0, true); // ignored
+    copy.window.display().setMoveButton(1, -1, true);
     copy.window.syncNow();
     QVERIFY(copy.find("moveURBtn")->isEnabled());
     QVERIFY(!copy.find("moveRBtn")->isEnabled());
@@ -206,7 +206,7 @@ void MainWindowTest::promptShowsTheCurrentMoment() {
     QVERIFY(QTest::qWaitForWindowActive(&copy.window));
     QWidget* endTurn = copy.find("endTurnBtn");
     QTest::mouseMove(endTurn, QPoint(5, 5));
-    copy.window.setPrompt("Maren (Assassin): Moving...", TPromptColour::lime);
+    copy.window.display().setPrompt("Maren (Assassin): Moving...", TPromptColour::lime);
     QCOMPARE(copy.window.shownPrompt(), QString("Maren (Assassin): Moving..."));
     copy.beginLocalTurn();
     QCOMPARE(copy.window.shownPrompt(), toQt(copy.window.model().promptText));
@@ -217,7 +217,8 @@ void MainWindowTest::promptShowsTheCurrentMoment() {
     QCOMPARE(copy.local().selectedCharacter(), &tor);
     QVERIFY2(copy.window.shownPrompt().startsWith("Tor"), qPrintable(copy.window.shownPrompt()));
     // A highlighted spell item's tip shows without its "~", in yellow, until the menu closes.
-    copy.window.bindSpellMenuItem(TSpellMenu::cleric, 6, "~(Points: 2, Range: self)  Faster");
+    copy.window.display().bindSpellMenuItem(TSpellMenu::cleric, 6,
+                                            "~(Points: 2, Range: self)  Faster");
     copy.window.syncNow();
     QMenu* menu = copy.window.spellMenu(TSpellMenu::cleric);
     QAction* speed = menu->findChild<QAction*>("cpmSpeedItem");
@@ -263,7 +264,7 @@ void MainWindowTest::ctrlTricksOnlyWithTheDebugWindow() {
     // Without the debug window Ctrl is an ordinary release.
     copy.dice.push(3);
     QTest::mouseClick(copy.find("moveRBtn"), Qt::LeftButton, Qt::ControlModifier);
-    QVERIFY(!copy.window.ctrlMoveFlag());
+    QVERIFY(!copy.window.display().ctrlMoveFlag());
     QTest::mouseClick(copy.find("EndActionBtn"), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(copy.local().selectedCharacter(), &tor);
     QVERIFY(tor.alive());
@@ -273,7 +274,7 @@ void MainWindowTest::ctrlTricksOnlyWithTheDebugWindow() {
     copy.window.syncNow();
     copy.dice.push(3);
     QTest::mouseClick(copy.find("moveRBtn"), Qt::LeftButton, Qt::ControlModifier);
-    QVERIFY(copy.window.ctrlMoveFlag());
+    QVERIFY(copy.window.display().ctrlMoveFlag());
     const std::size_t sent = copy.line.messages.size();
     copy.window.syncNow();
     QTest::mouseClick(copy.find("EndActionBtn"), Qt::RightButton, Qt::ControlModifier);
@@ -507,9 +508,9 @@ void MainWindowTest::flightRunsItsSteps() {
 void MainWindowTest::peerTextShownLiterally() {
     TWindowCopy copy;
     const std::string name = "<b>Bob</b> &amp; <a href='x'>co</a>";
-    copy.window.setReceiveLabel(name);
-    copy.window.setReceiveText("<i>hi</i>");
-    copy.window.showTurn(3, name);
+    copy.window.display().setReceiveLabel(name);
+    copy.window.display().setReceiveText("<i>hi</i>");
+    copy.window.display().showTurn(3, name);
     copy.put(copy.joiner(), TClassCode::knight, name, 8, 8);
     copy.window.syncNow();
     auto* label = copy.find<QLabel>("receiveLabel");

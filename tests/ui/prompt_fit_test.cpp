@@ -122,7 +122,7 @@ void PromptFitTest::everyPromptFitsItsPanel() {
     qreal smallest = 99;
     QString longest;
     for (const std::string& text : prompts) {
-        copy.window.setPrompt(text, TPromptColour::lime);
+        copy.window.display().setPrompt(text, TPromptColour::lime);
         QCOMPARE(label->text(), toQt(text));
         const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
         QVERIFY2(width <= label->contentsRect().width(), qPrintable(label->text()));
@@ -137,8 +137,8 @@ void PromptFitTest::everyPromptFitsItsPanel() {
           static_cast<long long>(prompts.size()), widest, label->contentsRect().width(),
           qPrintable(longest), smallest);
     // An ordinary prompt keeps the design's 8 points.
-    copy.window.setPrompt("Kay (Knight): Select the foe to attack with a throwing dagger",
-                          TPromptColour::red);
+    copy.window.display().setPrompt("Kay (Knight): Select the foe to attack with a throwing dagger",
+                                    TPromptColour::red);
     QCOMPARE(label->font().pointSizeF(), 8.0);
 }
 

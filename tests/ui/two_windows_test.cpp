@@ -39,7 +39,8 @@ public:
         window_.show();
     }
 
-    TDisplay& display() override { return window_; }
+    TDisplay& display() override { return window_.display(); }
+    TEffects& effects() override { return window_; }
     const TWindowModel& model() const override { return window_.model(); }
     void attach(TGame& game) override { window_.setGame(&game); }
 

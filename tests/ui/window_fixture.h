@@ -78,7 +78,8 @@ inline TAssetSources drawnSources(TDrawnPictures& pictures) {
 // One copy: Ann hosts (purple, column 1), Bob joins (blue, column 8); Ann is this copy's user.
 struct TWindowCopy {
     explicit TWindowCopy(double timeScale = 0.0)
-        : window(options), game(TGameServices{window, dice, line, options, session}, true) {
+        : window(options),
+          game(TGameServices{window.display(), window, dice, line, options, session}, true) {
         options.confirmMoves = false;
         options.autoEndTurn = false;
         window.setAssetSources(drawnSources(pictures));

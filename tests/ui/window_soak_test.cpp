@@ -70,7 +70,8 @@ public:
     }
     ~TSoakWindow() override { chaos_.stop(); }
 
-    TDisplay& display() override { return window_; }
+    TDisplay& display() override { return window_.display(); }
+    TEffects& effects() override { return window_; }
     const TWindowModel& model() const override { return window_.model(); }
     void attach(TGame& game) override {
         game_ = &game;

@@ -7,6 +7,7 @@
 #include "game/caster.h"
 #include "game/character.h"
 #include "game/display.h"
+#include "game/effects.h"
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -98,7 +99,7 @@ void moveStep(TGame& game, TFieldReader& f) {
         refuse("the square has no room for " + mover.name);
     game.referee().step(mover);
     if (!mover.hiddenFrom(*game.localPlayer)) {
-        game.display().playSound(mover.moveSound, false);
+        game.effects().playSound(mover.moveSound, false);
         game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
     }
     mover.arrive(target, bump);
@@ -142,7 +143,7 @@ void invisibility(TGame& game, TFieldReader& f) {
         a.becomeInvisible();
         a.turnedInvisible = true;
         a.placeImage();
-        game.display().playSound(a.turnInvisibleSound, true);
+        game.effects().playSound(a.turnInvisibleSound, true);
     } else {
         a.becomeVisible();
         a.placeImage();
@@ -203,8 +204,8 @@ void gotAway(TGame& game, TFieldReader& f) {
     const std::string text = f.readText();
     game.referee().gotAway(c);
     game.display().setPrompt(text, TPromptColour::lime);
-    game.display().logDebug(c.name + " got away from char");
-    game.display().playSound(c.gotAwaySound, true);
+    game.effects().logDebug(c.name + " got away from char");
+    game.effects().playSound(c.gotAwaySound, true);
 }
 
 void surprise(TGame& game, TFieldReader& f) {
@@ -215,14 +216,14 @@ void surprise(TGame& game, TFieldReader& f) {
     const bool success = f.readFlag("flag");
     const std::string text = f.readText();
     game.referee().surprise(a, success);
-    game.display().playSound(success ? a.surpriseSound : a.surpriseFailedSound, true);
+    game.effects().playSound(success ? a.surpriseSound : a.surpriseFailedSound, true);
     game.display().setPrompt(text, TPromptColour::red);
 }
 
 void rematch(TGame& game, bool accepted) {
     if (!game.gameOver)
         refuse("the game is not over");
-    game.display().playSound(soundNames::rematch, false);
+    game.effects().playSound(soundNames::rematch, false);
     if (accepted)
         game.session().rematchAccepted();
     else
@@ -308,7 +309,7 @@ void showChat(TGame& game, std::uint8_t sender, std::string_view text) {
             break;
         shown += ch;
     }
-    game.display().playSound(soundNames::chatIn, false);
+    game.effects().playSound(soundNames::chatIn, false);
     const std::string& from = game.players[sender]->name;
     if (game.gameOver) {
         game.session().showSummaryChat(from, shown);

@@ -49,7 +49,7 @@ struct TQuietLine : TMessageLine {
 
 // One game with every class of both colours, as the catalogue reads it.
 struct TSampleGame {
-    TSampleGame() : game(TGameServices{display, dice, line, options, hooks}, true) {
+    TSampleGame() : game(TGameServices{display, display, dice, line, options, hooks}, true) {
         for (int colour = 0; colour < 2; ++colour) {
             TPlayer& player = game.addPlayer(colour, colour == 0 ? "Host" : "Guest", colour,
                                              colour == 0 ? 1 : 8, colour);
