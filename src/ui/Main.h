@@ -157,7 +157,7 @@ private:
     // more here than in the model.
     class TWindowDisplay : public TModelDisplay {
     public:
-        explicit TWindowDisplay(TMainForm& form) : form_(form) {}
+        explicit TWindowDisplay(TMainForm& form) : form_(form) { setObserver(&form); }
         void setDeadCharacterBitmap(const TPicture& picture) override;
         void setPrompt(const std::string& text, TPromptColour colour) override;
         void clearChat() override;

@@ -32,6 +32,7 @@ private slots:
     void glyphsLieInTheCellsOfTheirSquare();
     void squareTargetLiesOnItsSquare();
     void panelStatusTable();
+    void modelChangesReachTheWidgetsUnasked();
     void promptCodesAndFatalTexts();
     void promptShowsTheCurrentMoment();
     void moveButtonsAnswerEitherMouseButton();
@@ -121,6 +122,20 @@ void MainWindowTest::squareTargetLiesOnItsSquare() {
     copy.window.syncNow();
     QVERIFY(!glass->isEnabled());
     QVERIFY(glass->x() >= 620);
+}
+
+// The window redraws from the model when it is told of a change: later, from the event
+// loop, or at once for the life gauge; nobody calls syncNow here.
+void MainWindowTest::modelChangesReachTheWidgetsUnasked() {
+    TWindowCopy copy;
+    TMainForm& w = copy.window;
+    w.display().setPanelStatus(2, TPanelStatus::psReady);
+    w.display().setPanelLife(2, 9);
+    QCOMPARE(copy.find<TBlockGauge>("c2LifeGauge")->progress(), 9);
+    w.display().setPanelName(2, "Maren");
+    w.display().setEndActionButton(true);
+    QTRY_COMPARE(copy.find<TThreeDLabel>("c2StatusName")->text(), QString("Maren"));
+    QTRY_VERIFY(copy.find("EndActionBtn")->isEnabled());
 }
 
 void MainWindowTest::panelStatusTable() {
