@@ -90,22 +90,23 @@ void TGame::chooseStartingPlayer() {
     setCurrentPlayer(players[static_cast<std::size_t>(n)]);
 }
 
-TPlayer& TGame::addPlayer(int kind, const std::string& name, int colour, int homeColumn, int side) {
+TPlayer& TGame::addPlayer(TPlayerKind kind, const std::string& name, int colour, int homeColumn,
+                          int side) {
     if (players.size() >= 2)
         fatal("Oops - a game holds two players");
     std::unique_ptr<TPlayer> player;
     switch (kind) {
-    case 0:
+    case TPlayerKind::user:
         player = std::make_unique<TUserPlayer>(*this, name, colour, homeColumn, side);
         break;
-    case 1:
+    case TPlayerKind::other:
         player = std::make_unique<TOtherPlayer>(*this, name, colour, homeColumn, side);
         break;
-    case 2:
+    case TPlayerKind::computer:
         player = std::make_unique<TComputerPlayer>(*this, name, colour, homeColumn, side);
         break;
     default:
-        fatal("Unknown player class: " + std::to_string(kind));
+        fatal("Unknown player class: " + std::to_string(static_cast<int>(kind)));
     }
     player->playerNumber = static_cast<std::uint8_t>(players.size());
     players.add(player.get());

@@ -38,7 +38,8 @@ public:
     void promptEndTurn();
     void startGame();
     void chooseStartingPlayer();
-    TPlayer& addPlayer(int kind, const std::string& name, int colour, int homeColumn, int side);
+    TPlayer& addPlayer(TPlayerKind kind, const std::string& name, int colour, int homeColumn,
+                       int side);
     void placeAllCharacters();
     void checkAutoEndTurn();
     TPlayer* nextActivePlayer(TPlayer* player) const;

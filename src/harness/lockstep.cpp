@@ -96,7 +96,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         for (int i = 0; i < 2; ++i) {
             const TSideSetup& s = i == 0 ? setup.host : setup.joiner;
             const bool own = (i == 0) == isHost;
-            TPlayer& p = game->addPlayer(own ? 0 : 1, s.name, i, i == 0 ? 1 : 8, i);
+            TPlayer& p = game->addPlayer(own ? TPlayerKind::user : TPlayerKind::other, s.name, i,
+                                         i == 0 ? 1 : 8, i);
             for (const auto& [code, name] : s.characters)
                 p.addCharacter(name, code);
         }

@@ -130,12 +130,12 @@ bool TSessionCore::timerOccurred(TSessionTimer timer) {
 }
 
 void TSessionCore::startConnection() {
-    const std::uint8_t mode = connectionMode_;
-    if (mode == connection_mode::none || mode > connection_mode::joinAgain) {
+    const TConnectionMode mode = connectionMode_;
+    if (mode == TConnectionMode::none || mode > TConnectionMode::joinAgain) {
         fatal(std::string(noConnectionModeText));
     }
     request_ = services_.dialogs.connectionRequest();
-    const bool hosting = mode <= connection_mode::hostAgain;
+    const bool hosting = mode <= TConnectionMode::hostAgain;
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.setConnectionCaption(hosting ? "Waiting For Your Opponent"
                                          : "Connecting To The Host Game");
@@ -159,8 +159,8 @@ void TSessionCore::startHosting() {
     }
     isHost_ = true;
     createMatch(true);
-    TPlayer& host =
-        match_->game.addPlayer(0, wireText(request_.playerName, playerNameChars), 0, 1, 0);
+    TPlayer& host = match_->game.addPlayer(TPlayerKind::user,
+                                           wireText(request_.playerName, playerNameChars), 0, 1, 0);
     for (const TCharacterRow& row : request_.rows) {
         if (row.classCode != noClass) {
             host.addCharacter(wireText(row.name, maxCharacterNameChars), row.classCode);
@@ -193,7 +193,7 @@ void TSessionCore::startPlay() {
         if (!match_ || phase_ != TPhase::ready) {
             return; // the connection went while the dialogs closed
         }
-        connectionMode_ = connection_mode::none;
+        connectionMode_ = TConnectionMode::none;
         TMatch* match = match_.get();
         TGame& g = match->game;
         g.createBoard();
@@ -367,7 +367,7 @@ void TSessionCore::summaryClosed(int result) {
             services_.dialogs.runWelcome();
             return;
         }
-        connectionMode_ = isHost_ ? connection_mode::hostAgain : connection_mode::joinAgain;
+        connectionMode_ = isHost_ ? TConnectionMode::hostAgain : TConnectionMode::joinAgain;
         if (result == dialog_results::yes && match_) {
             // "ac" goes out before the connection closes.
             match_->game.sendMessage("ac", "");

@@ -253,7 +253,8 @@ void TSessionCore::playerSetup(std::string_view body) {
 }
 
 void TSessionCore::addSide(const TSideRecord& side, int homeColumn, int sideNumber) {
-    TPlayer& p = match_->game.addPlayer(side.kind, side.name, side.colour, homeColumn, sideNumber);
+    TPlayer& p = match_->game.addPlayer(static_cast<TPlayerKind>(side.kind), side.name, side.colour,
+                                        homeColumn, sideNumber);
     for (const TCharacterEntry& entry : side.characters) {
         if (entry.classCode != noClass) {
             p.addCharacter(entry.name, entry.classCode);
