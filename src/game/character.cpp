@@ -273,7 +273,7 @@ void TCharacter::heal(int points) {
 void TCharacter::die() {
     showPicture(deadPicture);
     display().playSound(charDieSound, true);
-    lifeState = 2;
+    lifeState = TLifeState::dead;
     movesLeft = 0;
     setControls(1);
     if (cell)
