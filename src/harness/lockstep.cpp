@@ -10,6 +10,7 @@
 #include "game/fatal.h"
 #include "game/game.h"
 #include "game/invariants.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "harness/digest.h"
@@ -68,18 +69,18 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
                 sent.push_back(bad);
             }
     }
-    void clientVersion(std::string_view) override { refuse("cv"); }
-    void clientSetup(std::string_view) override { refuse("rc"); }
-    void versionReply(std::string_view) override { refuse("rv"); }
-    void playerSetup(std::string_view) override { refuse("ap"); }
+    void clientVersion(std::string_view) override { refuse(msg::clientVersion); }
+    void clientSetup(std::string_view) override { refuse(msg::clientSetup); }
+    void versionReply(std::string_view) override { refuse(msg::versionReply); }
+    void playerSetup(std::string_view) override { refuse(msg::playerSetup); }
     void chat(std::uint8_t sender, std::string text) override { showChat(*game, sender, text); }
     void startingPlayer(int n) override {
         if (game->turnNumber != 0)
             throw TProtocolError("starting player after the first turn");
         game->setCurrentPlayer(game->players[static_cast<std::size_t>(n)]);
     }
-    [[noreturn]] static void refuse(const char* code) {
-        throw TProtocolError(std::string("handshake message ") + code + " during play");
+    [[noreturn]] static void refuse(std::string_view code) {
+        throw TProtocolError("handshake message " + std::string(code) + " during play");
     }
 
     void setUp(const TMatchSetup& setup) {

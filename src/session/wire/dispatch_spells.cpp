@@ -6,6 +6,7 @@
 #include "game/caster.h"
 #include "game/character.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "game/rolls.h"
@@ -165,19 +166,19 @@ void shieldEnds(TGame& game, TFieldReader& f) {
 } // namespace
 
 bool dispatchSpellMessage(TGame& game, std::string_view code, TFieldReader& f) {
-    if (code == "sf")
+    if (code == msg::selfSpell)
         selfSpell(game, f);
-    else if (code == "rs")
+    else if (code == msg::rangedSpell)
         rangedSpell(game, f);
-    else if (code == "te")
+    else if (code == msg::teleport)
         teleport(game, f);
-    else if (code == "st")
+    else if (code == msg::trap)
         trap(game, f);
-    else if (code == "fi")
+    else if (code == msg::fireball)
         fireball(game, f);
-    else if (code == "sw")
+    else if (code == msg::sword)
         sword(game, f);
-    else if (code == "sh")
+    else if (code == msg::shieldEnds)
         shieldEnds(game, f);
     else
         return false;

@@ -11,6 +11,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/invariants.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "game/rolls.h"
@@ -230,38 +231,38 @@ void rematch(TGame& game, bool accepted) {
 }
 
 bool dispatchKnown(TGame& game, std::string_view code, TFieldReader& f) {
-    if (code == "gn")
+    if (code == msg::nextTurn)
         nextTurn(game);
-    else if (code == "ms")
+    else if (code == msg::moveStep)
         moveStep(game, f);
-    else if (code == "ps")
+    else if (code == msg::partingShot)
         prompt(game, f, TPromptColour::red, &TReferee::partingShot);
-    else if (code == "ga")
+    else if (code == msg::gotAway)
         gotAway(game, f);
-    else if (code == "sm")
+    else if (code == msg::fight)
         prompt(game, f, TPromptColour::red, &TReferee::fightAnnounced);
-    else if (code == "sr")
+    else if (code == msg::shotAnnounced)
         prompt(game, f, TPromptColour::red, &TReferee::shotAnnounced);
-    else if (code == "ss")
+    else if (code == msg::spellAnnounced)
         prompt(game, f, TPromptColour::yellow, &TReferee::spellAnnounced);
-    else if (code == "am")
+    else if (code == msg::blow)
         strike(game, f);
-    else if (code == "as")
+    else if (code == msg::surprise)
         surprise(game, f);
-    else if (code == "ar")
+    else if (code == msg::shot)
         shoot(game, f);
-    else if (code == "in")
+    else if (code == msg::invisibility)
         invisibility(game, f);
-    else if (code == "mi")
+    else if (code == msg::engagement)
         engagement(game, f);
-    else if (code == "dc")
+    else if (code == msg::idleEnd)
         placeImage(game, f);
-    else if (code == "re")
+    else if (code == msg::regain)
         regain(game, f);
-    else if (code == "ni")
+    else if (code == msg::normalPicture)
         normalPicture(game, f);
-    else if (code == "rr" || code == "ac")
-        rematch(game, code == "ac");
+    else if (code == msg::rematchRequest || code == msg::rematchAccepted)
+        rematch(game, code == msg::rematchAccepted);
     else
         return dispatchSpellMessage(game, code, f);
     return true;
@@ -293,7 +294,7 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
 }
 
 std::string chatMessage(std::string_view text) {
-    return "ch~" + fieldText(text) + "~^";
+    return frameMessage(msg::chat, fieldText(text));
 }
 
 void showChat(TGame& game, std::uint8_t sender, std::string_view text) {
