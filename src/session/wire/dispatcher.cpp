@@ -230,42 +230,54 @@ void rematch(TGame& game, bool accepted) {
         game.session().rematchRequested();
 }
 
-bool dispatchKnown(TGame& game, std::string_view code, TFieldReader& f) {
-    if (code == msg::nextTurn)
-        nextTurn(game);
-    else if (code == msg::moveStep)
-        moveStep(game, f);
-    else if (code == msg::partingShot)
-        prompt(game, f, TPromptColour::red, &TReferee::partingShot);
-    else if (code == msg::gotAway)
-        gotAway(game, f);
-    else if (code == msg::fight)
-        prompt(game, f, TPromptColour::red, &TReferee::fightAnnounced);
-    else if (code == msg::shotAnnounced)
-        prompt(game, f, TPromptColour::red, &TReferee::shotAnnounced);
-    else if (code == msg::spellAnnounced)
-        prompt(game, f, TPromptColour::yellow, &TReferee::spellAnnounced);
-    else if (code == msg::blow)
-        strike(game, f);
-    else if (code == msg::surprise)
-        surprise(game, f);
-    else if (code == msg::shot)
-        shoot(game, f);
-    else if (code == msg::invisibility)
-        invisibility(game, f);
-    else if (code == msg::engagement)
-        engagement(game, f);
-    else if (code == msg::idleEnd)
-        placeImage(game, f);
-    else if (code == msg::regain)
-        regain(game, f);
-    else if (code == msg::normalPicture)
-        normalPicture(game, f);
-    else if (code == msg::rematchRequest || code == msg::rematchAccepted)
-        rematch(game, code == msg::rematchAccepted);
-    else
-        return dispatchSpellMessage(game, code, f);
-    return true;
+using THandler = void (*)(TGame&, TFieldReader&);
+
+struct TMessageHandler {
+    std::string_view code;
+    THandler apply;
+};
+
+// Every game message the queue applies, by its code.
+constexpr TMessageHandler handlers[] = {
+    {msg::nextTurn, [](TGame& g, TFieldReader&) { nextTurn(g); }},
+    {msg::moveStep, moveStep},
+    {msg::partingShot,
+     [](TGame& g, TFieldReader& f) { prompt(g, f, TPromptColour::red, &TReferee::partingShot); }},
+    {msg::gotAway, gotAway},
+    {msg::fight,
+     [](TGame& g, TFieldReader& f) {
+         prompt(g, f, TPromptColour::red, &TReferee::fightAnnounced);
+     }},
+    {msg::shotAnnounced,
+     [](TGame& g, TFieldReader& f) { prompt(g, f, TPromptColour::red, &TReferee::shotAnnounced); }},
+    {msg::spellAnnounced,
+     [](TGame& g, TFieldReader& f) {
+         prompt(g, f, TPromptColour::yellow, &TReferee::spellAnnounced);
+     }},
+    {msg::blow, strike},
+    {msg::surprise, surprise},
+    {msg::shot, shoot},
+    {msg::invisibility, invisibility},
+    {msg::engagement, engagement},
+    {msg::idleEnd, placeImage},
+    {msg::regain, regain},
+    {msg::normalPicture, normalPicture},
+    {msg::rematchRequest, [](TGame& g, TFieldReader&) { rematch(g, false); }},
+    {msg::rematchAccepted, [](TGame& g, TFieldReader&) { rematch(g, true); }},
+    {msg::selfSpell, applySelfSpell},
+    {msg::rangedSpell, applyRangedSpell},
+    {msg::teleport, applyTeleport},
+    {msg::trap, applyTrap},
+    {msg::fireball, applyFireball},
+    {msg::sword, applySword},
+    {msg::shieldEnds, applyShieldEnds},
+};
+
+const TMessageHandler* handlerFor(std::string_view code) {
+    for (const TMessageHandler& h : handlers)
+        if (h.code == code)
+            return &h;
+    return nullptr;
 }
 
 } // namespace
@@ -276,15 +288,15 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
     if (!parts || !game.localPlayer || !game.remotePlayer || !game.hasBoard())
         fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
     TFieldReader fields(parts->body, parts->code);
-    bool known = false;
+    const TMessageHandler* handler = handlerFor(parts->code);
+    if (!handler)
+        fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
     try {
-        known = dispatchKnown(game, parts->code, fields);
+        handler->apply(game, fields);
     } catch (const TProtocolError& e) {
         throw TProtocolError("The opponent's copy sent a message this game cannot accept: " +
                              whole + " (" + e.what() + ")");
     }
-    if (!known)
-        fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
 #ifndef NDEBUG
     if (std::string fault = findInvariantFault(game); !fault.empty())
         fatal("Oops - after " + whole + ": " + fault);
