@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 // Every two-letter code of the wire, written once. The game objects send with them, the
@@ -41,5 +43,27 @@ inline constexpr std::string_view teleport = "te";
 inline constexpr std::string_view fireball = "fi";
 inline constexpr std::string_view rematchRequest = "rr";
 inline constexpr std::string_view rematchAccepted = "ac";
+
+inline constexpr std::array allCodes = {
+    clientVersion,  versionReply, clientSetup,   playerSetup, startingPlayer, chat,
+    leaving,        nextTurn,     moveStep,      partingShot, gotAway,        fight,
+    blow,           surprise,     shotAnnounced, shot,        invisibility,   engagement,
+    idleEnd,        regain,       normalPicture, shieldEnds,  spellAnnounced, selfSpell,
+    rangedSpell,    sword,        trap,          teleport,    fireball,       rematchRequest,
+    rematchAccepted};
+
+// Two lower-case letters each, and no code twice: a receiver tells messages apart by them.
+constexpr bool codesAreDistinct() {
+    for (std::size_t i = 0; i < allCodes.size(); ++i) {
+        const std::string_view c = allCodes[i];
+        if (c.size() != 2 || c[0] < 'a' || c[0] > 'z' || c[1] < 'a' || c[1] > 'z')
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (allCodes[j] == c)
+                return false;
+    }
+    return true;
+}
+static_assert(codesAreDistinct());
 
 } // namespace sk::msg
