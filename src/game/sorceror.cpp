@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
-#include "game/spells_self.h"
+#include "game/spell_self.h"
 
 namespace sk {
 

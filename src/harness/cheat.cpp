@@ -9,7 +9,7 @@
 #include "game/messages.h"
 #include "game/player.h"
 #include "game/spell.h"
-#include "game/spells_same_square.h"
+#include "game/spell_same_square.h"
 
 namespace sk {
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "computer/computer_user.h"
+#include "computer/virtual_user.h"
 #include "game/controller.h"
 #include "game/dice.h"
 #include "game/fatal.h"
@@ -16,16 +18,15 @@
 #include "harness/digest.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
-#include "ui/model/computer_user.h"
-#include "ui/model/headless_display.h"
-#include "ui/model/virtual_user.h"
+#include "util/seeded_random.h"
+#include "view/headless_display.h"
 
 namespace sk {
 
 namespace {
 const char* const kNames[] = {"Ada", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
 
-TSideSetup randomSide(TSeededDice& r, const std::string& name, bool withCasters) {
+TSideSetup randomSide(TSeededRandom& r, const std::string& name, bool withCasters) {
     TSideSetup side;
     side.name = name;
     const int count = r.uniform(1, 4);
@@ -38,7 +39,7 @@ TSideSetup randomSide(TSeededDice& r, const std::string& name, bool withCasters)
 } // namespace
 
 TMatchSetup randomSetup(std::uint64_t seed, bool withCasters) {
-    TSeededDice r(seed ^ 0x5EEDULL);
+    TSeededRandom r(seed ^ 0x5EEDULL);
     TMatchSetup setup;
     setup.host = randomSide(r, "Ann", withCasters);
     setup.joiner = randomSide(r, "Bob", withCasters);
@@ -139,7 +140,7 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     TOptions options;
     bool isHost;
     std::uint64_t userSeed;
-    TSeededDice restless; // the clicks inside actions, apart from the user's own choices
+    TSeededRandom restless; // the clicks inside actions, apart from the user's own choices
     std::unique_ptr<TGame> game;
     std::unique_ptr<TController> controller;
     std::unique_ptr<TVirtualUser> user;      // also makes the restless clicks
@@ -176,7 +177,7 @@ void TLockstepMatch::deliver(TSide& to) {
         return;
     std::string bytes;
     bytes.swap(from.outbox);
-    TSeededDice cut(seed_ + bytes.size());
+    TSeededRandom cut(seed_ + bytes.size());
     const std::uint8_t sender = to.isHost ? 1 : 0;
     const TRole role = to.isHost ? TRole::hosting : TRole::joining;
     auto route = [&](std::string_view message) {

@@ -1,5 +1,5 @@
 // Reveal, Speed, Magic Shield and Teleport.
-#include "game/spells_self.h"
+#include "game/spell_self.h"
 
 #include "game/board.h"
 #include "game/caster.h"

@@ -1,5 +1,5 @@
 // First Aid, Heal and Magic Sword.
-#include "game/spells_same_square.h"
+#include "game/spell_same_square.h"
 
 #include "game/caster.h"
 #include "game/display.h"

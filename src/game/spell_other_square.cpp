@@ -1,5 +1,5 @@
 // Send Aid, Send Heal, Life Drain, Fireball and Lightning Bolt.
-#include "game/spells_other_square.h"
+#include "game/spell_other_square.h"
 
 #include <algorithm>
 
