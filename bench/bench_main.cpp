@@ -10,7 +10,7 @@
 #include "harness/lockstep.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace {
 

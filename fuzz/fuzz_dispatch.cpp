@@ -13,7 +13,7 @@
 #include "game/player.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "computer/computer_user.h"
 #include "harness/cheat.h"
 #include "session/settings/character_rows.h"
-#include "ui/model/computer_user.h"
 
 namespace sk {
 

@@ -5,13 +5,13 @@
 #include <random>
 
 #include "bot/summary_text.h"
+#include "computer/computer_user.h"
+#include "computer/virtual_user.h"
 #include "game/controller.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "session/settings/options.h"
 #include "session/settings/settings_location.h"
-#include "ui/model/computer_user.h"
-#include "ui/model/virtual_user.h"
 
 namespace sk {
 

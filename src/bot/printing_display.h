@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk {
 

@@ -9,10 +9,10 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell_menus.h"
+#include "game/spell_other_square.h"
+#include "game/spell_same_square.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_other_square.h"
-#include "game/spells_same_square.h"
-#include "game/spells_self.h"
 
 namespace sk {
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "util/seeded_random.h"
+
 namespace sk {
 
 // The one source of chance of a copy. Every roll asks for a whole number in lo..hi.
@@ -12,16 +14,14 @@ public:
     virtual int uniform(int lo, int hi) = 0;
 };
 
-// A seeded generator with its own mapping onto ranges, so that a seed gives the same rolls
-// on every platform and library.
+// The game's dice: the rolls both copies share, from a seed the host chooses.
 class TSeededDice : public TDice {
 public:
     explicit TSeededDice(std::uint64_t seed);
     int uniform(int lo, int hi) override;
 
 private:
-    std::uint64_t next();
-    std::uint64_t state_[4];
+    TSeededRandom random_;
 };
 
 // Dice for tests: every roll takes the next scripted value, which must lie in the asked

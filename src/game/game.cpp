@@ -8,6 +8,7 @@
 #include "game/dice.h"
 #include "game/display.h"
 #include "game/fatal.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "game/rolls.h"
@@ -79,14 +80,14 @@ void TGame::startGame() {
     display().playSound(newGameSound, true);
     if (isHost_) {
         chooseStartingPlayer();
-        sendMessage("gn", "");
+        sendMessage(msg::nextTurn, "");
         nextTurn();
     }
 }
 
 void TGame::chooseStartingPlayer() {
     const int n = dice().uniform(0, static_cast<int>(players.size()) - 1);
-    sendMessage("sp", std::to_string(n));
+    sendMessage(msg::startingPlayer, std::to_string(n));
     setCurrentPlayer(players[static_cast<std::size_t>(n)]);
 }
 
@@ -186,8 +187,8 @@ int TGame::rollBumpDirection() {
     return dice().uniform(rolls::bumpLow, rolls::bumpHigh);
 }
 
-void TGame::sendMessage(const std::string& code, const std::string& body) {
-    const std::string text = code + "~" + body + "~" + "^";
+void TGame::sendMessage(std::string_view code, const std::string& body) {
+    const std::string text = std::string(code) + "~" + body + "~" + "^";
     services_.line.write(text);
     display().logSent(text);
     display().processEvents();

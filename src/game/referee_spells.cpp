@@ -5,10 +5,10 @@
 #include "game/caster.h"
 #include "game/character.h"
 #include "game/spell.h"
+#include "game/spell_other_square.h"
+#include "game/spell_same_square.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_other_square.h"
-#include "game/spells_same_square.h"
-#include "game/spells_self.h"
 
 namespace sk {
 

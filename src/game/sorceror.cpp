@@ -2,8 +2,9 @@
 #include "game/caster.h"
 #include "game/display.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
-#include "game/spells_self.h"
+#include "game/spell_self.h"
 
 namespace sk {
 
@@ -66,7 +67,7 @@ void TSorceror::resetForTurn() {
     TSpellCaster::resetForTurn();
     if (!magicShield)
         return;
-    game().sendMessage("sh", magicShield->buildEndMessage());
+    game().sendMessage(msg::shieldEnds, magicShield->buildEndMessage());
     endMagicShield();
 }
 

@@ -4,10 +4,10 @@
 
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/spell_other_square.h"
+#include "game/spell_same_square.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_other_square.h"
-#include "game/spells_same_square.h"
-#include "game/spells_self.h"
 
 namespace sk {
 

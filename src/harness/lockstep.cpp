@@ -5,26 +5,28 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "computer/computer_user.h"
+#include "computer/virtual_user.h"
 #include "game/controller.h"
 #include "game/dice.h"
 #include "game/fatal.h"
 #include "game/game.h"
 #include "game/invariants.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "harness/digest.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
-#include "ui/model/computer_user.h"
-#include "ui/model/headless_display.h"
-#include "ui/model/virtual_user.h"
+#include "util/seeded_random.h"
+#include "view/headless_display.h"
 
 namespace sk {
 
 namespace {
 const char* const kNames[] = {"Ada", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
 
-TSideSetup randomSide(TSeededDice& r, const std::string& name, bool withCasters) {
+TSideSetup randomSide(TSeededRandom& r, const std::string& name, bool withCasters) {
     TSideSetup side;
     side.name = name;
     const int count = r.uniform(1, 4);
@@ -37,7 +39,7 @@ TSideSetup randomSide(TSeededDice& r, const std::string& name, bool withCasters)
 } // namespace
 
 TMatchSetup randomSetup(std::uint64_t seed, bool withCasters) {
-    TSeededDice r(seed ^ 0x5EEDULL);
+    TSeededRandom r(seed ^ 0x5EEDULL);
     TMatchSetup setup;
     setup.host = randomSide(r, "Ann", withCasters);
     setup.joiner = randomSide(r, "Bob", withCasters);
@@ -68,18 +70,18 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
                 sent.push_back(bad);
             }
     }
-    void clientVersion(std::string_view) override { refuse("cv"); }
-    void clientSetup(std::string_view) override { refuse("rc"); }
-    void versionReply(std::string_view) override { refuse("rv"); }
-    void playerSetup(std::string_view) override { refuse("ap"); }
+    void clientVersion(std::string_view) override { refuse(msg::clientVersion); }
+    void clientSetup(std::string_view) override { refuse(msg::clientSetup); }
+    void versionReply(std::string_view) override { refuse(msg::versionReply); }
+    void playerSetup(std::string_view) override { refuse(msg::playerSetup); }
     void chat(std::uint8_t sender, std::string text) override { showChat(*game, sender, text); }
     void startingPlayer(int n) override {
         if (game->turnNumber != 0)
             throw TProtocolError("starting player after the first turn");
         game->setCurrentPlayer(game->players[static_cast<std::size_t>(n)]);
     }
-    [[noreturn]] static void refuse(const char* code) {
-        throw TProtocolError(std::string("handshake message ") + code + " during play");
+    [[noreturn]] static void refuse(std::string_view code) {
+        throw TProtocolError("handshake message " + std::string(code) + " during play");
     }
 
     void setUp(const TMatchSetup& setup) {
@@ -139,7 +141,7 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     TOptions options;
     bool isHost;
     std::uint64_t userSeed;
-    TSeededDice restless; // the clicks inside actions, apart from the user's own choices
+    TSeededRandom restless; // the clicks inside actions, apart from the user's own choices
     std::unique_ptr<TGame> game;
     std::unique_ptr<TController> controller;
     std::unique_ptr<TVirtualUser> user;      // also makes the restless clicks
@@ -176,7 +178,7 @@ void TLockstepMatch::deliver(TSide& to) {
         return;
     std::string bytes;
     bytes.swap(from.outbox);
-    TSeededDice cut(seed_ + bytes.size());
+    TSeededRandom cut(seed_ + bytes.size());
     const std::uint8_t sender = to.isHost ? 1 : 0;
     const TRole role = to.isHost ? TRole::hosting : TRole::joining;
     auto route = [&](std::string_view message) {

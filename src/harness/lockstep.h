@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "computer/strategy.h"
 #include "game/services.h"
 #include "harness/cheat.h"
-#include "ui/model/strategy.h"
-#include "ui/model/user_click.h"
+#include "view/user_click.h"
 
 namespace sk {
 

@@ -3,8 +3,8 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/player.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_self.h"
 
 namespace sk {
 

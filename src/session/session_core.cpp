@@ -4,6 +4,7 @@
 
 #include "game/asset_names.h"
 #include "game/display.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/dispatcher.h"
@@ -328,7 +329,7 @@ bool TSessionCore::matchUnderWay() const {
 
 void TSessionCore::leaveMatch() {
     if (matchUnderWay() && !halted_) {
-        sendLogged("lv~^");
+        sendLogged(std::string(msg::leaving) + "~^"); // no field: "lv~^"
     }
     endSession(true); // what was written still goes out before the connection closes
 }
@@ -351,7 +352,7 @@ void TSessionCore::sendChat(std::string_view text) {
 void TSessionCore::requestRematch() {
     guarded([&] {
         if (match_ && match_->game.gameOver && !peerGone_) {
-            match_->game.sendMessage("rr", "");
+            match_->game.sendMessage(msg::rematchRequest, "");
         }
     });
 }
@@ -370,7 +371,7 @@ void TSessionCore::summaryClosed(int result) {
         connectionMode_ = isHost_ ? TConnectionMode::hostAgain : TConnectionMode::joinAgain;
         if (result == dialog_results::yes && match_) {
             // "ac" goes out before the connection closes.
-            match_->game.sendMessage("ac", "");
+            match_->game.sendMessage(msg::rematchAccepted, "");
             port_.startTimer(TSessionTimer::rematchPause);
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/display.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "session/session_core.h"
 #include "session/session_match.h"
@@ -162,11 +163,11 @@ void TSessionCore::route(std::string_view message) {
 
 void TSessionCore::clientVersion(std::string_view body) {
     if (phase_ != TPhase::accepted || !match_) {
-        outOfTurn("cv");
+        outOfTurn(msg::clientVersion);
     }
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.setConnectionStatus("Checking game");
-    TFieldReader fields(body, "cv");
+    TFieldReader fields(body, msg::clientVersion);
     if (fields.nextField() != productTag) {
         fatal(std::string(notSkirmarkText), true);
     }
@@ -182,9 +183,9 @@ void TSessionCore::clientVersion(std::string_view body) {
 
 void TSessionCore::versionReply(std::string_view body) {
     if (phase_ != TPhase::awaitingReply) {
-        outOfTurn("rv");
+        outOfTurn(msg::versionReply);
     }
-    TFieldReader fields(body, "rv");
+    TFieldReader fields(body, msg::versionReply);
     const bool accepted = fields.nextField() == "1";
     const std::string hostVersion(fields.nextField());
     const std::string hostName = firstCharacters(fields.nextField(), playerNameChars);
@@ -203,7 +204,7 @@ void TSessionCore::versionReply(std::string_view body) {
 
 void TSessionCore::clientSetup(std::string_view body) {
     if (phase_ != TPhase::accepted || !match_ || match_->game.players.size() != 1) {
-        outOfTurn("rc");
+        outOfTurn(msg::clientSetup);
     }
     const TSideRecord side = readClientSetup(body); // whole, before anything changes
     TSessionDialogs& dialogs = services_.dialogs;
@@ -237,7 +238,7 @@ void TSessionCore::sendSetup() {
 
 void TSessionCore::playerSetup(std::string_view body) {
     if (phase_ != TPhase::settingUp || !match_ || !match_->game.players.empty()) {
-        outOfTurn("ap");
+        outOfTurn(msg::playerSetup);
     }
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.setConnectionStatus("Setting up...");

@@ -13,7 +13,7 @@
 
 #include "game/services.h"
 #include "ui/assets_source.h"
-#include "ui/model/model_display.h"
+#include "view/model_display.h"
 
 class QAction;
 class QLabel;

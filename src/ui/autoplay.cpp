@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "computer/virtual_user.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell_menus.h"
 #include "session/session_core.h"
 #include "session/settings/connection_flow.h"
-#include "ui/model/virtual_user.h"
-#include "ui/model/window_model.h"
+#include "view/window_model.h"
 
 namespace sk {
 

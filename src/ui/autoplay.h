@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ui/autoplay_options.h"
-#include "ui/model/user_click.h"
+#include "view/user_click.h"
 
 class QMainWindow;
 class QWidget;

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/model/window_model.h"
 #include "ui/pictures.h"
+#include "view/window_model.h"
 
 namespace sk {
 

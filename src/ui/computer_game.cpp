@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "session/computer_match.h"
+#include "match/computer_match.h"
 #include "session/settings/computer_skill.h"
 
 namespace sk {

@@ -16,7 +16,7 @@
 #include "session/settings/character_rows.h"
 #include "session/settings/command_line.h"
 #include "session/settings/options.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk {
 

@@ -11,8 +11,8 @@
 
 #include "ui/action_button.h"
 #include "ui/board_widget.h"
-#include "ui/model/window_model.h"
 #include "ui/status_panel.h"
+#include "view/window_model.h"
 
 namespace sk {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/model/window_model.h"
+#include "view/window_model.h"
 
 namespace sk {
 

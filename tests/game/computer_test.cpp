@@ -3,10 +3,10 @@
 #include <set>
 #include <sstream>
 
+#include "computer/computer_user.h"
 #include "fixture.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_self.h"
-#include "ui/model/computer_user.h"
 
 namespace sk::test {
 namespace {

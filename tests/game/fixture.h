@@ -17,7 +17,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk::test {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "fixture.h"
+#include "game/spell_other_square.h"
+#include "game/spell_same_square.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_other_square.h"
-#include "game/spells_same_square.h"
-#include "game/spells_self.h"
 #include "session/wire/dispatcher.h"
 
 namespace sk::test {

@@ -7,8 +7,8 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "harness/digest.h"
+#include "match/computer_match.h"
 #include "peers.h"
-#include "session/computer_match.h"
 
 namespace sk::test {
 namespace {

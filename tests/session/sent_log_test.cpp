@@ -9,7 +9,7 @@
 #include "session/data_module.h"
 #include "session/session_core.h"
 #include "session/session_dialogs.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk::test {
 namespace {

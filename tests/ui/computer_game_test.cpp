@@ -9,9 +9,9 @@
 #include "session/data_module.h"
 #include "ui/computer_game.h"
 #include "ui/dialog_test_support.h"
-#include "ui/model/headless_display.h"
 #include "ui/welcome.h"
 #include "ui/window_dialogs.h"
+#include "view/headless_display.h"
 
 using namespace sk;
 using namespace sk::testing_support;

@@ -21,11 +21,11 @@
 #include "ui/help.h"
 #include "ui/host.h"
 #include "ui/join2.h"
-#include "ui/model/headless_display.h"
 #include "ui/moveAlert.h"
 #include "ui/summary.h"
 #include "ui/welcome.h"
 #include "ui/window_dialogs.h"
+#include "view/headless_display.h"
 
 using namespace sk;
 

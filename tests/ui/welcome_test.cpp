@@ -14,9 +14,9 @@
 #include "session/data_module.h"
 #include "ui/Char2Dlg.h"
 #include "ui/dialog_test_support.h"
-#include "ui/model/headless_display.h"
 #include "ui/welcome.h"
 #include "ui/window_dialogs.h"
+#include "view/headless_display.h"
 
 using namespace sk;
 using namespace sk::testing_support;

@@ -17,13 +17,13 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell.h"
+#include "game/spell_other_square.h"
+#include "game/spell_self.h"
 #include "game/spell_trap.h"
-#include "game/spells_other_square.h"
-#include "game/spells_self.h"
 #include "game/weapon.h"
 #include "ui/assets/asset_locator.h"
 #include "ui/assets/bmp_file.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk {
 

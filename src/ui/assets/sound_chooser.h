@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util/seeded_random.h"
+
 namespace sk {
 
 // Picks one variant of a sound, each with an equal chance. It has a generator of its own,
@@ -18,8 +20,7 @@ public:
     std::size_t choose(std::size_t count);
 
 private:
-    std::uint64_t next();
-    std::uint64_t state_;
+    TSeededRandom random_;
 };
 
 } // namespace sk

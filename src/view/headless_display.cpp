@@ -1,4 +1,4 @@
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 #include <cstdlib>
 

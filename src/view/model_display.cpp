@@ -1,4 +1,4 @@
-#include "ui/model/model_display.h"
+#include "view/model_display.h"
 
 namespace sk {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/dice.h"
-#include "ui/model/computer_view.h"
-#include "ui/model/user_click.h"
+#include "computer/computer_view.h"
+#include "util/seeded_random.h"
+#include "view/user_click.h"
 
 namespace sk {
 
@@ -91,7 +91,7 @@ private:
     THeadlessDisplay* display_ = nullptr;
     TController* controller_ = nullptr;
     TComputerSkill skill_;
-    TSeededDice random_;
+    TSeededRandom random_;
     std::optional<TComputerChoice> pending_; // an aim or a walk under way
     // Where each foe was last seen, and in which turn; column 0 when never.
     std::array<std::array<int, 3>, 4> lastSeen_{};

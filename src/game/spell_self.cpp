@@ -1,10 +1,11 @@
 // Reveal, Speed, Magic Shield and Teleport.
-#include "game/spells_self.h"
+#include "game/spell_self.h"
 
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/display.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 
 namespace sk {
@@ -21,7 +22,7 @@ TReveal::TReveal(TSpellCaster& owner) : TSelfSpell(owner) {
 void TReveal::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnSquare, &caster);
-    game().sendMessage("sf", buildSpellMessage());
+    game().sendMessage(msg::selfSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -69,7 +70,7 @@ void TSpeed::cast() {
     caster.moveRange = caster.movesLeft = speedRange;
     caster.actionState = actions::moving;
     caster.localPlayer().setAction(&caster, actions::moving, nullptr);
-    game().sendMessage("sf", buildSpellMessage());
+    game().sendMessage(msg::selfSpell, buildSpellMessage());
     display().setWeaponButton(false);
     display().setSpellButton(false);
     resolve();
@@ -94,7 +95,7 @@ TMagicShield::TMagicShield(TSpellCaster& owner) : TSelfSpell(owner) {
 void TMagicShield::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnCharacter, &caster);
-    game().sendMessage("sf", buildSpellMessage());
+    game().sendMessage(msg::selfSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -148,7 +149,7 @@ void TTeleport::cast() {
     display().setBoardTargeting(false, cursors::normal);
     announceAndPay(actions::castingOnSquare, nullptr);
     bumpDirection = static_cast<std::uint8_t>(game().rollBumpDirection());
-    game().sendMessage("te", buildSpellMessage());
+    game().sendMessage(msg::teleport, buildSpellMessage());
     completeCast();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/model/window_model.h"
+#include "view/window_model.h"
 
 #include "game/fatal.h"
 

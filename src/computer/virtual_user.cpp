@@ -1,4 +1,4 @@
-#include "ui/model/virtual_user.h"
+#include "computer/virtual_user.h"
 
 #include <cstdlib>
 #include <functional>
@@ -7,7 +7,7 @@
 #include "game/controller.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk {
 
@@ -148,7 +148,7 @@ void TVirtualUser::collect(std::vector<TChoice>& choices) const {
             {m.endTurnButton.bold ? 50 : 1, [] { return clickOn(TControl::endTurn); }});
 }
 
-void TVirtualUser::clickAnyControl(TSeededDice& random) {
+void TVirtualUser::clickAnyControl(TSeededRandom& random) {
     if (controller_ == nullptr)
         return;
     TController& c = *controller_;

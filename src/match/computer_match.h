@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "computer/computer_user.h"
 #include "game/dice.h"
 #include "game/services.h"
 #include "session/data_module.h"
 #include "session/session_dialogs.h"
-#include "ui/model/computer_user.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk {
 

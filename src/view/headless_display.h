@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/model_display.h"
+#include "view/model_display.h"
 
 namespace sk {
 

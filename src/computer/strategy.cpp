@@ -1,4 +1,4 @@
-#include "ui/model/strategy.h"
+#include "computer/strategy.h"
 
 namespace sk {
 

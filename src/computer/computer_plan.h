@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "ui/model/computer_user.h"
-#include "ui/model/computer_view.h"
+#include "computer/computer_user.h"
+#include "computer/computer_view.h"
 
 namespace sk {
 

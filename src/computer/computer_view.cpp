@@ -1,4 +1,4 @@
-#include "ui/model/computer_view.h"
+#include "computer/computer_view.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "ui/model/window_model.h"
+#include "view/window_model.h"
 
 namespace sk {
 

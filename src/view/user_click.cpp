@@ -1,4 +1,4 @@
-#include "ui/model/user_click.h"
+#include "view/user_click.h"
 
 #include "game/controller.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/dice.h"
-#include "ui/model/user_click.h"
+#include "util/seeded_random.h"
+#include "view/user_click.h"
 
 namespace sk {
 
@@ -37,7 +37,7 @@ public:
     // Clicks any control, enabled or not, chosen with the given generator (never this
     // user's own, so that its choices stay the same): what a restless user does while an
     // action is still being carried out.
-    void clickAnyControl(TSeededDice& random);
+    void clickAnyControl(TSeededRandom& random);
 
 private:
     struct TChoice;
@@ -52,7 +52,7 @@ private:
     const TWindowModel& model_;
     THeadlessDisplay* display_ = nullptr;
     TController* controller_ = nullptr;
-    mutable TSeededDice random_;
+    mutable TSeededRandom random_;
 };
 
 } // namespace sk

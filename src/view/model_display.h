@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/display.h"
-#include "ui/model/window_model.h"
+#include "view/window_model.h"
 
 namespace sk {
 

@@ -1,14 +1,14 @@
-#include "ui/model/computer_user.h"
+#include "computer/computer_user.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 
+#include "computer/computer_plan.h"
 #include "game/board.h"
 #include "game/controller.h"
 #include "game/game.h"
-#include "ui/model/computer_plan.h"
-#include "ui/model/headless_display.h"
+#include "view/headless_display.h"
 
 namespace sk {
 

@@ -1,4 +1,4 @@
-#include "session/computer_match.h"
+#include "match/computer_match.h"
 
 #include "game/controller.h"
 #include "game/game.h"

@@ -1,9 +1,10 @@
 // First Aid, Heal and Magic Sword.
-#include "game/spells_same_square.h"
+#include "game/spell_same_square.h"
 
 #include "game/caster.h"
 #include "game/display.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 
 namespace sk {
@@ -58,7 +59,7 @@ void TSelfOrOtherSpell::cast() {
     caster.markFriendsInRange(0, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -98,7 +99,7 @@ TOutcomes TMagicSword::fairRoll(const TCharacter& victim) const {
 void TMagicSword::wield(bool sword) {
     if (TSorceror* sorceress = caster.asSorceror())
         sorceress->setMagicSword(sword);
-    game().sendMessage("sw", caster.buildIdMessage() + (sword ? "~1" : "~0"));
+    game().sendMessage(msg::sword, caster.buildIdMessage() + (sword ? "~1" : "~0"));
 }
 
 void TMagicSword::cast() {
@@ -109,7 +110,7 @@ void TMagicSword::cast() {
     announceAndPay(actions::castingOnCharacter, target);
     wield(true);
     amount = asAmount(afterResistance(*target, rollAmount()));
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     display().disableActions();
     caster.deselect();
     resolve();

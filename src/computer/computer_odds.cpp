@@ -1,4 +1,4 @@
-#include "ui/model/computer_odds.h"
+#include "computer/computer_odds.h"
 
 #include <algorithm>
 

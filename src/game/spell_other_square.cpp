@@ -1,5 +1,5 @@
 // Send Aid, Send Heal, Life Drain, Fireball and Lightning Bolt.
-#include "game/spells_other_square.h"
+#include "game/spell_other_square.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "game/caster.h"
 #include "game/display.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -69,7 +70,7 @@ void TFriendlyOtherSquareSpell::cast() {
     caster.markFriendsInRange(0, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -110,7 +111,7 @@ void THostileOtherSquareSpell::castOnFoe(bool cap) {
     if (cap)
         points = rolls::drained(points, target->life);
     amount = asAmount(points);
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -230,7 +231,7 @@ void TFireball::cast() {
     amount = asAmount(rollAmount());
     firstAmount = target ? asAmount(afterResistance(*target, amount)) : 0;
     secondAmount = hasSecondTarget ? asAmount(afterResistance(*secondTarget, amount)) : 0;
-    game().sendMessage("fi", buildSpellMessage());
+    game().sendMessage(msg::fireball, buildSpellMessage());
     completeCast();
 }
 

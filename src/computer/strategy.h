@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/model/computer_user.h"
+#include "computer/computer_user.h"
 
 namespace sk {
 

@@ -1,14 +1,14 @@
 // Scoring what a character may do. Scores are in points of life: damage dealt, healing
 // given and harm avoided count alike, a kill counts the worth of the piece besides.
-#include "ui/model/computer_plan.h"
+#include "computer/computer_plan.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
 
+#include "computer/computer_odds.h"
 #include "game/board.h"
-#include "ui/model/computer_odds.h"
-#include "ui/model/window_model.h"
+#include "view/window_model.h"
 
 namespace sk {
 
