@@ -436,7 +436,11 @@ void TAutoplay::shoot(const QString& moment, QWidget* area) {
     QScreen* screen = window_.screen();
     if (screen == nullptr)
         return;
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painted at once rather than by letting events run: a pump here could let a dialog's own
+    // timer open a modal dialog under this tick, and this timer would never fire again.
+    window_.repaint();
+    if (area != nullptr)
+        area->repaint();
     const QString prefix = QString::fromStdString(options_.shotsFolder) + QLatin1Char('/') +
                            (hosting() ? QStringLiteral("host-") : QStringLiteral("join-")) + moment;
     screen->grabWindow(0).save(prefix + QStringLiteral("-screen.png"));
