@@ -37,8 +37,8 @@ BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
 // square, Tor (host) walks to and fro.
 struct TMidMatch {
     TMidMatch() : game({display, display, dice, line, options, session}, false) {
-        game.addPlayer(1, "Ann", 0, 1, 0);
-        game.addPlayer(0, "Bob", 1, 8, 1);
+        game.addPlayer(TPlayerKind::other, "Ann", 0, 1, 0);
+        game.addPlayer(TPlayerKind::user, "Bob", 1, 8, 1);
         game.assignPlayerRoles();
         game.createBoard();
         game.players[0]->addCharacter("Kay", 1);

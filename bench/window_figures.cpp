@@ -62,8 +62,8 @@ struct TScene {
         options.autoEndTurn = false;
         options.sound = false;
         window.setAssetSources(programAssetSources(assets));
-        game.addPlayer(0, "Ann", 0, 1, 0);
-        game.addPlayer(1, "Bob", 1, 8, 1);
+        game.addPlayer(TPlayerKind::user, "Ann", 0, 1, 0);
+        game.addPlayer(TPlayerKind::other, "Bob", 1, 8, 1);
         game.assignPlayerRoles();
         game.createBoard();
         put(*game.players[0], TClassCode::knight, "Kay", 3, 4);

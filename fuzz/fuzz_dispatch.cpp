@@ -38,8 +38,8 @@ struct TImmediate : TImmediateHandler {
 
 // Ann hosts with one of each class; Bob joins with one of each; Ann's turn is under way.
 void setUp(TGame& game) {
-    game.addPlayer(1, "Ann", 0, 1, 0);
-    game.addPlayer(0, "Bob", 1, 8, 1);
+    game.addPlayer(TPlayerKind::other, "Ann", 0, 1, 0);
+    game.addPlayer(TPlayerKind::user, "Bob", 1, 8, 1);
     game.assignPlayerRoles();
     game.createBoard();
     for (TPlayer* p : game.players)

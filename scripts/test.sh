@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build with warnings as errors, a short
-# fuzzing run, and the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: the formatting check, the normal build with warnings
+# as errors, a short fuzzing run, and the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+scripts/format_check.sh
 jobs=$(nproc)
 
 cmake --preset ci >/dev/null

@@ -45,8 +45,8 @@ std::string lines(const std::string& text) {
     return shown;
 }
 
-bool wantsAgain(std::uint8_t mode) {
-    return mode == connection_mode::hostAgain || mode == connection_mode::joinAgain;
+bool wantsAgain(TConnectionMode mode) {
+    return mode == TConnectionMode::hostAgain || mode == TConnectionMode::joinAgain;
 }
 
 } // namespace
@@ -137,24 +137,24 @@ void THeadlessPeer::start() {
     if (settingsFile_ && settingsFileReadOnly(*settingsFile_)) {
         printError(std::string(readOnlySettingsWarning));
     }
-    session_.core().setConnectionMode(hosting_ ? connection_mode::host : connection_mode::join);
+    session_.core().setConnectionMode(hosting_ ? TConnectionMode::host : TConnectionMode::join);
     proceed();
 }
 
 // The welcome dialog's Host or Join, and every dialog on the way confirmed.
 void THeadlessPeer::proceed() {
-    const std::uint8_t mode = session_.core().connectionMode();
+    const TConnectionMode mode = session_.core().connectionMode();
     confirmDialogs(mode);
     connectionVisible_ = true;
     note("connection dialog shown");
-    const bool waitsForJoiner = mode == connection_mode::hostAgain;
+    const bool waitsForJoiner = mode == TConnectionMode::hostAgain;
     if (!hosting_ || waitsForJoiner) {
         connectDeadline_.start(connectTimeoutSec_ * 1000);
     }
     session_.core().startDialogTimer(2);
 }
 
-void THeadlessPeer::confirmDialogs(std::uint8_t mode) {
+void THeadlessPeer::confirmDialogs(TConnectionMode mode) {
     saveCharacterRows(settings_, savedRows_);
     if (wantsAgain(mode)) {
         return; // a rematch keeps the host or join settings
@@ -197,8 +197,8 @@ void THeadlessPeer::autoProceed() {
 }
 
 void THeadlessPeer::runWelcome() {
-    const std::uint8_t mode = session_.core().connectionMode();
-    note("welcome: mode " + std::to_string(mode));
+    const TConnectionMode mode = session_.core().connectionMode();
+    note("welcome: mode " + std::to_string(static_cast<int>(mode)));
     actTimer_.stop();
     decisionTimer_.stop();
     if (finished_) {

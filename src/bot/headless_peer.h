@@ -80,7 +80,7 @@ private:
 
     void resolve(const TBotOptions& options);
     void proceed();
-    void confirmDialogs(std::uint8_t mode);
+    void confirmDialogs(TConnectionMode mode);
     void beginMatch();
     void armAct(int ms);
     void act();

@@ -4,6 +4,7 @@
 #include "game/effects.h"
 #include "game/fighter.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -67,7 +68,7 @@ void TAssassin::tryTurnInvisible() {
     } else {
         becomeVisible();
     }
-    game().sendMessage("in", buildInvisibilityMessage());
+    game().sendMessage(msg::invisibility, buildInvisibilityMessage());
 }
 
 // The other side does not draw an invisible assassin; its owner sees it moving or hidden.
@@ -146,7 +147,7 @@ void TAssassin::attackFoe() {
     if (!invisible || !hiddenFromPlayers.holds(f->player)) {
         actionState = actions::fighting;
         lp.setAction(this, actions::fighting, f);
-        game().sendMessage("sm", describeAction(actions::fighting, f));
+        game().sendMessage(msg::fight, describeAction(actions::fighting, f));
         TCharacter::attackFoe();
         return;
     }
@@ -155,7 +156,7 @@ void TAssassin::attackFoe() {
     actionState = success ? actions::surprise : actions::surpriseFailed;
     lp.setAction(this, actionState, f);
     effects().playSound(success ? surpriseSound : surpriseFailedSound, true);
-    game().sendMessage("as", buildSurpriseMessage(success, *f));
+    game().sendMessage(msg::surprise, buildSurpriseMessage(success, *f));
     if (!success) {
         TCharacter::attackFoe();
         return;
@@ -173,7 +174,7 @@ void TAssassin::finishAction() {
         if (actionState == actions::none || actionState == actions::choosing) {
             tryTurnInvisible();
             turnedInvisible = false;
-            game().sendMessage("dc", buildIdMessage());
+            game().sendMessage(msg::idleEnd, buildIdMessage());
             placeImage();
         } else {
             actionState = actions::none;
@@ -209,7 +210,7 @@ void TAssassin::resetForTurn() {
     TCharacter::resetForTurn();
     turnedInvisible = false;
     engaged = false;
-    game().sendMessage("mi", buildEngagedMessage());
+    game().sendMessage(msg::engagement, buildEngagedMessage());
 }
 
 } // namespace sk

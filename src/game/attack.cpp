@@ -6,6 +6,7 @@
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -23,7 +24,7 @@ void TCharacter::fight() {
     TCharacter* f = otherOccupant();
     actionState = actions::fighting;
     localPlayer().setAction(this, actions::fighting, f);
-    game().sendMessage("sm", describeAction(actions::fighting, f));
+    game().sendMessage(msg::fight, describeAction(actions::fighting, f));
     attackFoe();
     finishAction();
     localPlayer().selectNextCharacter();
@@ -35,7 +36,7 @@ void TCharacter::attackFoe() {
         return;
     for (int blow = 1;; ++blow) {
         const int d = rollMeleeDamage();
-        game().sendMessage("am", buildAttackMessage(d));
+        game().sendMessage(msg::blow, buildAttackMessage(d));
         strikeFoe(d);
         if (blow >= blowsPerFight || !f->alive() || otherOccupant() != f)
             break;

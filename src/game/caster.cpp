@@ -6,6 +6,7 @@
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/spell.h"
 
@@ -85,13 +86,13 @@ void TSpellCaster::finishAction() {
     const bool idle = actionState == actions::none || actionState == actions::choosing;
     if (alive() && idle && spellPoints < maxSpellPoints) {
         ++spellPoints;
-        game().sendMessage("re", buildIdMessage());
+        game().sendMessage(msg::regain, buildIdMessage());
         display().setPanelSpellPoints(characterNumber, spellPoints);
         showRegain();
     }
     TCharacter::finishAction();
     if (alive())
-        game().sendMessage("ni", buildIdMessage());
+        game().sendMessage(msg::normalPicture, buildIdMessage());
 }
 
 void TSpellCaster::showRegain() {

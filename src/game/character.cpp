@@ -277,7 +277,7 @@ void TCharacter::heal(int points) {
 void TCharacter::die() {
     showPicture(deadPicture);
     effects().playSound(charDieSound, true);
-    lifeState = 2;
+    lifeState = TLifeState::dead;
     movesLeft = 0;
     setControls(1);
     if (cell)

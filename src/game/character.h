@@ -98,7 +98,7 @@ public:
     const TSorceror* asSorceror() const { return const_cast<TCharacter*>(this)->asSorceror(); }
     const TSpellCaster* asCaster() const { return const_cast<TCharacter*>(this)->asCaster(); }
 
-    bool alive() const { return lifeState == 1; }
+    bool alive() const { return lifeState == TLifeState::alive; }
     bool isLocal() const; // belongs to this copy's own player
     TGame& game() const;  // through the owner
     TDisplay& display() const;
@@ -117,7 +117,7 @@ public:
     std::string name;
     TPlayer* player;
     std::string className;
-    std::uint8_t lifeState = 1;
+    TLifeState lifeState = TLifeState::alive;
     TArmor armour;
     std::unique_ptr<TMeleeWeapon> meleeWeapon;
     std::int32_t blowsPerFight = 1;

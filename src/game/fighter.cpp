@@ -6,6 +6,7 @@
 #include "game/effects.h"
 #include "game/fighter.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -57,9 +58,9 @@ void TFighter::shootAt(TCharacter& target) {
     markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
     actionState = actions::shooting;
     localPlayer().setAction(this, actions::shooting, &target);
-    game().sendMessage("sr", describeAction(actions::shooting, &target));
+    game().sendMessage(msg::shotAnnounced, describeAction(actions::shooting, &target));
     const int d = rollMissileDamage(target);
-    game().sendMessage("ar", buildShotMessage(target, d));
+    game().sendMessage(msg::shot, buildShotMessage(target, d));
     display().setWeaponButton(false);
     deselect();
     applyShot(target, d);

@@ -9,6 +9,7 @@
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/fatal.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "game/rolls.h"
@@ -80,33 +81,34 @@ void TGame::startGame() {
     effects().playSound(newGameSound, true);
     if (isHost_) {
         chooseStartingPlayer();
-        sendMessage("gn", "");
+        sendMessage(msg::nextTurn, "");
         nextTurn();
     }
 }
 
 void TGame::chooseStartingPlayer() {
     const int n = dice().uniform(0, static_cast<int>(players.size()) - 1);
-    sendMessage("sp", std::to_string(n));
+    sendMessage(msg::startingPlayer, std::to_string(n));
     setCurrentPlayer(players[static_cast<std::size_t>(n)]);
 }
 
-TPlayer& TGame::addPlayer(int kind, const std::string& name, int colour, int homeColumn, int side) {
+TPlayer& TGame::addPlayer(TPlayerKind kind, const std::string& name, int colour, int homeColumn,
+                          int side) {
     if (players.size() >= 2)
         fatal("Oops - a game holds two players");
     std::unique_ptr<TPlayer> player;
     switch (kind) {
-    case 0:
+    case TPlayerKind::user:
         player = std::make_unique<TUserPlayer>(*this, name, colour, homeColumn, side);
         break;
-    case 1:
+    case TPlayerKind::other:
         player = std::make_unique<TOtherPlayer>(*this, name, colour, homeColumn, side);
         break;
-    case 2:
+    case TPlayerKind::computer:
         player = std::make_unique<TComputerPlayer>(*this, name, colour, homeColumn, side);
         break;
     default:
-        fatal("Unknown player class: " + std::to_string(kind));
+        fatal("Unknown player class: " + std::to_string(static_cast<int>(kind)));
     }
     player->playerNumber = static_cast<std::uint8_t>(players.size());
     players.add(player.get());
@@ -186,8 +188,8 @@ int TGame::rollBumpDirection() {
     return dice().uniform(rolls::bumpLow, rolls::bumpHigh);
 }
 
-void TGame::sendMessage(const std::string& code, const std::string& body) {
-    const std::string text = code + "~" + body + "~" + "^";
+void TGame::sendMessage(std::string_view code, const std::string& body) {
+    const std::string text = std::string(code) + "~" + body + "~" + "^";
     services_.line.write(text);
     effects().logSent(text);
     effects().processEvents();

@@ -38,7 +38,8 @@ public:
     void promptEndTurn();
     void startGame();
     void chooseStartingPlayer();
-    TPlayer& addPlayer(int kind, const std::string& name, int colour, int homeColumn, int side);
+    TPlayer& addPlayer(TPlayerKind kind, const std::string& name, int colour, int homeColumn,
+                       int side);
     void placeAllCharacters();
     void checkAutoEndTurn();
     TPlayer* nextActivePlayer(TPlayer* player) const;
@@ -47,7 +48,7 @@ public:
     int rollPercent();
     int rollDice(int count);
     int rollBumpDirection(); // 1..8, for a move step or a teleport
-    void sendMessage(const std::string& code, const std::string& body);
+    void sendMessage(std::string_view code, const std::string& body);
     void replicateToAllClientsExcept(int connection, const std::string& text);
 
     // The main window's refreshPanels and setAllControls, which walk the players.

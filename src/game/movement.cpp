@@ -6,6 +6,7 @@
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -33,7 +34,7 @@ void TCharacter::continueStep(int dx, int dy) {
     if (!TGameBoard::onBoard(column, row))
         fatal("Oops - tried to move off the board");
     const int bumpDirection = game().rollBumpDirection();
-    game().sendMessage("ms", buildMoveMessage(column, row, bumpDirection));
+    game().sendMessage(msg::moveStep, buildMoveMessage(column, row, bumpDirection));
     actionState = actions::moving;
     effects().playSound(moveSound, true);
     arrive(game().board().square(column, row), bumpDirection);
@@ -89,11 +90,11 @@ void TCharacter::disengage() {
     const int roll = game().rollDice(rolls::disengageDice);
     if (rolls::partingShot(roll, f->moveRange, moveRange)) {
         localPlayer().setAction(this, actions::partingShot, f);
-        game().sendMessage("ps", describeAction(actions::partingShot, f));
+        game().sendMessage(msg::partingShot, describeAction(actions::partingShot, f));
         f->attackFoe();
         return;
     }
-    game().sendMessage("ga", buildGotAwayMessage(*f));
+    game().sendMessage(msg::gotAway, buildGotAwayMessage(*f));
     if (f->hiddenFrom(*player))
         return;
     localPlayer().setAction(this, actions::gotAway, f);

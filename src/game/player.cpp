@@ -8,6 +8,7 @@
 #include "game/fatal.h"
 #include "game/fighter.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -203,7 +204,7 @@ void TUserPlayer::endTurn() {
     d.setTurnOwner(false);
     d.setEndActionButton(false);
     d.disableActions();
-    game().sendMessage("gn", "");
+    game().sendMessage(msg::nextTurn, "");
     game().nextTurn();
 }
 

@@ -3,6 +3,7 @@
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/spell_self.h"
 
@@ -67,7 +68,7 @@ void TSorceror::resetForTurn() {
     TSpellCaster::resetForTurn();
     if (!magicShield)
         return;
-    game().sendMessage("sh", magicShield->buildEndMessage());
+    game().sendMessage(msg::shieldEnds, magicShield->buildEndMessage());
     endMagicShield();
 }
 

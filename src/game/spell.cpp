@@ -9,6 +9,7 @@
 #include "game/effects.h"
 #include "game/fatal.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -48,8 +49,8 @@ void TSpell::becomeCurrent() {
 void TSpell::announceAndPay(int state, const TCharacter* target) {
     caster.actionState = static_cast<std::uint8_t>(state);
     caster.localPlayer().setAction(&caster, state, target);
-    game().sendMessage("ss", isPrivate ? caster.characterPrefix() + "Casts a spell"
-                                       : caster.describeAction(state, target));
+    game().sendMessage(msg::spellAnnounced, isPrivate ? caster.characterPrefix() + "Casts a spell"
+                                                      : caster.describeAction(state, target));
     caster.spellPoints =
         static_cast<std::uint8_t>(caster.spellPoints - std::min(caster.spellPoints, spellCost));
     display().setPanelSpellPoints(caster.characterNumber, caster.spellPoints);

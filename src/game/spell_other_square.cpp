@@ -8,6 +8,7 @@
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -70,7 +71,7 @@ void TFriendlyOtherSquareSpell::cast() {
     caster.markFriendsInRange(0, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -111,7 +112,7 @@ void THostileOtherSquareSpell::castOnFoe(bool cap) {
     if (cap)
         points = rolls::drained(points, target->life);
     amount = asAmount(points);
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -231,7 +232,7 @@ void TFireball::cast() {
     amount = asAmount(rollAmount());
     firstAmount = target ? asAmount(afterResistance(*target, amount)) : 0;
     secondAmount = hasSecondTarget ? asAmount(afterResistance(*secondTarget, amount)) : 0;
-    game().sendMessage("fi", buildSpellMessage());
+    game().sendMessage(msg::fireball, buildSpellMessage());
     completeCast();
 }
 

@@ -5,6 +5,7 @@
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 
 namespace sk {
@@ -59,7 +60,7 @@ void TSelfOrOtherSpell::cast() {
     caster.markFriendsInRange(0, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -99,7 +100,7 @@ TOutcomes TMagicSword::fairRoll(const TCharacter& victim) const {
 void TMagicSword::wield(bool sword) {
     if (TSorceror* sorceress = caster.asSorceror())
         sorceress->setMagicSword(sword);
-    game().sendMessage("sw", caster.buildIdMessage() + (sword ? "~1" : "~0"));
+    game().sendMessage(msg::sword, caster.buildIdMessage() + (sword ? "~1" : "~0"));
 }
 
 void TMagicSword::cast() {
@@ -110,7 +111,7 @@ void TMagicSword::cast() {
     announceAndPay(actions::castingOnCharacter, target);
     wield(true);
     amount = asAmount(afterResistance(*target, rollAmount()));
-    game().sendMessage("rs", buildSpellMessage());
+    game().sendMessage(msg::rangedSpell, buildSpellMessage());
     display().disableActions();
     caster.deselect();
     resolve();

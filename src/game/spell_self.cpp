@@ -6,6 +6,7 @@
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 
 namespace sk {
@@ -22,7 +23,7 @@ TReveal::TReveal(TSpellCaster& owner) : TSelfSpell(owner) {
 void TReveal::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnSquare, &caster);
-    game().sendMessage("sf", buildSpellMessage());
+    game().sendMessage(msg::selfSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -70,7 +71,7 @@ void TSpeed::cast() {
     caster.moveRange = caster.movesLeft = speedRange;
     caster.actionState = actions::moving;
     caster.localPlayer().setAction(&caster, actions::moving, nullptr);
-    game().sendMessage("sf", buildSpellMessage());
+    game().sendMessage(msg::selfSpell, buildSpellMessage());
     display().setWeaponButton(false);
     display().setSpellButton(false);
     resolve();
@@ -95,7 +96,7 @@ TMagicShield::TMagicShield(TSpellCaster& owner) : TSelfSpell(owner) {
 void TMagicShield::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnCharacter, &caster);
-    game().sendMessage("sf", buildSpellMessage());
+    game().sendMessage(msg::selfSpell, buildSpellMessage());
     completeCast();
 }
 
@@ -149,7 +150,7 @@ void TTeleport::cast() {
     display().setBoardTargeting(false, cursors::normal);
     announceAndPay(actions::castingOnSquare, nullptr);
     bumpDirection = static_cast<std::uint8_t>(game().rollBumpDirection());
-    game().sendMessage("te", buildSpellMessage());
+    game().sendMessage(msg::teleport, buildSpellMessage());
     completeCast();
 }
 

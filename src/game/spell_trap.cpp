@@ -5,6 +5,7 @@
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/rolls.h"
 
@@ -95,7 +96,7 @@ void TStaticSpell::castTrap(std::unique_ptr<TStaticSpell> trap) {
     trap->announceAndPay(actions::castingOnSquare, nullptr);
     trap->amount = asAmount(trap->rollAmount());
     trap->resistRoll = static_cast<std::uint8_t>(g.rollPercent());
-    g.sendMessage("st", trap->buildSpellMessage());
+    g.sendMessage(msg::trap, trap->buildSpellMessage());
     g.display().disableActions();
     c.deselect();
     layTrap(std::move(trap));

@@ -63,6 +63,7 @@ inline constexpr int castingOnSquare = 14;
 enum class TClassCode : int { none = 0, knight = 1, assassin = 2, cleric = 3, sorceress = 4 };
 
 enum class TPlayerKind : int { user = 0, other = 1, computer = 2 };
+enum class TLifeState : std::uint8_t { alive = 1, dead = 2 };
 
 // Which spell menu the spell button opens.
 enum class TSpellMenu : int { none = 0, cleric = 1, sorceress = 2 };

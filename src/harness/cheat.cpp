@@ -6,6 +6,7 @@
 #include "game/caster.h"
 #include "game/character.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/spell.h"
 #include "game/spell_same_square.h"
@@ -80,12 +81,12 @@ std::vector<std::string> TCheater::after(TGame& game, const std::string& text) {
     ++written_;
     std::string code;
     const std::vector<std::string> fields = fieldsOf(text, code);
-    blows_ = code == "am" ? blows_ : 0;
+    blows_ = code == msg::blow ? blows_ : 0;
     switch (kind_) {
     case TCheatKind::extraStep:
-        return code == "ms" ? extraStep(game, fields) : std::vector<std::string>{};
+        return code == msg::moveStep ? extraStep(game, fields) : std::vector<std::string>{};
     case TCheatKind::secondBlow:
-        return code == "am" ? secondBlow(game, fields) : std::vector<std::string>{};
+        return code == msg::blow ? secondBlow(game, fields) : std::vector<std::string>{};
     case TCheatKind::noPoints:
         spendNothing(game, code, fields);
         return {};
@@ -115,8 +116,8 @@ std::vector<std::string> TCheater::extraStep(TGame& game, const std::vector<std:
     for (int direction = 1; direction <= 8; ++direction) {
         const TNormalSquare* next = there.neighbour(direction);
         if (next && empty(*next))
-            return cheat({"ms~" + f[0] + "~" + f[1] + "~" + std::to_string(next->column) + "~" +
-                          std::to_string(next->row) + "~1~^"});
+            return cheat({std::string(msg::moveStep) + "~" + f[0] + "~" + f[1] + "~" +
+                          std::to_string(next->column) + "~" + std::to_string(next->row) + "~1~^"});
     }
     return {};
 }
@@ -131,7 +132,7 @@ std::vector<std::string> TCheater::secondBlow(TGame& game, const std::vector<std
     const TCharacter* foe = striker->otherOccupant();
     if (blows_ < striker->blowsPerFight || !foe || (foe->life <= amount && !foe->hasMagicShield()))
         return {};
-    return cheat({"am~" + f[0] + "~" + f[1] + "~" + f[2] + "~^"});
+    return cheat({std::string(msg::blow) + "~" + f[0] + "~" + f[1] + "~" + f[2] + "~^"});
 }
 
 // Every spell's points come back as soon as its effect is sent. The other copy counts them
@@ -139,10 +140,11 @@ std::vector<std::string> TCheater::secondBlow(TGame& game, const std::vector<std
 void TCheater::spendNothing(TGame& game, const std::string& code,
                             const std::vector<std::string>& f) {
     const TSpell* spell = game.currentSpell;
-    const bool effect = code == "sf" || code == "te" || code == "st" || code == "fi" ||
-                        (code == "rs" && !dynamic_cast<const TMagicSword*>(spell)) ||
-                        (code == "sw" && number(f, 2) == 1);
-    if (code == "re") {
+    const bool effect = code == msg::selfSpell || code == msg::teleport || code == msg::trap ||
+                        code == msg::fireball ||
+                        (code == msg::rangedSpell && !dynamic_cast<const TMagicSword*>(spell)) ||
+                        (code == msg::sword && number(f, 2) == 1);
+    if (code == msg::regain) {
         const TCharacter* c = characterAt(game, number(f, 0), number(f, 1));
         if (c)
             ++believed_[c->characterNumber % believed_.size()];

@@ -12,6 +12,7 @@
 #include "game/fatal.h"
 #include "game/game.h"
 #include "game/invariants.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "harness/digest.h"
@@ -69,18 +70,18 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
                 sent.push_back(bad);
             }
     }
-    void clientVersion(std::string_view) override { refuse("cv"); }
-    void clientSetup(std::string_view) override { refuse("rc"); }
-    void versionReply(std::string_view) override { refuse("rv"); }
-    void playerSetup(std::string_view) override { refuse("ap"); }
+    void clientVersion(std::string_view) override { refuse(msg::clientVersion); }
+    void clientSetup(std::string_view) override { refuse(msg::clientSetup); }
+    void versionReply(std::string_view) override { refuse(msg::versionReply); }
+    void playerSetup(std::string_view) override { refuse(msg::playerSetup); }
     void chat(std::uint8_t sender, std::string text) override { showChat(*game, sender, text); }
     void startingPlayer(int n) override {
         if (game->turnNumber != 0)
             throw TProtocolError("starting player after the first turn");
         game->setCurrentPlayer(game->players[static_cast<std::size_t>(n)]);
     }
-    [[noreturn]] static void refuse(const char* code) {
-        throw TProtocolError(std::string("handshake message ") + code + " during play");
+    [[noreturn]] static void refuse(std::string_view code) {
+        throw TProtocolError("handshake message " + std::string(code) + " during play");
     }
 
     void setUp(const TMatchSetup& setup) {
@@ -99,7 +100,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         for (int i = 0; i < 2; ++i) {
             const TSideSetup& s = i == 0 ? setup.host : setup.joiner;
             const bool own = (i == 0) == isHost;
-            TPlayer& p = game->addPlayer(own ? 0 : 1, s.name, i, i == 0 ? 1 : 8, i);
+            TPlayer& p = game->addPlayer(own ? TPlayerKind::user : TPlayerKind::other, s.name, i,
+                                         i == 0 ? 1 : 8, i);
             for (const auto& [code, name] : s.characters)
                 p.addCharacter(name, code);
         }

@@ -53,7 +53,7 @@ TComputerOpponent::~TComputerOpponent() {
 void TComputerOpponent::start() {
     session_.pairInProcess(&userSession_);
     userSession_.pairInProcess(&session_);
-    userSession_.core().setJoinerKind(2);
+    userSession_.core().setJoinerKind(TPlayerKind::computer);
     connect();
 }
 
@@ -67,15 +67,15 @@ void TComputerOpponent::stop() {
     }
     if (userSession_.pairedInProcess()) {
         userSession_.pairInProcess(nullptr);
-        userSession_.core().setJoinerKind(1);
+        userSession_.core().setJoinerKind(TPlayerKind::other);
     }
 }
 
 void TComputerOpponent::connect() {
     connecting_ = true;
     TSessionCore& core = session_.core();
-    if (core.connectionMode() != connection_mode::joinAgain)
-        core.setConnectionMode(connection_mode::join);
+    if (core.connectionMode() != TConnectionMode::joinAgain)
+        core.setConnectionMode(TConnectionMode::join);
     core.startDialogTimer(2);
 }
 
@@ -166,12 +166,12 @@ void TComputerOpponent::closeSummary(int result) {
 
 // After a match the welcome flow comes back; for a rematch it goes on by itself.
 void TComputerOpponent::runWelcome() {
-    if (session_.core().connectionMode() == connection_mode::joinAgain)
+    if (session_.core().connectionMode() == TConnectionMode::joinAgain)
         session_.core().startDialogTimer(1);
 }
 
 void TComputerOpponent::autoProceed() {
-    if (session_.core().connectionMode() == connection_mode::joinAgain)
+    if (session_.core().connectionMode() == TConnectionMode::joinAgain)
         connect();
 }
 

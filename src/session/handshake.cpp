@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/fatal.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/framing.h"
@@ -47,13 +48,14 @@ int TSideRecord::count() const {
 }
 
 std::string clientVersionMessage() {
-    return frameMessage("cv", std::string(productTag) + "~" + std::string(handshakeVersion));
+    return frameMessage(msg::clientVersion,
+                        std::string(productTag) + "~" + std::string(handshakeVersion));
 }
 
 std::string versionReplyMessage(bool accepted, std::string_view hostName) {
-    return frameMessage("rv", std::string(accepted ? "1" : "0") + "~" +
-                                  std::string(handshakeVersion) + "~" +
-                                  wireText(hostName, playerNameChars));
+    return frameMessage(msg::versionReply, std::string(accepted ? "1" : "0") + "~" +
+                                               std::string(handshakeVersion) + "~" +
+                                               wireText(hostName, playerNameChars));
 }
 
 std::string clientSetupMessage(std::string_view name, const TCharacterRows& rows) {
@@ -63,11 +65,11 @@ std::string clientSetupMessage(std::string_view name, const TCharacterRows& rows
         body += "~" + std::to_string(row.classCode) + "~" +
                 (characterName.empty() ? "none" : characterName);
     }
-    return frameMessage("rc", body);
+    return frameMessage(msg::clientSetup, body);
 }
 
 std::string playerSetupMessage(const TCircularList<TPlayer>& players, std::size_t receiver) {
-    std::string text = "ap~" + players[0]->buildCharInfoMessage(1);
+    std::string text = std::string(msg::playerSetup) + "~" + players[0]->buildCharInfoMessage(1);
     for (std::size_t k = 1; k < players.size(); ++k) {
         text += "~" + players[k]->buildCharInfoMessage(k == receiver ? 0 : 1);
     }
@@ -75,7 +77,7 @@ std::string playerSetupMessage(const TCircularList<TPlayer>& players, std::size_
 }
 
 TSideRecord readClientSetup(std::string_view body) {
-    TFieldReader fields(body, "rc");
+    TFieldReader fields(body, msg::clientSetup);
     TSideRecord side;
     side.name = firstCharacters(fields.nextField(), playerNameChars);
     side.kind = 1;
@@ -86,7 +88,7 @@ TSideRecord readClientSetup(std::string_view body) {
 }
 
 std::array<TSideRecord, 2> readPlayerSetup(std::string_view body) {
-    TFieldReader fields(body, "ap");
+    TFieldReader fields(body, msg::playerSetup);
     std::array<TSideRecord, 2> sides;
     for (std::size_t i = 0; i < sides.size(); ++i) {
         TSideRecord& side = sides[i];

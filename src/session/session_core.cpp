@@ -5,6 +5,7 @@
 #include "game/asset_names.h"
 #include "game/display.h"
 #include "game/effects.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/dispatcher.h"
@@ -131,12 +132,12 @@ bool TSessionCore::timerOccurred(TSessionTimer timer) {
 }
 
 void TSessionCore::startConnection() {
-    const std::uint8_t mode = connectionMode_;
-    if (mode == connection_mode::none || mode > connection_mode::joinAgain) {
+    const TConnectionMode mode = connectionMode_;
+    if (mode == TConnectionMode::none || mode > TConnectionMode::joinAgain) {
         fatal(std::string(noConnectionModeText));
     }
     request_ = services_.dialogs.connectionRequest();
-    const bool hosting = mode <= connection_mode::hostAgain;
+    const bool hosting = mode <= TConnectionMode::hostAgain;
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.setConnectionCaption(hosting ? "Waiting For Your Opponent"
                                          : "Connecting To The Host Game");
@@ -160,8 +161,8 @@ void TSessionCore::startHosting() {
     }
     isHost_ = true;
     createMatch(true);
-    TPlayer& host =
-        match_->game.addPlayer(0, wireText(request_.playerName, playerNameChars), 0, 1, 0);
+    TPlayer& host = match_->game.addPlayer(TPlayerKind::user,
+                                           wireText(request_.playerName, playerNameChars), 0, 1, 0);
     for (const TCharacterRow& row : request_.rows) {
         if (row.classCode != noClass) {
             host.addCharacter(wireText(row.name, maxCharacterNameChars), row.classCode);
@@ -194,7 +195,7 @@ void TSessionCore::startPlay() {
         if (!match_ || phase_ != TPhase::ready) {
             return; // the connection went while the dialogs closed
         }
-        connectionMode_ = connection_mode::none;
+        connectionMode_ = TConnectionMode::none;
         TMatch* match = match_.get();
         TGame& g = match->game;
         g.createBoard();
@@ -329,7 +330,7 @@ bool TSessionCore::matchUnderWay() const {
 
 void TSessionCore::leaveMatch() {
     if (matchUnderWay() && !halted_) {
-        sendLogged("lv~^");
+        sendLogged(std::string(msg::leaving) + "~^"); // no field: "lv~^"
     }
     endSession(true); // what was written still goes out before the connection closes
 }
@@ -352,7 +353,7 @@ void TSessionCore::sendChat(std::string_view text) {
 void TSessionCore::requestRematch() {
     guarded([&] {
         if (match_ && match_->game.gameOver && !peerGone_) {
-            match_->game.sendMessage("rr", "");
+            match_->game.sendMessage(msg::rematchRequest, "");
         }
     });
 }
@@ -368,10 +369,10 @@ void TSessionCore::summaryClosed(int result) {
             services_.dialogs.runWelcome();
             return;
         }
-        connectionMode_ = isHost_ ? connection_mode::hostAgain : connection_mode::joinAgain;
+        connectionMode_ = isHost_ ? TConnectionMode::hostAgain : TConnectionMode::joinAgain;
         if (result == dialog_results::yes && match_) {
             // "ac" goes out before the connection closes.
-            match_->game.sendMessage("ac", "");
+            match_->game.sendMessage(msg::rematchAccepted, "");
             port_.startTimer(TSessionTimer::rematchPause);
             return;
         }

@@ -13,6 +13,7 @@
 #include "session/handshake.h"
 #include "session/session_dialogs.h"
 #include "session/session_port.h"
+#include "session/settings/connection_mode.h"
 #include "session/wire/framing.h"
 
 namespace sk {
@@ -35,17 +36,6 @@ struct TSessionServices {
     TOptions& options;
     TSessionDialogs& dialogs;
 };
-
-// The connection modes that steer the dialogs and the session.
-namespace connection_mode {
-inline constexpr std::uint8_t none = 0;
-inline constexpr std::uint8_t host = 1;
-inline constexpr std::uint8_t hostFromMessenger = 2;
-inline constexpr std::uint8_t hostAgain = 3;
-inline constexpr std::uint8_t join = 4;
-inline constexpr std::uint8_t joinFromMessenger = 5;
-inline constexpr std::uint8_t joinAgain = 6;
-} // namespace connection_mode
 
 // One copy's network session without any toolkit: the handshake message by message, the
 // life of a match from the connection to the summary, the rematch and the losses of the
@@ -99,11 +89,11 @@ public:
 
     // --- State ----------------------------------------------------------------------------
     bool isHost() const { return isHost_; }
-    std::uint8_t connectionMode() const { return connectionMode_; }
-    void setConnectionMode(std::uint8_t mode) { connectionMode_ = mode; }
+    TConnectionMode connectionMode() const { return connectionMode_; }
+    void setConnectionMode(TConnectionMode mode) { connectionMode_ = mode; }
     // Hosting: the kind of player the joining side becomes on this copy, 1 (a user at
     // another copy) or 2 (the computer, in a match against it).
-    void setJoinerKind(int kind) { joinerKind_ = kind; }
+    void setJoinerKind(TPlayerKind kind) { joinerKind_ = kind; }
     bool waitingForVersion() const { return waitingForVersion_; }
     int connectTries() const { return connectTries_; }
     bool summaryShown() const { return summaryShown_; }
@@ -176,8 +166,8 @@ private:
     TSessionServices services_;
     TSessionPort& port_;
     bool isHost_ = false;
-    std::uint8_t connectionMode_ = connection_mode::none;
-    int joinerKind_ = 1;
+    TConnectionMode connectionMode_ = TConnectionMode::none;
+    TPlayerKind joinerKind_ = TPlayerKind::other;
     bool waitingForVersion_ = false;
     bool heardFromJoiner_ = false; // the accepted connection has sent a whole message
     int connectTries_ = 0;

@@ -4,6 +4,7 @@
 
 #include "game/display.h"
 #include "game/effects.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "session/session_core.h"
 #include "session/session_match.h"
@@ -163,11 +164,11 @@ void TSessionCore::route(std::string_view message) {
 
 void TSessionCore::clientVersion(std::string_view body) {
     if (phase_ != TPhase::accepted || !match_) {
-        outOfTurn("cv");
+        outOfTurn(msg::clientVersion);
     }
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.setConnectionStatus("Checking game");
-    TFieldReader fields(body, "cv");
+    TFieldReader fields(body, msg::clientVersion);
     if (fields.nextField() != productTag) {
         fatal(std::string(notSkirmarkText), true);
     }
@@ -183,9 +184,9 @@ void TSessionCore::clientVersion(std::string_view body) {
 
 void TSessionCore::versionReply(std::string_view body) {
     if (phase_ != TPhase::awaitingReply) {
-        outOfTurn("rv");
+        outOfTurn(msg::versionReply);
     }
-    TFieldReader fields(body, "rv");
+    TFieldReader fields(body, msg::versionReply);
     const bool accepted = fields.nextField() == "1";
     const std::string hostVersion(fields.nextField());
     const std::string hostName = firstCharacters(fields.nextField(), playerNameChars);
@@ -204,7 +205,7 @@ void TSessionCore::versionReply(std::string_view body) {
 
 void TSessionCore::clientSetup(std::string_view body) {
     if (phase_ != TPhase::accepted || !match_ || match_->game.players.size() != 1) {
-        outOfTurn("rc");
+        outOfTurn(msg::clientSetup);
     }
     const TSideRecord side = readClientSetup(body); // whole, before anything changes
     TSessionDialogs& dialogs = services_.dialogs;
@@ -238,7 +239,7 @@ void TSessionCore::sendSetup() {
 
 void TSessionCore::playerSetup(std::string_view body) {
     if (phase_ != TPhase::settingUp || !match_ || !match_->game.players.empty()) {
-        outOfTurn("ap");
+        outOfTurn(msg::playerSetup);
     }
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.setConnectionStatus("Setting up...");
@@ -254,7 +255,8 @@ void TSessionCore::playerSetup(std::string_view body) {
 }
 
 void TSessionCore::addSide(const TSideRecord& side, int homeColumn, int sideNumber) {
-    TPlayer& p = match_->game.addPlayer(side.kind, side.name, side.colour, homeColumn, sideNumber);
+    TPlayer& p = match_->game.addPlayer(static_cast<TPlayerKind>(side.kind), side.name, side.colour,
+                                        homeColumn, sideNumber);
     for (const TCharacterEntry& entry : side.characters) {
         if (entry.classCode != noClass) {
             p.addCharacter(entry.name, entry.classCode);

@@ -252,7 +252,7 @@ void TCharacter2Dlg::showEvent(QShowEvent* event) {
     updateOkButton();
     classCombos_[0]->setFocus();
     okBtn_->setDefault(true);
-    const std::uint8_t mode = connectionMode ? connectionMode() : 0;
+    const TConnectionMode mode = connectionMode ? connectionMode() : TConnectionMode::none;
     const auto caption = connection_flow::characterOkCaption(mode);
     if (!caption) {
         if (onFatal) {

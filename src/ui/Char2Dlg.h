@@ -9,6 +9,7 @@
 #include <string>
 
 #include "session/settings/character_rows.h"
+#include "session/settings/connection_mode.h"
 
 class QComboBox;
 class QLabel;
@@ -32,8 +33,8 @@ public:
     ~TCharacter2Dlg() override;
 
     // The connection mode, read and set through the session.
-    std::function<std::uint8_t()> connectionMode;
-    std::function<void(std::uint8_t)> setConnectionMode;
+    std::function<TConnectionMode()> connectionMode;
+    std::function<void(TConnectionMode)> setConnectionMode;
     // Tips and F1: the help window at its Choosing Characters page.
     std::function<void()> onTips;
     // A mode in which the dialog cannot be shown: the message, then the end of the program.

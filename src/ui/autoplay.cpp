@@ -22,6 +22,7 @@
 #include "game/player.h"
 #include "game/spell_menus.h"
 #include "session/session_core.h"
+#include "session/settings/connection_flow.h"
 #include "view/window_model.h"
 
 namespace sk {
@@ -105,10 +106,9 @@ int TAutoplay::exitStatus() const {
     return completed_ && !failed_ ? 0 : 1;
 }
 
-// Before the connection only the connection mode tells the roles apart (1 to 3 host).
+// Before the connection only the connection mode tells the roles apart.
 bool TAutoplay::hosting() const {
-    const std::uint8_t mode = session_.connectionMode();
-    return session_.isHost() || (mode >= 1 && mode <= 3);
+    return session_.isHost() || connection_flow::hostingMode(session_.connectionMode());
 }
 
 int TAutoplay::thinkMs() const {
@@ -207,16 +207,16 @@ void TAutoplay::planDialog(QWidget& dialog) {
         // stays.
         const bool freshlyShown = session_.autoProceedPending();
         steps_.push_back([this, freshlyShown] {
-            const std::uint8_t mode = session_.connectionMode();
+            const TConnectionMode mode = session_.connectionMode();
             const bool goesOnMode =
-                mode == connection_mode::hostFromMessenger || mode == connection_mode::hostAgain ||
-                mode == connection_mode::joinFromMessenger || mode == connection_mode::joinAgain;
+                mode == TConnectionMode::hostFromMessenger || mode == TConnectionMode::hostAgain ||
+                mode == TConnectionMode::joinFromMessenger || mode == TConnectionMode::joinAgain;
             const bool goesOn = session_.autoProceedPending() || (freshlyShown && goesOnMode);
             // The clock of the dialog, not of the step: every step restarts the latter.
             if (!quitting_ && shown_.elapsed() < (goesOn ? autoProceedPatience : autoProceedWait))
                 return false;
             const bool firstStart = gamesPlayed_ == 0 && serial_ == 0;
-            if (!quitting_ && firstStart && session_.connectionMode() == 0) {
+            if (!quitting_ && firstStart && session_.connectionMode() == TConnectionMode::none) {
                 if (QWidget* host = control(QStringLiteral("hostBtn")))
                     click(*host);
                 return true;
@@ -436,7 +436,11 @@ void TAutoplay::shoot(const QString& moment, QWidget* area) {
     QScreen* screen = window_.screen();
     if (screen == nullptr)
         return;
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painted at once rather than by letting events run: a pump here could let a dialog's own
+    // timer open a modal dialog under this tick, and this timer would never fire again.
+    window_.repaint();
+    if (area != nullptr)
+        area->repaint();
     const QString prefix = QString::fromStdString(options_.shotsFolder) + QLatin1Char('/') +
                            (hosting() ? QStringLiteral("host-") : QStringLiteral("join-")) + moment;
     screen->grabWindow(0).save(prefix + QStringLiteral("-screen.png"));

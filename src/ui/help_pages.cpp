@@ -43,7 +43,7 @@ struct TSamples {
     const TSpellCaster* sorceress = nullptr;
 
     TSamples() {
-        TPlayer& p = game.addPlayer(0, "Help", 0, 1, 0);
+        TPlayer& p = game.addPlayer(TPlayerKind::user, "Help", 0, 1, 0);
         knight = p.addCharacter("Knight", 1).asFighter();
         assassin = p.addCharacter("Assassin", 2).asAssassin();
         cleric = p.addCharacter("Cleric", 3).asCaster();

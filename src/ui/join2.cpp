@@ -184,7 +184,7 @@ void Tjoin2Dlg::loadJoinSettings() {
     if (!name.empty()) {
         yourNameField_->setText(toQt(name));
     }
-    const std::uint8_t mode = connectionMode ? connectionMode() : 0;
+    const TConnectionMode mode = connectionMode ? connectionMode() : TConnectionMode::none;
     hosts_ = THostTable();
     hosts_.loadHosts(settings_);
     hosts_.addPlaceholderHost(mode, messengerAddress ? messengerAddress() : std::string());
@@ -226,7 +226,7 @@ void Tjoin2Dlg::hostListClick() {
     addressField_->setPlaceholderText({});
     if (last) {
         const bool messenger =
-            connectionMode && connectionMode() == connection_modes::joinFromMessenger;
+            connectionMode && connectionMode() == TConnectionMode::joinFromMessenger;
         // The messenger's address is locked; a messenger that gave none leaves it to the user.
         const bool given = messenger && !host.address.empty();
         addressField_->setEnabled(!given);

@@ -26,7 +26,7 @@ public:
     explicit Tjoin2Dlg(TSettingsStore& settings, QWidget* parent = nullptr);
 
     // The connection mode and the address given with "/CLIENT", read when shown.
-    std::function<std::uint8_t()> connectionMode;
+    std::function<TConnectionMode()> connectionMode;
     std::function<std::string()> messengerAddress;
     std::function<void()> onTips;
     QWidget* mainWindow = nullptr;

@@ -74,7 +74,7 @@ void TWindowDialogs::attach(TSessionCore& session) {
 
     welcome_->onShown = [this] { session_->startDialogTimer(1); };
     characters_->connectionMode = [this] { return session_->connectionMode(); };
-    characters_->setConnectionMode = [this](std::uint8_t mode) {
+    characters_->setConnectionMode = [this](TConnectionMode mode) {
         session_->setConnectionMode(mode);
     };
     join_->connectionMode = [this] { return session_->connectionMode(); };
@@ -122,7 +122,7 @@ void TWindowDialogs::showWelcome() {
     if (welcomeOpen_ || !session_) {
         return;
     }
-    if (session_->connectionMode() != connection_mode::hostAgain) {
+    if (session_->connectionMode() != TConnectionMode::hostAgain) {
         endComputerSeries(); // back from a match against the computer, not for a rematch
     }
     welcomeOpen_ = true;
@@ -181,7 +181,7 @@ void TWindowDialogs::centreMainOverWelcome() {
 void TWindowDialogs::computerChosen() {
     centreMainOverWelcome();
     computerMatch_ = true;
-    session_->setConnectionMode(connection_mode::host);
+    session_->setConnectionMode(TConnectionMode::host);
     chooseAndConnect(true);
 }
 

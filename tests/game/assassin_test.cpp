@@ -59,8 +59,8 @@ TEST_F(AssassinTest, TheCtrlFlagOutlivesTheMatch) {
     TGame rematch(
         TGameServices{copy.display, copy.display, copy.dice, copy.line, copy.options, copy.session},
         true);
-    rematch.addPlayer(0, "Ann", 0, 1, 0);
-    rematch.addPlayer(1, "Bob", 1, 8, 1);
+    rematch.addPlayer(TPlayerKind::user, "Ann", 0, 1, 0);
+    rematch.addPlayer(TPlayerKind::other, "Bob", 1, 8, 1);
     rematch.assignPlayerRoles();
     rematch.createBoard();
     auto& a = dynamic_cast<TAssassin&>(rematch.players[0]->addCharacter("Ash", 2));

@@ -50,8 +50,8 @@ struct TCopy {
         : game(TGameServices{display, display, dice, line, options, session}, hosting) {
         options.confirmMoves = false;
         options.autoEndTurn = false;
-        game.addPlayer(hosting ? 0 : 1, "Ann", 0, 1, 0);
-        game.addPlayer(hosting ? 1 : 0, "Bob", 1, 8, 1);
+        game.addPlayer(hosting ? TPlayerKind::user : TPlayerKind::other, "Ann", 0, 1, 0);
+        game.addPlayer(hosting ? TPlayerKind::other : TPlayerKind::user, "Bob", 1, 8, 1);
         game.assignPlayerRoles();
         game.createBoard();
     }

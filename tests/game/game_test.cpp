@@ -20,14 +20,14 @@ TEST(Game, AddPlayerNumbersPlayersAndRefusesAnUnknownKind) {
     TOptions options;
     TSessionHooks session;
     TGame game({display, display, dice, line, options, session}, true);
-    EXPECT_EQ(game.addPlayer(0, "Ann", 0, 1, 0).playerNumber, 0);
+    EXPECT_EQ(game.addPlayer(TPlayerKind::user, "Ann", 0, 1, 0).playerNumber, 0);
     try {
-        game.addPlayer(7, "Bob", 1, 8, 1);
+        game.addPlayer(static_cast<TPlayerKind>(7), "Bob", 1, 8, 1);
         FAIL() << "an unknown kind was accepted";
     } catch (const TFatalError& e) {
         EXPECT_STREQ(e.what(), "Unknown player class: 7");
     }
-    EXPECT_EQ(game.addPlayer(1, "Bob", 1, 8, 1).playerNumber, 1);
+    EXPECT_EQ(game.addPlayer(TPlayerKind::other, "Bob", 1, 8, 1).playerNumber, 1);
     EXPECT_EQ(game.players[1]->kind(), TPlayerKind::other);
 }
 

@@ -59,11 +59,11 @@ protected:
 TEST_F(LivingTest, NextLivingWalksWithWrapAroundAndSkipsTheDead) {
     EXPECT_EQ(copy.host().nextLivingCharacter(nullptr), &c(0));
     EXPECT_EQ(copy.host().nextLivingCharacter(&c(2)), &c(0));
-    c(0).lifeState = 2;
+    c(0).lifeState = TLifeState::dead;
     EXPECT_EQ(copy.host().nextLivingCharacter(nullptr), &c(1));
-    c(1).lifeState = 2;
+    c(1).lifeState = TLifeState::dead;
     EXPECT_EQ(copy.host().nextLivingCharacter(&c(2)), &c(2)); // the only one alive
-    c(2).lifeState = 2;
+    c(2).lifeState = TLifeState::dead;
     EXPECT_EQ(copy.host().nextLivingCharacter(nullptr), nullptr);
 }
 

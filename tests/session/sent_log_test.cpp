@@ -50,7 +50,7 @@ TEST(SentLog, TheHostLogsItsVersionReplyAndPlayerSetup) {
     TOptions options;
     TQuietDialogs dialogs;
     TskDataModule session{TSessionServices{display, display, dice, options, dialogs}};
-    session.core().setConnectionMode(1);
+    session.core().setConnectionMode(TConnectionMode::host);
     session.core().startDialogTimer(2);
     ASSERT_TRUE(waitFor([&] { return session.listeningPort() != 0; }, 5000));
     TRawClient joiner(session.listeningPort());

@@ -10,29 +10,31 @@ namespace {
 
 TEST(CommandLine, SwitchesAndOptions) {
     using A = TCommandAction;
+    using M = TConnectionMode;
     struct Case {
         std::vector<std::string> arguments;
         TCommandLine expected;
     };
     const std::vector<Case> cases{
-        {{}, {A::play, 0, ""}},
-        {{"/SERVER"}, {A::play, 2, ""}},
-        {{"/server", "ignored"}, {A::play, 2, ""}},
-        {{"/CLIENT", "10.0.0.5"}, {A::play, 5, "10.0.0.5"}},
-        {{"/client", "10.0.0.5"}, {A::play, 5, "10.0.0.5"}},
-        {{"/CliENT", "Host.Example"}, {A::play, 5, "Host.Example"}},
-        {{"/CLIENT"}, {A::play, 5, ""}},
-        {{"/FOO"}, {A::play, 0, ""}},
-        {{"SERVER"}, {A::play, 0, ""}},
-        {{"x", "/SERVER"}, {A::play, 0, ""}},
-        {{"/SERVERX"}, {A::play, 0, ""}},
-        {{"--help"}, {A::showHelp, 0, ""}},
-        {{"--version"}, {A::showVersion, 0, ""}},
-        {{"--version", "--help"}, {A::showVersion, 0, ""}},
-        {{"/SERVER", "--help"}, {A::showHelp, 2, ""}},
-        {{"/CLIENT", "--help"}, {A::play, 5, "--help"}}, // an address, however odd
-        {{"/CLIENT", "h", "--version"}, {A::showVersion, 5, "h"}},
-        {{"-help", "--HELP"}, {A::play, 0, ""}},
+        {{}, {A::play, M::none, ""}},
+        {{"/SERVER"}, {A::play, M::hostFromMessenger, ""}},
+        {{"/server", "ignored"}, {A::play, M::hostFromMessenger, ""}},
+        {{"/CLIENT", "10.0.0.5"}, {A::play, M::joinFromMessenger, "10.0.0.5"}},
+        {{"/client", "10.0.0.5"}, {A::play, M::joinFromMessenger, "10.0.0.5"}},
+        {{"/CliENT", "Host.Example"}, {A::play, M::joinFromMessenger, "Host.Example"}},
+        {{"/CLIENT"}, {A::play, M::joinFromMessenger, ""}},
+        {{"/FOO"}, {A::play, M::none, ""}},
+        {{"SERVER"}, {A::play, M::none, ""}},
+        {{"x", "/SERVER"}, {A::play, M::none, ""}},
+        {{"/SERVERX"}, {A::play, M::none, ""}},
+        {{"--help"}, {A::showHelp, M::none, ""}},
+        {{"--version"}, {A::showVersion, M::none, ""}},
+        {{"--version", "--help"}, {A::showVersion, M::none, ""}},
+        {{"/SERVER", "--help"}, {A::showHelp, M::hostFromMessenger, ""}},
+        {{"/CLIENT", "--help"},
+         {A::play, M::joinFromMessenger, "--help"}}, // an address, however odd
+        {{"/CLIENT", "h", "--version"}, {A::showVersion, M::joinFromMessenger, "h"}},
+        {{"-help", "--HELP"}, {A::play, M::none, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));

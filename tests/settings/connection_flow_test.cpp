@@ -17,6 +17,14 @@ namespace {
 namespace flow = connection_flow;
 using testing_support::StoredSettings;
 
+// The rows below give the modes by their numbers, so that the numbering is checked too.
+constexpr TConnectionMode mode(std::uint8_t number) {
+    return static_cast<TConnectionMode>(number);
+}
+constexpr std::uint8_t number(TConnectionMode m) {
+    return static_cast<std::uint8_t>(m);
+}
+
 // One row per connection mode 0..6: what Host, Join and the character dialog's Cancel make
 // of it, what the welcome dialog does by itself, and the character dialog's OK caption.
 struct TModeRow {
@@ -42,15 +50,15 @@ TEST(ConnectionFlow, EveryModeMovesAsTheWelcomeFlowSays) {
     }};
     for (const TModeRow& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.mode));
-        EXPECT_EQ(flow::afterHostChosen(row.mode), row.afterHost);
-        EXPECT_EQ(flow::afterJoinChosen(row.mode), row.afterJoin);
-        EXPECT_EQ(flow::afterCharacterCancel(row.mode), row.afterCancel);
-        EXPECT_EQ(flow::autoStep(row.mode), row.autoStep);
-        EXPECT_EQ(flow::characterOkCaption(row.mode), row.okCaption);
-        EXPECT_EQ(flow::skipsHostOrJoinDialog(row.mode), row.skipsHostOrJoin);
+        EXPECT_EQ(number(flow::afterHostChosen(mode(row.mode))), row.afterHost);
+        EXPECT_EQ(number(flow::afterJoinChosen(mode(row.mode))), row.afterJoin);
+        EXPECT_EQ(number(flow::afterCharacterCancel(mode(row.mode))), row.afterCancel);
+        EXPECT_EQ(flow::autoStep(mode(row.mode)), row.autoStep);
+        EXPECT_EQ(flow::characterOkCaption(mode(row.mode)), row.okCaption);
+        EXPECT_EQ(flow::skipsHostOrJoinDialog(mode(row.mode)), row.skipsHostOrJoin);
     }
-    EXPECT_EQ(flow::characterOkCaption(7), std::nullopt);
-    EXPECT_EQ(flow::autoStep(200), TAutoStep::stay);
+    EXPECT_EQ(flow::characterOkCaption(mode(7)), std::nullopt);
+    EXPECT_EQ(flow::autoStep(mode(200)), TAutoStep::stay);
 }
 
 TEST(ConnectionFlow, TextsOfTheImpossibleCases) {
@@ -62,8 +70,8 @@ TEST(ConnectionFlow, TextsOfTheImpossibleCases) {
 THostTable tableOf(const TSettingsStore& settings) {
     THostTable hosts;
     hosts.loadHosts(settings);
-    hosts.addPlaceholderHost(0, "");
-    hosts.selectInitialHost(settings, 0);
+    hosts.addPlaceholderHost(TConnectionMode::none, "");
+    hosts.selectInitialHost(settings, TConnectionMode::none);
     return hosts;
 }
 

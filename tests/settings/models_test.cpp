@@ -31,8 +31,8 @@ TEST(Options, NoSettingsFileGivesTheDefaults) {
     EXPECT_EQ(loadCharacterRows(none), TCharacterRows{});
     THostTable hosts;
     hosts.loadHosts(none);
-    hosts.addPlaceholderHost(connection_modes::none, "");
-    EXPECT_EQ(hosts.selectInitialHost(none, connection_modes::none), 0u);
+    hosts.addPlaceholderHost(TConnectionMode::none, "");
+    EXPECT_EQ(hosts.selectInitialHost(none, TConnectionMode::none), 0u);
     EXPECT_EQ(hosts.entries(), (std::vector<THostEntry>{{"(new host)", "", 2222}}));
 }
 
@@ -106,7 +106,7 @@ constexpr std::string_view threeHosts = "[General]\nLastHost=2\n"
                                         "[Host 3]\nName=Cy\nIpAddress=cy.example\nPort=4000\n"
                                         "[Host 4]\nName=\nIpAddress=\nPort=0\n";
 
-THostTable joinTable(const TSettingsStore& settings, std::uint8_t mode = connection_modes::none,
+THostTable joinTable(const TSettingsStore& settings, TConnectionMode mode = TConnectionMode::none,
                      std::string_view address = "") {
     THostTable hosts;
     hosts.loadHosts(settings);
@@ -205,7 +205,7 @@ TEST(HostTable, PlaceholderWithoutAddressIsNotStored) {
 
 TEST(HostTable, MessengerHostIsSelectedWithItsAddress) {
     StoredSettings settings(threeHosts);
-    THostTable hosts = joinTable(settings.store(), connection_modes::joinFromMessenger, "10.0.0.5");
+    THostTable hosts = joinTable(settings.store(), TConnectionMode::joinFromMessenger, "10.0.0.5");
     EXPECT_EQ(hosts.selected(), 3u);
     EXPECT_EQ(hosts.entries()[3], (THostEntry{"(host from messenger)", "10.0.0.5", 2222}));
     hosts.saveHosts(settings.store(), "Dee");

@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     TWindowDialogs dialogs(settings, nullptr);
     TskDataModule session(TSessionServices{display, display, dice, options, dialogs});
     dialogs.attach(session.core());
-    session.core().setConnectionMode(1);
+    session.core().setConnectionMode(TConnectionMode::host);
 
     save(dialogs.welcome(), folder, "welcome");
     TCharacter2Dlg& chars = dialogs.characters();
@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     chars.findChild<QLineEdit*>("name3Field")->setText("Sir Ulf");
     save(chars, folder, "character-settings");
     save(dialogs.host(), folder, "host");
-    session.core().setConnectionMode(4);
+    session.core().setConnectionMode(TConnectionMode::join);
     Tjoin2Dlg& join = dialogs.join();
     join.show();
     join.showDetails();

@@ -82,7 +82,7 @@ private slots:
     void characterGridComesFromTheClasses() {
         TSettingsFolder settings;
         TCharacter2Dlg dlg(settings.store);
-        dlg.connectionMode = [] { return std::uint8_t{1}; };
+        dlg.connectionMode = [] { return TConnectionMode::host; };
         dlg.show();
         auto* ok = child<QPushButton>(dlg, "okBtn");
         QVERIFY(!ok->isEnabled()); // no class chosen
@@ -114,7 +114,7 @@ private slots:
             "[Character 1]\r\nClass=2\r\nName=\r\n[Character 2]\r\nClass=7\r\n"
             "Name=Ghost\r\n[Character 3]\r\nClass=3\r\nName=Bartholomew the Wise\r\n");
         TCharacter2Dlg dlg(settings.store);
-        dlg.connectionMode = [] { return std::uint8_t{4}; };
+        dlg.connectionMode = [] { return TConnectionMode::join; };
         whileModal(
             [&] { QCOMPARE(dlg.exec(), 1); },
             [&](QWidget& w) {
@@ -132,10 +132,10 @@ private slots:
 
     void rematchSaysConnectAndCancelGivesItUp() {
         TSettingsFolder settings("[Character 1]\r\nClass=1\r\nName=Bo\r\n");
-        std::uint8_t mode = 6;
+        TConnectionMode mode = TConnectionMode::joinAgain;
         TCharacter2Dlg dlg(settings.store);
         dlg.connectionMode = [&] { return mode; };
-        dlg.setConnectionMode = [&](std::uint8_t m) { mode = m; };
+        dlg.setConnectionMode = [&](TConnectionMode m) { mode = m; };
         whileModal([&] { QCOMPARE(dlg.exec(), 2); },
                    [&](QWidget& w) {
                        QCOMPARE(child<QPushButton>(w, "okBtn")->text(), QString("Connect"));
@@ -149,7 +149,7 @@ private slots:
     void setToDefaultsAndFlyOverTips() {
         TSettingsFolder settings;
         TCharacter2Dlg dlg(settings.store);
-        dlg.connectionMode = [] { return std::uint8_t{1}; };
+        dlg.connectionMode = [] { return TConnectionMode::host; };
         dlg.show();
         dlg.defaultBtnClick();
         QCOMPARE(child<QLineEdit>(dlg, "name3Field")->text(), QString("Sorceress"));
@@ -165,12 +165,12 @@ private slots:
         THostDlg host(settings.store);
         checkTipsFit(host, "host", {"yourNameField", "addressValueEdit", "portField"});
         Tjoin2Dlg join(settings.store);
-        join.connectionMode = [] { return std::uint8_t{4}; };
+        join.connectionMode = [] { return TConnectionMode::join; };
         join.show();
         join.showDetails();
         checkTipsFit(join, "join", {"addressField", "hostNameField", "hostList"});
         TCharacter2Dlg characters(settings.store);
-        characters.connectionMode = [] { return std::uint8_t{1}; };
+        characters.connectionMode = [] { return TConnectionMode::host; };
         checkTipsFit(characters, "characters", {});
     }
 
@@ -224,7 +224,7 @@ private slots:
             TSettingsFolder settings(threeHosts);
             THostDlg host(settings.store);
             Tjoin2Dlg join(settings.store);
-            join.connectionMode = [] { return std::uint8_t{4}; };
+            join.connectionMode = [] { return TConnectionMode::join; };
             QDialog& dlg = c.hosting ? static_cast<QDialog&>(host) : join;
             dlg.show();
             QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -268,7 +268,7 @@ private slots:
     void joinDialogListsTheRememberedHosts() {
         TSettingsFolder settings(threeHosts);
         Tjoin2Dlg dlg(settings.store);
-        dlg.connectionMode = [] { return std::uint8_t{4}; };
+        dlg.connectionMode = [] { return TConnectionMode::join; };
         dlg.show();
         auto* list = child<QListWidget>(dlg, "hostList");
         QCOMPARE(list->count(), 4);
@@ -307,7 +307,7 @@ private slots:
     void messengerHostIsOfferedLocked() {
         TSettingsFolder settings;
         Tjoin2Dlg dlg(settings.store);
-        dlg.connectionMode = [] { return std::uint8_t{5}; };
+        dlg.connectionMode = [] { return TConnectionMode::joinFromMessenger; };
         dlg.messengerAddress = [] { return std::string("10.0.0.5"); };
         dlg.show();
         auto* list = child<QListWidget>(dlg, "hostList");
@@ -330,7 +330,7 @@ private slots:
     void messengerWithoutAnAddressAsksForIt() {
         TSettingsFolder settings;
         Tjoin2Dlg dlg(settings.store);
-        dlg.connectionMode = [] { return std::uint8_t{5}; };
+        dlg.connectionMode = [] { return TConnectionMode::joinFromMessenger; };
         dlg.messengerAddress = [] { return std::string(); };
         dlg.show();
         QCOMPARE(child<QListWidget>(dlg, "hostList")->currentItem()->text(),
@@ -355,7 +355,7 @@ private slots:
     void joinPortZeroIsRefused() {
         TSettingsFolder settings(threeHosts);
         Tjoin2Dlg dlg(settings.store);
-        dlg.connectionMode = [] { return std::uint8_t{4}; };
+        dlg.connectionMode = [] { return TConnectionMode::join; };
         whileModal([&] { QCOMPARE(dlg.exec(), 2); },
                    [&](QWidget& w) {
                        child<QSpinBox>(w, "portField")->setValue(0);

@@ -168,7 +168,7 @@ private slots:
         for (const TCase& c : cases) {
             TProgram program;
             TSessionCore& core = program.session.core();
-            core.setConnectionMode(c.mode);
+            core.setConnectionMode(static_cast<TConnectionMode>(c.mode));
             QString opened, okCaption;
             TModalPoller poller;
             poller.on("Character2Dlg", [&](QWidget& chars) {
@@ -199,7 +199,7 @@ private slots:
     void joinAfterACancelledServerStart() {
         TProgram program;
         TSessionCore& core = program.session.core();
-        core.setConnectionMode(2);
+        core.setConnectionMode(TConnectionMode::hostFromMessenger);
         int charDialogs = 0;
         TModalPoller poller;
         poller.on("Character2Dlg", [&](QWidget& chars) {
@@ -213,7 +213,7 @@ private slots:
             if (charDialogs != 1 || modeBeforeJoin != -1) {
                 return;
             }
-            modeBeforeJoin = core.connectionMode();
+            modeBeforeJoin = static_cast<int>(core.connectionMode());
             // From the event loop: the poller answers the character dialog Join opens.
             QTimer::singleShot(0, [&] {
                 program.dialogs.welcome().joinBtnClick();

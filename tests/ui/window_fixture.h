@@ -91,8 +91,8 @@ struct TWindowCopy {
         window.hooks.logDebug = [this](const std::string& text) { debugLines.push_back(text); };
         window.hooks.sendChat = [this](const std::string& text) { chats.push_back(text); };
         window.soundPlayer().setDeviceOverride(false);
-        game.addPlayer(0, "Ann", 0, 1, 0);
-        game.addPlayer(1, "Bob", 1, 8, 1);
+        game.addPlayer(TPlayerKind::user, "Ann", 0, 1, 0);
+        game.addPlayer(TPlayerKind::other, "Bob", 1, 8, 1);
         game.assignPlayerRoles();
         game.createBoard();
     }

@@ -1,10 +1,6 @@
 #include "util/circular_list.h"
 
-#include <cstdint>
-
 #include <gtest/gtest.h>
-
-#include "util/wait.h"
 
 namespace sk {
 namespace {
@@ -31,28 +27,6 @@ TEST(CircularList, WalksForwardAndBackWithWrapAround) {
     list.remove(&b);
     EXPECT_EQ(list.nextAfter(&a), &c);
     EXPECT_EQ(list.size(), 2u);
-}
-
-// A clock that advances a little at every event pump.
-class TStepClock : public TEventPump {
-public:
-    std::uint64_t tickCount() override { return now; }
-    void processPendingEvents() override {
-        now += 7;
-        ++pumps;
-    }
-    void setBusyCursor(bool busy) override { cursorChanges.push_back(busy); }
-    std::uint64_t now = 1000;
-    int pumps = 0;
-    std::vector<bool> cursorChanges;
-};
-
-TEST(WaitMs, PumpsEventsUntilTheTimeHasPassedUnderTheBusyCursor) {
-    TStepClock clock;
-    waitMs(clock, 50);
-    EXPECT_GE(clock.now - 1000, 50u);
-    EXPECT_EQ(clock.pumps, 8); // 7 pumps reach 49 ms, the eighth passes 50
-    EXPECT_EQ(clock.cursorChanges, (std::vector<bool>{true, false}));
 }
 
 } // namespace

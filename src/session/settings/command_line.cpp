@@ -22,9 +22,9 @@ TCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (!arguments.empty()) {
         const std::string first = upperAscii(arguments[0]);
         if (first == "/SERVER") {
-            line.connectionMode = connection_modes::hostFromMessenger;
+            line.connectionMode = TConnectionMode::hostFromMessenger;
         } else if (first == "/CLIENT") {
-            line.connectionMode = connection_modes::joinFromMessenger;
+            line.connectionMode = TConnectionMode::joinFromMessenger;
             if (arguments.size() > 1) {
                 line.messengerAddress = arguments[1];
                 optionsFrom = 2; // the address is never taken for an option

@@ -5,22 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "session/settings/connection_mode.h"
+
 namespace sk {
 
 inline constexpr std::string_view programVersion = "1.0.2";
-
-// The values of `connectionMode` that the command line sets.
-namespace connection_modes {
-inline constexpr std::uint8_t none = 0;
-inline constexpr std::uint8_t hostFromMessenger = 2; // "/SERVER"
-inline constexpr std::uint8_t joinFromMessenger = 5; // "/CLIENT" address
-} // namespace connection_modes
 
 enum class TCommandAction : std::uint8_t { play, showHelp, showVersion };
 
 struct TCommandLine {
     TCommandAction action = TCommandAction::play;
-    std::uint8_t connectionMode = connection_modes::none;
+    TConnectionMode connectionMode = TConnectionMode::none;
     std::string messengerAddress; // the host's address after "/CLIENT"
     friend bool operator==(const TCommandLine&, const TCommandLine&) = default;
 };

@@ -2,31 +2,24 @@
 
 namespace sk::connection_flow {
 
-namespace {
-constexpr std::uint8_t host = 1;
-constexpr std::uint8_t hostFromMessenger = 2;
-constexpr std::uint8_t hostAgain = 3;
-constexpr std::uint8_t join = 4;
-constexpr std::uint8_t joinFromMessenger = 5;
-constexpr std::uint8_t joinAgain = 6;
-} // namespace
+using enum TConnectionMode;
 
-std::uint8_t afterHostChosen(std::uint8_t mode) {
+TConnectionMode afterHostChosen(TConnectionMode mode) {
     return mode == hostFromMessenger || mode == hostAgain ? mode : host;
 }
 
-std::uint8_t afterJoinChosen(std::uint8_t mode) {
+TConnectionMode afterJoinChosen(TConnectionMode mode) {
     return mode == joinFromMessenger || mode == joinAgain ? mode : join;
 }
 
-std::uint8_t afterCharacterCancel(std::uint8_t mode) {
+TConnectionMode afterCharacterCancel(TConnectionMode mode) {
     if (mode == hostAgain) {
         return host;
     }
     return mode == joinAgain ? join : mode;
 }
 
-TAutoStep autoStep(std::uint8_t mode) {
+TAutoStep autoStep(TConnectionMode mode) {
     if (mode == hostFromMessenger || mode == hostAgain) {
         return TAutoStep::host;
     }
@@ -36,11 +29,11 @@ TAutoStep autoStep(std::uint8_t mode) {
     return TAutoStep::stay;
 }
 
-bool skipsHostOrJoinDialog(std::uint8_t mode) {
+bool skipsHostOrJoinDialog(TConnectionMode mode) {
     return mode == hostAgain || mode == joinAgain;
 }
 
-std::optional<std::string_view> characterOkCaption(std::uint8_t mode) {
+std::optional<std::string_view> characterOkCaption(TConnectionMode mode) {
     if (mode == hostAgain || mode == joinAgain) {
         return "Connect";
     }
@@ -50,7 +43,7 @@ std::optional<std::string_view> characterOkCaption(std::uint8_t mode) {
     return std::nullopt;
 }
 
-bool hostingMode(std::uint8_t mode) {
+bool hostingMode(TConnectionMode mode) {
     return mode >= host && mode <= hostAgain;
 }
 

@@ -68,18 +68,18 @@ void THostTable::loadHosts(const TSettingsStore& settings) {
     }
 }
 
-void THostTable::addPlaceholderHost(std::uint8_t connectionMode,
+void THostTable::addPlaceholderHost(TConnectionMode connectionMode,
                                     std::string_view messengerAddress) {
-    const bool fromMessenger = connectionMode == connection_modes::joinFromMessenger;
+    const bool fromMessenger = connectionMode == TConnectionMode::joinFromMessenger;
     entries_.push_back(THostEntry{std::string(fromMessenger ? messengerHostName : newHostName),
                                   std::string(fromMessenger ? messengerAddress : ""),
                                   static_cast<std::uint16_t>(defaultPort)});
 }
 
 std::size_t THostTable::selectInitialHost(const TSettingsStore& settings,
-                                          std::uint8_t connectionMode) {
+                                          TConnectionMode connectionMode) {
     const std::size_t last = entries_.empty() ? 0 : entries_.size() - 1;
-    if (connectionMode == connection_modes::joinFromMessenger) {
+    if (connectionMode == TConnectionMode::joinFromMessenger) {
         selected_ = last;
     } else {
         const int stored = settings.readInt(generalSection, "LastHost", 0);

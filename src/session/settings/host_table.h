@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "session/settings/connection_mode.h"
+
 #include "session/settings/settings_store.h"
 
 namespace sk {
@@ -37,9 +39,9 @@ public:
     void loadHosts(const TSettingsStore& settings);
     // "(host from messenger)" with the command line's address in connection mode 5,
     // "(new host)" with no address otherwise; port 2222.
-    void addPlaceholderHost(std::uint8_t connectionMode, std::string_view messengerAddress);
+    void addPlaceholderHost(TConnectionMode connectionMode, std::string_view messengerAddress);
     // The placeholder in mode 5; otherwise "LastHost", or line 0 when it is outside the list.
-    std::size_t selectInitialHost(const TSettingsStore& settings, std::uint8_t connectionMode);
+    std::size_t selectInitialHost(const TSettingsStore& settings, TConnectionMode connectionMode);
 
     const std::vector<THostEntry>& entries() const { return entries_; }
     std::size_t selected() const { return selected_; }

@@ -6,6 +6,7 @@
 #include "game/caster.h"
 #include "game/character.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "game/rolls.h"
@@ -62,8 +63,10 @@ bool mayTarget(const TRangedSpell& s, const TCharacter& t) {
     return t.player != c.player && t.isTargetableBy(c, s.spellRange);
 }
 
+} // namespace
+
 // "sf": Reveal, Speed, Magic Shield.
-void selfSpell(TGame& game, TFieldReader& f) {
+void applySelfSpell(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TSelfSpell& s = readSpell<TSelfSpell>(game, f);
     game.referee().selfSpell(s);
@@ -71,7 +74,7 @@ void selfSpell(TGame& game, TFieldReader& f) {
 }
 
 // "rs": the spells with one target and an amount.
-void rangedSpell(TGame& game, TFieldReader& f) {
+void applyRangedSpell(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TRangedSpell& s = readSpell<TRangedSpell>(game, f);
     TCharacter& target = readLivingCharacter(game, f, "target");
@@ -87,7 +90,7 @@ void rangedSpell(TGame& game, TFieldReader& f) {
 }
 
 // "te": Teleport to a square with room, as the caster's side sees it.
-void teleport(TGame& game, TFieldReader& f) {
+void applyTeleport(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TTeleport& s = readSpell<TTeleport>(game, f);
     const int column = f.readInt(1, 8, "column");
@@ -103,7 +106,7 @@ void teleport(TGame& game, TFieldReader& f) {
 }
 
 // "st": a new trap of the caster on its square, at most one per side and square.
-void trap(TGame& game, TFieldReader& f) {
+void applyTrap(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TSpellCaster& caster = readCaster(game, f);
     const int amount = readAmount(f);
@@ -118,7 +121,7 @@ void trap(TGame& game, TFieldReader& f) {
 }
 
 // "fi": one or two characters of one square within the Fireball's range.
-void fireball(TGame& game, TFieldReader& f) {
+void applyFireball(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TFireball& s = readSpell<TFireball>(game, f);
     TCharacter& first = readLivingCharacter(game, f, "first target");
@@ -146,7 +149,7 @@ void fireball(TGame& game, TFieldReader& f) {
 }
 
 // "sw": Magic Sword's weapon, a sword for the blow and the staff again after it.
-void sword(TGame& game, TFieldReader& f) {
+void applySword(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TSorceror& s = readSorceress(game, f);
     const bool drawn = f.readFlag("flag");
@@ -155,33 +158,11 @@ void sword(TGame& game, TFieldReader& f) {
 }
 
 // "sh": her shield ends at her turn start.
-void shieldEnds(TGame& game, TFieldReader& f) {
+void applyShieldEnds(TGame& game, TFieldReader& f) {
     requireSendersTurn(game);
     TSorceror& s = readSorceress(game, f);
     game.referee().shieldEnds(s);
     s.endMagicShield();
-}
-
-} // namespace
-
-bool dispatchSpellMessage(TGame& game, std::string_view code, TFieldReader& f) {
-    if (code == "sf")
-        selfSpell(game, f);
-    else if (code == "rs")
-        rangedSpell(game, f);
-    else if (code == "te")
-        teleport(game, f);
-    else if (code == "st")
-        trap(game, f);
-    else if (code == "fi")
-        fireball(game, f);
-    else if (code == "sw")
-        sword(game, f);
-    else if (code == "sh")
-        shieldEnds(game, f);
-    else
-        return false;
-    return true;
 }
 
 } // namespace sk::dispatch

@@ -12,6 +12,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/invariants.h"
+#include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
 #include "game/rolls.h"
@@ -230,42 +231,54 @@ void rematch(TGame& game, bool accepted) {
         game.session().rematchRequested();
 }
 
-bool dispatchKnown(TGame& game, std::string_view code, TFieldReader& f) {
-    if (code == "gn")
-        nextTurn(game);
-    else if (code == "ms")
-        moveStep(game, f);
-    else if (code == "ps")
-        prompt(game, f, TPromptColour::red, &TReferee::partingShot);
-    else if (code == "ga")
-        gotAway(game, f);
-    else if (code == "sm")
-        prompt(game, f, TPromptColour::red, &TReferee::fightAnnounced);
-    else if (code == "sr")
-        prompt(game, f, TPromptColour::red, &TReferee::shotAnnounced);
-    else if (code == "ss")
-        prompt(game, f, TPromptColour::yellow, &TReferee::spellAnnounced);
-    else if (code == "am")
-        strike(game, f);
-    else if (code == "as")
-        surprise(game, f);
-    else if (code == "ar")
-        shoot(game, f);
-    else if (code == "in")
-        invisibility(game, f);
-    else if (code == "mi")
-        engagement(game, f);
-    else if (code == "dc")
-        placeImage(game, f);
-    else if (code == "re")
-        regain(game, f);
-    else if (code == "ni")
-        normalPicture(game, f);
-    else if (code == "rr" || code == "ac")
-        rematch(game, code == "ac");
-    else
-        return dispatchSpellMessage(game, code, f);
-    return true;
+using THandler = void (*)(TGame&, TFieldReader&);
+
+struct TMessageHandler {
+    std::string_view code;
+    THandler apply;
+};
+
+// Every game message the queue applies, by its code.
+constexpr TMessageHandler handlers[] = {
+    {msg::nextTurn, [](TGame& g, TFieldReader&) { nextTurn(g); }},
+    {msg::moveStep, moveStep},
+    {msg::partingShot,
+     [](TGame& g, TFieldReader& f) { prompt(g, f, TPromptColour::red, &TReferee::partingShot); }},
+    {msg::gotAway, gotAway},
+    {msg::fight,
+     [](TGame& g, TFieldReader& f) {
+         prompt(g, f, TPromptColour::red, &TReferee::fightAnnounced);
+     }},
+    {msg::shotAnnounced,
+     [](TGame& g, TFieldReader& f) { prompt(g, f, TPromptColour::red, &TReferee::shotAnnounced); }},
+    {msg::spellAnnounced,
+     [](TGame& g, TFieldReader& f) {
+         prompt(g, f, TPromptColour::yellow, &TReferee::spellAnnounced);
+     }},
+    {msg::blow, strike},
+    {msg::surprise, surprise},
+    {msg::shot, shoot},
+    {msg::invisibility, invisibility},
+    {msg::engagement, engagement},
+    {msg::idleEnd, placeImage},
+    {msg::regain, regain},
+    {msg::normalPicture, normalPicture},
+    {msg::rematchRequest, [](TGame& g, TFieldReader&) { rematch(g, false); }},
+    {msg::rematchAccepted, [](TGame& g, TFieldReader&) { rematch(g, true); }},
+    {msg::selfSpell, applySelfSpell},
+    {msg::rangedSpell, applyRangedSpell},
+    {msg::teleport, applyTeleport},
+    {msg::trap, applyTrap},
+    {msg::fireball, applyFireball},
+    {msg::sword, applySword},
+    {msg::shieldEnds, applyShieldEnds},
+};
+
+const TMessageHandler* handlerFor(std::string_view code) {
+    for (const TMessageHandler& h : handlers)
+        if (h.code == code)
+            return &h;
+    return nullptr;
 }
 
 } // namespace
@@ -276,15 +289,15 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
     if (!parts || !game.localPlayer || !game.remotePlayer || !game.hasBoard())
         fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
     TFieldReader fields(parts->body, parts->code);
-    bool known = false;
+    const TMessageHandler* handler = handlerFor(parts->code);
+    if (!handler)
+        fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
     try {
-        known = dispatchKnown(game, parts->code, fields);
+        handler->apply(game, fields);
     } catch (const TProtocolError& e) {
         throw TProtocolError("The opponent's copy sent a message this game cannot accept: " +
                              whole + " (" + e.what() + ")");
     }
-    if (!known)
-        fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
 #ifndef NDEBUG
     if (std::string fault = findInvariantFault(game); !fault.empty())
         fatal("Oops - after " + whole + ": " + fault);
@@ -294,7 +307,7 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
 }
 
 std::string chatMessage(std::string_view text) {
-    return "ch~" + fieldText(text) + "~^";
+    return frameMessage(msg::chat, fieldText(text));
 }
 
 void showChat(TGame& game, std::uint8_t sender, std::string_view text) {

@@ -35,8 +35,14 @@ TSpellCaster& requireCaster(TCharacter& c);
 void requireSendersTurn(const TGame& game);
 [[noreturn]] void refuse(const std::string& why);
 
-// The spell messages; false when the code is not one of them.
-bool dispatchSpellMessage(TGame& game, std::string_view code, TFieldReader& fields);
+// The spell messages, each reading its fields, checking them and resolving the spell.
+void applySelfSpell(TGame& game, TFieldReader& fields);   // "sf"
+void applyRangedSpell(TGame& game, TFieldReader& fields); // "rs"
+void applyTeleport(TGame& game, TFieldReader& fields);    // "te"
+void applyTrap(TGame& game, TFieldReader& fields);        // "st"
+void applyFireball(TGame& game, TFieldReader& fields);    // "fi"
+void applySword(TGame& game, TFieldReader& fields);       // "sw"
+void applyShieldEnds(TGame& game, TFieldReader& fields);  // "sh"
 
 } // namespace dispatch
 } // namespace sk

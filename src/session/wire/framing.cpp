@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game/fatal.h"
+#include "game/messages.h"
 #include "util/text_encoding.h"
 
 namespace sk {
@@ -162,7 +163,7 @@ void TFieldReader::refuse(std::string_view what, std::string_view value,
 namespace {
 
 void deliverChat(TImmediateHandler& handler, std::uint8_t sender, std::string_view body) {
-    handler.chat(sender, TFieldReader(body, "ch").readText());
+    handler.chat(sender, TFieldReader(body, msg::chat).readText());
 }
 
 // The hosting copy's messages that take effect at once; false for the others.
@@ -170,18 +171,18 @@ bool routeOnHost(bool& waitingForVersion, std::uint8_t sender,
                  const std::optional<TMessageParts>& parts, TImmediateHandler& handler) {
     const std::string_view code = parts ? parts->code : std::string_view();
     if (waitingForVersion) {
-        if (code != "cv") {
+        if (code != msg::clientVersion) {
             fatal("Oops, this client is outdated - please get the latest version.", true);
         }
         waitingForVersion = false;
         handler.clientVersion(parts->body);
         return true;
     }
-    if (code == "rc") {
+    if (code == msg::clientSetup) {
         handler.clientSetup(parts->body);
-    } else if (code == "ch") {
+    } else if (code == msg::chat) {
         deliverChat(handler, sender, parts->body);
-    } else if (code == "lv") {
+    } else if (code == msg::leaving) {
         handler.opponentLeaving();
     } else {
         return false;
@@ -194,16 +195,17 @@ bool routeOnJoiner(const std::optional<TMessageParts>& parts, TImmediateHandler&
     if (!parts) {
         return false;
     }
-    if (parts->code == "rv") {
+    if (parts->code == msg::versionReply) {
         handler.versionReply(parts->body);
-    } else if (parts->code == "ap") {
+    } else if (parts->code == msg::playerSetup) {
         handler.playerSetup(parts->body);
-    } else if (parts->code == "ch") {
+    } else if (parts->code == msg::chat) {
         deliverChat(handler, 0, parts->body);
-    } else if (parts->code == "lv") {
+    } else if (parts->code == msg::leaving) {
         handler.opponentLeaving();
-    } else if (parts->code == "sp") {
-        handler.startingPlayer(TFieldReader(parts->body, "sp").readInt(0, 1, "player number"));
+    } else if (parts->code == msg::startingPlayer) {
+        handler.startingPlayer(
+            TFieldReader(parts->body, msg::startingPlayer).readInt(0, 1, "player number"));
     } else {
         return false;
     }

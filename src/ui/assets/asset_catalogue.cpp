@@ -51,8 +51,9 @@ struct TQuietLine : TMessageLine {
 struct TSampleGame {
     TSampleGame() : game(TGameServices{display, display, dice, line, options, hooks}, true) {
         for (int colour = 0; colour < 2; ++colour) {
-            TPlayer& player = game.addPlayer(colour, colour == 0 ? "Host" : "Guest", colour,
-                                             colour == 0 ? 1 : 8, colour);
+            TPlayer& player =
+                game.addPlayer(static_cast<TPlayerKind>(colour), colour == 0 ? "Host" : "Guest",
+                               colour, colour == 0 ? 1 : 8, colour);
             for (int code = 1; code <= 4; ++code)
                 player.addCharacter("c" + std::to_string(code), code);
         }
