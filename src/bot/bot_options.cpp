@@ -130,7 +130,16 @@ TParser::TParser(const std::vector<std::string>& arguments) : args_(arguments) {
 std::string TParser::unreadable() const {
     if (const QStringList unknown = parser_.unknownOptionNames(); !unknown.empty()) {
         const std::string name = unknown.front().toStdString();
-        return "unknown option " + std::string(name.size() == 1 ? "-" : "--") + name;
+        if (name.size() > 1) {
+            return "unknown option --" + name;
+        }
+        // A word after one dash is cut into letters; name the word as it was typed.
+        for (const std::string& argument : args_) {
+            if (argument.size() > 1 && argument[0] == '-' && argument[1] == name[0]) {
+                return "unknown option " + argument;
+            }
+        }
+        return "unknown option -" + name;
     }
     if (!args_.empty() && args_.back().starts_with("--") && takesValue(args_.back().substr(2))) {
         return args_.back() + " needs a value";

@@ -106,6 +106,7 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
          "--connect-timeout takes a whole number from 1 to 86400, not \"0\""},
         {{"--host", "--computer=yes"}, "--computer takes no value"},
         {{"--host", "-x"}, "unknown option -x"},
+        {{"-host"}, "unknown option -host"},
         {{"--host", "extra"}, "unknown option extra"},
         {{"--host", "--port", "1", "--port", "x"},
          "--port takes a whole number from 0 to 65535, not \"x\""},
