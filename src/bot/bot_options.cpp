@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
+
+#include <QCommandLineParser>
+#include <QStringList>
 
 #include "session/handshake.h"
 #include "session/settings/settings_store.h"
@@ -59,13 +64,25 @@ std::optional<double> parsePace(const std::string& text) {
     return value;
 }
 
-// Reads the options one by one; the first that cannot be followed stops it with its reason.
+// The options with a value; the others are switches.
+constexpr std::string_view valueOptions[] = {
+    "join",     "port",  "name", "characters", "seed", "pace", "tick", "games", "connect-timeout",
+    "settings", "skill", "cheat"};
+constexpr std::string_view switchOptions[] = {"host", "computer", "help", "version"};
+
+bool takesValue(std::string_view name) {
+    return std::find(std::begin(valueOptions), std::end(valueOptions), name) !=
+           std::end(valueOptions);
+}
+
+// QCommandLineParser cuts the line into options and values; the checks on them are ours.
 class TParser {
 public:
-    explicit TParser(const std::vector<std::string>& arguments) : args_(arguments) {}
+    explicit TParser(const std::vector<std::string>& arguments);
     TBotCommand run();
 
 private:
+    std::string unreadable() const;
     bool option(std::string_view name, std::string_view value);
     bool fail(const std::string& text) {
         command_.error = text;
@@ -83,44 +100,83 @@ private:
     }
 
     const std::vector<std::string>& args_;
+    QCommandLineParser parser_;
+    bool read_ = false;
     TBotCommand command_;
     bool roleGiven_ = false;
     bool skillGiven_ = false;
     TComputerSkill skill_ = TComputerSkill::average;
 };
 
-bool takesValue(std::string_view name) {
-    for (std::string_view option :
-         {"--join", "--port", "--name", "--characters", "--seed", "--pace", "--tick", "--games",
-          "--connect-timeout", "--settings", "--skill", "--cheat"}) {
-        if (name == option) {
-            return true;
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TParser::TParser(const std::vector<std::string>& arguments) : args_(arguments) {
+    for (std::string_view name : valueOptions) {
+        parser_.addOption(QCommandLineOption(toQString(name), QString(), QStringLiteral("value")));
+    }
+    for (std::string_view name : switchOptions) {
+        parser_.addOption(QCommandLineOption(toQString(name)));
+    }
+    QStringList line{QStringLiteral("skirmark-bot")};
+    for (const std::string& argument : arguments) {
+        line << QString::fromStdString(argument);
+    }
+    read_ = parser_.parse(line);
+}
+
+// Why the parser could not cut the line, in the words of the other refusals.
+std::string TParser::unreadable() const {
+    if (const QStringList unknown = parser_.unknownOptionNames(); !unknown.empty()) {
+        const std::string name = unknown.front().toStdString();
+        if (name.size() > 1) {
+            return "unknown option --" + name;
+        }
+        // A word after one dash is cut into letters; name the word as it was typed.
+        for (const std::string& argument : args_) {
+            if (argument.size() > 1 && argument[0] == '-' && argument[1] == name[0]) {
+                return "unknown option " + argument;
+            }
+        }
+        return "unknown option -" + name;
+    }
+    if (!args_.empty() && args_.back().starts_with("--") && takesValue(args_.back().substr(2))) {
+        return args_.back() + " needs a value";
+    }
+    for (const std::string& argument : args_) {
+        const std::size_t equals = argument.find('=');
+        if (argument.starts_with("--") && equals != std::string::npos &&
+            !takesValue(std::string_view(argument).substr(2, equals - 2))) {
+            return argument.substr(0, equals) + " takes no value";
         }
     }
-    return false;
+    return parser_.errorText().toStdString();
 }
 
 TBotCommand TParser::run() {
-    for (std::size_t i = 0; i < args_.size(); ++i) {
-        std::string_view name = args_[i];
-        std::string_view value;
-        const std::size_t equals = name.find('=');
-        if (name.starts_with("--") && equals != std::string_view::npos) { // --name=value
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        } else if (takesValue(name)) {
-            if (i + 1 >= args_.size()) {
-                command_.error = std::string(name) + " needs a value";
-                return command_;
-            }
-            value = args_[++i];
-        }
-        if (name == "--help" || name == "--version") {
-            command_.action = name == "--help" ? TBotAction::showHelp : TBotAction::showVersion;
+    const QStringList names = parser_.optionNames();
+    for (const QString& name : names) {
+        if (name == QLatin1String("help") || name == QLatin1String("version")) {
+            command_.action =
+                name == QLatin1String("help") ? TBotAction::showHelp : TBotAction::showVersion;
             return command_;
         }
-        if (!option(name, value)) {
-            command_.action = TBotAction::usageError;
+    }
+    if (!read_) {
+        command_.error = unreadable();
+        return command_;
+    }
+    if (const QStringList rest = parser_.positionalArguments(); !rest.empty()) {
+        command_.error = "unknown option " + rest.front().toStdString();
+        return command_;
+    }
+    std::map<QString, qsizetype> used; // how many values of each option were taken
+    for (const QString& name : names) {
+        const std::string value = takesValue(name.toStdString())
+                                      ? parser_.values(name).at(used[name]++).toStdString()
+                                      : std::string();
+        if (!option("--" + name.toStdString(), value)) {
             return command_;
         }
     }
@@ -147,9 +203,6 @@ bool TParser::option(std::string_view name, std::string_view value) {
             return fail("say --host or --join, not both");
         }
         roleGiven_ = true;
-        if (name == "--host" && !value.empty()) {
-            return fail("--host takes no value");
-        }
         o.hosting = name == "--host";
         o.address = std::string(value);
         return o.hosting || !o.address.empty() || fail("--join needs the host's address");

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include <QCommandLineParser>
+#include <QStringList>
+
 namespace sk {
 
 namespace {
@@ -50,34 +53,43 @@ void readEnvironment(TAutoplayCommand& command,
     }
 }
 
+constexpr const char* gamesError = "--autoplay-games needs a number of matches from 1 to 1000";
+
 } // namespace
 
 TAutoplayCommand
 parseAutoplayCommand(const std::vector<std::string>& arguments,
                      const std::function<std::optional<std::string>(const char*)>& environment) {
     TAutoplayCommand command;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (a == "--help" || a == "-h") {
-            command.showHelp = true;
-        } else if (a == "--version") {
-            command.showVersion = true;
-        } else if (a == "--autoplay") {
-            command.options.enabled = true;
-        } else if (a == "--autoplay-games") {
-            const auto games = i + 1 < arguments.size()
-                                   ? parseNumber<int>(arguments[i + 1], 1, 1000)
-                                   : std::nullopt;
-            if (!games) {
-                command.error = "--autoplay-games needs a number of matches from 1 to 1000";
-                return command;
-            }
-            command.options.games = *games;
-            ++i;
-        } else {
-            command.rest.push_back(a);
-        }
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption autoplay(QStringLiteral("autoplay"));
+    const QCommandLineOption games(QStringLiteral("autoplay-games"), QString(),
+                                   QStringLiteral("N"));
+    parser.addOptions({help, version, autoplay, games});
+    QStringList line{QStringLiteral("skirmark")};
+    for (const std::string& argument : arguments)
+        line << QString::fromStdString(argument);
+    // Other options are the game's to ignore, so only a missing count is an error here.
+    parser.parse(line);
+    command.showHelp = parser.isSet(help);
+    command.showVersion = parser.isSet(version);
+    command.options.enabled = parser.isSet(autoplay);
+    if (!arguments.empty() && arguments.back() == "--autoplay-games") {
+        command.error = gamesError;
+        return command;
     }
+    for (const QString& value : parser.values(games)) {
+        const auto count = parseNumber<int>(value.toStdString(), 1, 1000);
+        if (!count) {
+            command.error = gamesError;
+            return command;
+        }
+        command.options.games = *count;
+    }
+    for (const QString& argument : parser.positionalArguments())
+        command.rest.push_back(argument.toStdString());
     if (command.options.enabled)
         readEnvironment(command, environment);
     return command;

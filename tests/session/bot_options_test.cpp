@@ -97,6 +97,19 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
          "--skill takes novice, average or expert"},
         {{"--host", "--cheat", "luck"},
          "--cheat takes max-rolls, extra-step, second-blow or no-points, not \"luck\""},
+        {{"--join="}, "--join needs the host's address"},
+        {{"--host", "--pace"}, "--pace needs a value"},
+        {{"--host", "--settings="}, "--settings needs a file name"},
+        {{"--host", "--seed", "x"},
+         "--seed takes a whole number from 0 to 18446744073709551615, not \"x\""},
+        {{"--host", "--connect-timeout", "0"},
+         "--connect-timeout takes a whole number from 1 to 86400, not \"0\""},
+        {{"--host", "--computer=yes"}, "--computer takes no value"},
+        {{"--host", "-x"}, "unknown option -x"},
+        {{"-host"}, "unknown option -host"},
+        {{"--host", "extra"}, "unknown option extra"},
+        {{"--host", "--port", "1", "--port", "x"},
+         "--port takes a whole number from 0 to 65535, not \"x\""},
     };
     for (const auto& [arguments, error] : cases) {
         const TBotCommand c = parse(arguments);

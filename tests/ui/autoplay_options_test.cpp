@@ -49,6 +49,16 @@ private slots:
         QVERIFY(!parse({"--autoplay", "--autoplay-games", count.toStdString()}).error.empty());
         QVERIFY(!parse({"--autoplay", "--autoplay-games"}).error.empty());
     }
+    // Each count is checked, the last one counts, and the game's other options are left to it.
+    void everyCountIsCheckedAndTheLastWins() {
+        QCOMPARE(parse({"--autoplay", "--autoplay-games=4", "--autoplay-games", "5"}).options.games,
+                 5);
+        QVERIFY(
+            !parse({"--autoplay", "--autoplay-games", "0", "--autoplay-games", "3"}).error.empty());
+        const auto c = parse({"--autoplay", "--frobnicate", "/CLIENT", "::1"});
+        QVERIFY(c.error.empty());
+        QCOMPARE(c.rest, (std::vector<std::string>{"/CLIENT", "::1"}));
+    }
     // The test aids are read only with --autoplay, and a value that cannot be read is an
     // error rather than a silent default.
     void environmentAids() {

@@ -1,0 +1,140 @@
+#include "ui/program_wiring.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "session/data_module.h"
+#include "session/settings/options.h"
+#include "session/settings/settings_location.h"
+#include "session/settings/settings_store.h"
+#include "ui/Main.h"
+#include "ui/autoplay.h"
+#include "ui/board_widget.h"
+#include "ui/computer_game.h"
+#include "ui/console.h"
+#include "ui/help.h"
+#include "ui/moveAlert.h"
+#include "ui/welcome.h"
+#include "ui/window_dialogs.h"
+
+namespace sk {
+
+namespace {
+
+// The autoplay's pace scales the game's pauses and the session's delays alike (1 is play).
+void applyPace(double pace, TMainForm& window, TskDataModule& session) {
+    window.setPace(TPace{pace});
+    const auto scaled = [pace](int ms) { return std::max(1, static_cast<int>(ms * pace)); };
+    TSessionTimings timings = session.timings();
+    timings.queueMs = scaled(timings.queueMs);
+    timings.summaryMs = scaled(timings.summaryMs);
+    timings.dialogMs = scaled(timings.dialogMs);
+    timings.rematchPauseMs = scaled(timings.rematchPauseMs);
+    timings.retryMs = std::max(50, scaled(timings.retryMs));
+    session.setTimings(timings);
+}
+
+} // namespace
+
+TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOptions& autoplay)
+    : parts_(parts) {
+    if (autoplay.enabled) {
+        applyPace(autoplay.pace, parts_.window, parts_.session);
+        autoplay_ = std::make_unique<TAutoplay>(parts_.window, parts_.window.model(),
+                                                parts_.session.core(), autoplay, std::cerr);
+        TMainForm& window = parts_.window;
+        autoplay_->flightShown = [&window] {
+            const auto* board = window.findChild<TBoardWidget*>();
+            return board != nullptr && board->flightShown();
+        };
+    }
+    wireWindow();
+    wireDialogs();
+}
+
+TProgramWiring::~TProgramWiring() {
+    parts_.window.hooks = TMainFormHooks{};
+    TWindowDialogs& dialogs = parts_.dialogs;
+    dialogs.console().onHidden = nullptr;
+    dialogs.moveAlert().onConfirmMovesChanged = nullptr;
+    dialogs.welcome().onSkillChosen = nullptr;
+    dialogs.playSound = nullptr;
+    dialogs.quitProgram = nullptr;
+    dialogs.beginComputerMatch = nullptr;
+    dialogs.endComputerMatch = nullptr;
+    dialogs.endProgram = nullptr;
+    parts_.computerGame.onFailure = nullptr;
+}
+
+// The window's menu, help, console and movement alert reach the dialogs.
+void TProgramWiring::wireWindow() {
+    TWindowDialogs& dialogs = parts_.dialogs;
+    TMainFormHooks& hooks = parts_.window.hooks;
+    hooks.confirmMultipleMove = [&dialogs] { return dialogs.moveAlert().confirmMove(); };
+    hooks.logDebug = [&dialogs, autoplay = autoplay_.get()](const std::string& line) {
+        dialogs.console().logDebug(line);
+        if (autoplay != nullptr) {
+            autoplay->debugLine(line);
+        }
+    };
+    hooks.logSent = [&dialogs](const std::string& text) { dialogs.console().logSent(text); };
+    hooks.logReceived = [&dialogs](const std::string& text) {
+        dialogs.console().logReceived(text);
+    };
+    hooks.showHelp = [&dialogs](const std::string& page) { dialogs.help().showPage(page); };
+    hooks.showConsole = [&dialogs](bool shown) { dialogs.console().setVisible(shown); };
+}
+
+// The dialogs reach back to the window, the stored options and the computer's match.
+void TProgramWiring::wireDialogs() {
+    TWindowDialogs& dialogs = parts_.dialogs;
+    TMainForm& window = parts_.window;
+    TComputerGame& computerGame = parts_.computerGame;
+    dialogs.console().onHidden = [&window] { window.consoleHidden(); };
+    dialogs.moveAlert().onConfirmMovesChanged = [parts = parts_](bool on) {
+        parts.options.confirmMoves = on;
+        saveOption(parts.settings, TOption::confirmMove, on);
+        parts.window.optionsLoaded();
+    };
+    dialogs.playSound = [&window](const std::string& name) { window.playSound(name, false); };
+    dialogs.quitProgram = [&window] { window.quitProgram(); };
+    dialogs.beginComputerMatch = [&computerGame](const TCharacterRows& rows) {
+        computerGame.begin(rows);
+    };
+    dialogs.endComputerMatch = [&computerGame] { computerGame.end(); };
+    dialogs.welcome().onSkillChosen = [&computerGame](const std::string& skill) {
+        computerGame.setSkill(skill);
+    };
+    computerGame.onFailure = [&dialogs](const std::string& text) { dialogs.showError(text, true); };
+    dialogs.endProgram = [](int status) { std::exit(status); };
+}
+
+void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
+                                         const TCommandLine& line) {
+    parts_.window.hooks.firstShown = [parts = parts_, programFolder, line] {
+        TWindowDialogs& dialogs = parts.dialogs;
+        dialogs.useSettings(chooseSettingsLocation(programFolder, userFoldersFromEnvironment()));
+        parts.options = loadOptions(parts.settings);
+        dialogs.welcome().setComputerSkill(parts.computerGame.skill());
+        parts.window.optionsLoaded();
+        TSessionCore& session = parts.session.core();
+        session.setConnectionMode(line.connectionMode);
+        session.messengerAddress = line.messengerAddress;
+        QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+    };
+}
+
+int TProgramWiring::run() {
+    parts_.window.show();
+    if (autoplay_) {
+        autoplay_->start();
+    }
+    const int status = QApplication::exec();
+    return autoplay_ ? autoplay_->exitStatus() : status;
+}
+
+} // namespace sk

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/services.h"
+#include "session/settings/command_line.h"
+#include "ui/autoplay_options.h"
+
+namespace sk {
+
+class TAutoplay;
+class TComputerGame;
+class TMainForm;
+class TSettingsStore;
+class TWindowDialogs;
+class TskDataModule;
+
+// The program's windows, the session and the computer's match, each made once by the entry.
+struct TProgramParts {
+    TMainForm& window;
+    TWindowDialogs& dialogs;
+    TskDataModule& session;
+    TComputerGame& computerGame;
+    TOptions& options;
+    TSettingsStore& settings;
+};
+
+// Owns the connections between the main window, the dialogs, the session and the computer's
+// match: it fills their hooks when made and empties them when it goes, so no hook outlives
+// what it calls. With --autoplay it also owns the player that drives the window.
+class TProgramWiring {
+public:
+    TProgramWiring(const TProgramParts& parts, const TAutoplayOptions& autoplay);
+    ~TProgramWiring();
+    TProgramWiring(const TProgramWiring&) = delete;
+    TProgramWiring& operator=(const TProgramWiring&) = delete;
+
+    // When the window is first shown: the settings file, the options, the role the command
+    // line asked for, and the welcome flow 100 ms later.
+    void startOnFirstShowing(const std::string& programFolder, const TCommandLine& line);
+    // Shows the window (and starts the autoplay), runs the event loop, returns the status.
+    int run();
+
+private:
+    void wireWindow();
+    void wireDialogs();
+
+    TProgramParts parts_;
+    std::unique_ptr<TAutoplay> autoplay_;
+};
+
+} // namespace sk

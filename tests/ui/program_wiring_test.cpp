@@ -1,0 +1,89 @@
+// The program's wiring between the main window, the dialogs and the computer's match.
+#include <QTest>
+
+#include "game/dice.h"
+#include "session/data_module.h"
+#include "session/settings/options.h"
+#include "ui/Main.h"
+#include "ui/computer_game.h"
+#include "ui/console.h"
+#include "ui/dialog_test_support.h"
+#include "ui/moveAlert.h"
+#include "ui/program_wiring.h"
+#include "ui/welcome.h"
+#include "ui/window_dialogs.h"
+
+using namespace sk;
+using namespace sk::testing_support;
+
+namespace {
+
+// The windows, the session and the computer's match as the program makes them.
+struct TProgram {
+    TSettingsFolder settings;
+    TOptions options;
+    TSeededDice dice{5};
+    TMainForm window{options};
+    TWindowDialogs dialogs{settings.store, &window};
+    TskDataModule session{TSessionServices{window, dice, options, dialogs}};
+    TComputerGame computer{session, settings.store};
+    TProgram() {
+        dialogs.attach(session.core());
+        window.setSettings(&settings.store);
+        window.setSession(&session);
+    }
+    TProgramParts parts() { return {window, dialogs, session, computer, options, settings.store}; }
+};
+
+bool anyHookFilled(TProgram& p) {
+    const TMainFormHooks& h = p.window.hooks;
+    return h.confirmMultipleMove || h.logDebug || h.logSent || h.logReceived || h.showHelp ||
+           h.showConsole || h.firstShown || p.dialogs.console().onHidden ||
+           p.dialogs.moveAlert().onConfirmMovesChanged || p.dialogs.welcome().onSkillChosen ||
+           p.dialogs.playSound || p.dialogs.quitProgram || p.dialogs.beginComputerMatch ||
+           p.dialogs.endComputerMatch || p.dialogs.endProgram || p.computer.onFailure;
+}
+
+} // namespace
+
+class ProgramWiringTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The movement alert's check box is the menu's option: kept in the options, saved, and
+    // the window's check mark follows.
+    void theMovementAlertsChoiceIsSavedAsTheOption() {
+        TProgram program;
+        TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+        QVERIFY(program.options.confirmMoves);
+        program.dialogs.moveAlert().onConfirmMovesChanged(false);
+        QVERIFY(!program.options.confirmMoves);
+        QVERIFY(!loadOptions(program.settings.store).confirmMoves);
+        program.dialogs.moveAlert().onConfirmMovesChanged(true);
+        QVERIFY(loadOptions(program.settings.store).confirmMoves);
+    }
+    // Hiding the console clears the window's menu check through the wiring.
+    void theConsoleReachesTheWindowAndBack() {
+        TProgram program;
+        TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+        program.window.hooks.showConsole(true);
+        QVERIFY(program.dialogs.console().isVisible());
+        program.window.hooks.logDebug("a debug line");
+        program.window.hooks.showConsole(false);
+        QVERIFY(!program.dialogs.console().isVisible());
+    }
+    // No hook outlives the wiring that filled it.
+    void theHooksGoWithTheWiring() {
+        TProgram program;
+        {
+            TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+            wiring.startOnFirstShowing("/nonexistent/", TCommandLine{});
+            QVERIFY(anyHookFilled(program));
+            QVERIFY(program.window.hooks.firstShown);
+            QVERIFY(program.computer.onFailure);
+        }
+        QVERIFY(!anyHookFilled(program));
+    }
+};
+
+QTEST_MAIN(ProgramWiringTest)
+#include "program_wiring_test.moc"
