@@ -26,6 +26,10 @@ int main(int argc, char* argv[]) {
     case sk::TBotAction::play:
         break;
     }
+    if (command.options.cheat != sk::TCheatKind::none) {
+        std::cerr << "skirmark-bot: this copy plays fair; the cheating copy is a test program\n";
+        return sk::bot_exit::usage;
+    }
     QCoreApplication app(argc, argv);
     sk::THeadlessPeer peer(command.options, std::cout, std::cerr);
     peer.onFinished = [](int status) { QCoreApplication::exit(status); };

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A fair skirmark-bot hosts one that joins with --cheat extra-step: the host refuses the
+# A fair skirmark-bot hosts skirmark-cheatbot joining with --cheat extra-step: the host refuses the
 # first step beyond the character's moves, names the rule and exits 2. Seeds are tried
 # until a match carries the cheat.
 set -euo pipefail
-bot=${1:?usage: cheating_bot.sh SKIRMARK-BOT}
+bot=${1:?usage: cheating_bot.sh SKIRMARK-BOT SKIRMARK-CHEATBOT}
+cheatbot=${2:?usage: cheating_bot.sh SKIRMARK-BOT SKIRMARK-CHEATBOT}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -12,7 +13,7 @@ for seed in 1 2 3 4 5 6; do
     host=$!
     port=$(bash "$(dirname "$0")/../../scripts/listening_port.sh" "$work/host.out") || port=""
     [ -n "$port" ] || { echo "FAIL: the hosting bot did not say where it listens"; exit 1; }
-    "$bot" --join 127.0.0.1 --port "$port" --seed $((seed + 100)) --tick 1 --cheat extra-step \
+    "$cheatbot" --join 127.0.0.1 --port "$port" --seed $((seed + 100)) --tick 1 --cheat extra-step \
         --connect-timeout 20 >"$work/join.out" 2>"$work/join.err" &
     joiner=$!
     host_status=0
