@@ -16,7 +16,8 @@ set(allow_ui/assets util game view)
 set(allow_session util game session/wire session/settings)
 set(allow_match util game session/wire session/settings session view computer)
 set(allow_harness util game session/wire view computer)
-# The bot still links the harness's cheating copy.
+# The bot's command line still reads the names of the kinds of cheat (and the bot refuses
+# them); it links no cheating copy.
 set(allow_bot util game session/wire session/settings session view computer harness)
 set(allow_ui util game session/wire session/settings session view computer match ui/assets)
 set(allow_entry ${allow_ui} ui)
