@@ -16,8 +16,8 @@ set(allow_ui/assets util game view)
 set(allow_session util game session/wire session/settings)
 set(allow_match util game session/wire session/settings session view computer)
 set(allow_harness util game session/wire view computer)
-# The bot still links the harness's cheating copy.
-set(allow_bot util game session/wire session/settings session view computer harness)
+# The installed bot plays fair: it neither includes nor links the cheating copy.
+set(allow_bot util game session/wire session/settings session view computer)
 set(allow_ui util game session/wire session/settings session view computer match ui/assets)
 set(allow_entry ${allow_ui} ui)
 

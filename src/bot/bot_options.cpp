@@ -67,7 +67,7 @@ std::optional<double> parsePace(const std::string& text) {
 // The options with a value; the others are switches.
 constexpr std::string_view valueOptions[] = {
     "join",     "port",  "name", "characters", "seed", "pace", "tick", "games", "connect-timeout",
-    "settings", "skill", "cheat"};
+    "settings", "skill"};
 constexpr std::string_view switchOptions[] = {"host", "computer", "help", "version"};
 
 bool takesValue(std::string_view name) {
@@ -268,15 +268,6 @@ bool TParser::option(std::string_view name, std::string_view value) {
         skill_ = *skill;
         return true;
     }
-    if (name == "--cheat") {
-        const std::optional<TCheatKind> kind = cheatKindNamed(value);
-        if (!kind) {
-            return fail("--cheat takes max-rolls, extra-step, second-blow or no-points, not \"" +
-                        std::string(value) + "\"");
-        }
-        o.cheat = *kind;
-        return true;
-    }
     if (name == "--settings") {
         o.settingsFile = std::string(value);
         return !value.empty() || fail("--settings needs a file name");
@@ -345,8 +336,6 @@ std::string botHelpText(std::string_view programName) {
            "  --settings FILE      settings file to use (default: none, kept in memory)\n"
            "  --computer           play with the computer's strategy\n"
            "  --skill S            its skill: novice, average or expert (default average)\n"
-           "  --cheat KIND         for testing the other copy: cheat with max-rolls,\n"
-           "                       extra-step, second-blow or no-points (default: play fair)\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "Exit status: 0 after the last match; 1 when no connection could be made, the\n"

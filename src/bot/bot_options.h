@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "computer/computer_user.h"
-#include "harness/cheat.h"
 #include "session/settings/character_rows.h"
 
 namespace sk {
@@ -28,7 +27,6 @@ struct TBotOptions {
     std::optional<std::string> settingsFile;
     // Plays with the computer's strategy at this skill instead of the random virtual user.
     std::optional<TComputerSkill> computer;
-    TCheatKind cheat = TCheatKind::none; // tests only: a copy that cheats so
 };
 
 enum class TBotAction : std::uint8_t { play, showHelp, showVersion, usageError };

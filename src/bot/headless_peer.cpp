@@ -45,39 +45,27 @@ std::string lines(const std::string& text) {
     return shown;
 }
 
+std::unique_ptr<TskDataModule> makeSession(const TPeerKnobs& knobs, TSessionServices services) {
+    return knobs.makeSession ? knobs.makeSession(services)
+                             : std::make_unique<TskDataModule>(services);
+}
+
 bool wantsAgain(TConnectionMode mode) {
     return mode == TConnectionMode::hostAgain || mode == TConnectionMode::joinAgain;
 }
 
 } // namespace
 
-// The cheating copy's bad messages, after the fair ones of every match.
-class THeadlessPeer::TCheatTap : public TOutgoingTap {
-public:
-    explicit TCheatTap(TCheatKind kind) : cheater_(kind) {}
-    std::vector<std::string> after(TGame& game, const std::string& text) override {
-        return cheater_.after(game, text);
-    }
-
-private:
-    TCheater cheater_;
-};
-
 THeadlessPeer::THeadlessPeer(const TBotOptions& options, std::ostream& out, std::ostream& err,
                              TPeerKnobs knobs, QObject* parent)
     : QObject(parent), out_(out), err_(err), knobs_(knobs), seed_(seedFor(options)),
       settingsFile_(options.settingsFile), settings_(storeFor(options)),
       display_([this](const std::string& line) { print(line); }), dice_(seed_),
-      session_(TSessionServices{
-          display_, display_,
-          options.cheat == TCheatKind::maxRolls ? static_cast<TDice&>(maxDice_) : dice_, options_,
-          *this}),
-      skill_(options.computer) {
+      ownSession_(makeSession(knobs_, TSessionServices{display_, display_,
+                                                       knobs_.dice ? *knobs_.dice : dice_,
+                                                       options_, *this})),
+      session_(*ownSession_), skill_(options.computer) {
     resolve(options);
-    if (options.cheat != TCheatKind::none && options.cheat != TCheatKind::maxRolls) {
-        cheatTap_ = std::make_unique<TCheatTap>(options.cheat);
-        session_.core().outgoingTap = cheatTap_.get();
-    }
     for (QTimer* t : {&actTimer_, &decisionTimer_, &connectDeadline_}) {
         t->setSingleShot(true);
     }

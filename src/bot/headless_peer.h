@@ -15,7 +15,6 @@
 #include "bot/printing_display.h"
 #include "game/dice.h"
 #include "game/services.h"
-#include "harness/cheat.h"
 #include "session/data_module.h"
 #include "session/settings/host_table.h"
 #include "session/settings/settings_store.h"
@@ -31,6 +30,10 @@ struct TPeerKnobs {
     bool play = true;                       // false: the virtual user never clicks
     std::optional<TSessionTimings> timings; // instead of those the pace and tick give
     std::optional<int> summaryThinkMs;      // before a button of the summary is pressed
+    TDice* dice = nullptr;                  // instead of the seeded dice; outlives the peer
+    // Builds the session instead of a plain data module (a copy that writes more than its
+    // game does).
+    std::function<std::unique_ptr<TskDataModule>(TSessionServices)> makeSession;
 };
 
 // One headless copy of the game: the session, the game, a printing headless display and a
@@ -119,11 +122,9 @@ private:
     THostTable hosts_;
     TPrintingDisplay display_;
     TSeededDice dice_;
-    TMaxDice maxDice_; // the dice of a copy cheating with maximum rolls
     TOptions options_;
-    TskDataModule session_;
-    class TCheatTap;
-    std::unique_ptr<TCheatTap> cheatTap_; // a copy cheating with bad messages
+    std::unique_ptr<TskDataModule> ownSession_;
+    TskDataModule& session_;
     std::unique_ptr<TController> controller_;
     std::unique_ptr<TVirtualUser> user_;
     std::unique_ptr<TComputerUser> computer_; // plays instead of user_ with --computer

@@ -71,9 +71,11 @@ private slots:
     void ClientSocketTimeOut();
     void messageQueueTimerOccurred();
 
-private:
-    // TSessionPort
+protected:
+    // TSessionPort. Writes one whole message to the connection or the paired partner.
     void write(const std::string& text) override;
+
+private:
     void listen(std::uint16_t port) override;
     void connectToHost(const std::string& address, std::uint16_t port) override;
     void closeConnection() override;

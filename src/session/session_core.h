@@ -20,14 +20,6 @@ namespace sk {
 
 class TGame;
 
-// Sees every game message this copy writes and may add messages after it; the cheating
-// copy of the tests uses it. `text` is framed, and the game has not applied it yet.
-class TOutgoingTap {
-public:
-    virtual ~TOutgoingTap() = default;
-    virtual std::vector<std::string> after(TGame& game, const std::string& text) = 0;
-};
-
 // The world the session reaches; every one is owned outside and outlives the session.
 struct TSessionServices {
     TDisplay& display;
@@ -105,8 +97,6 @@ public:
     std::uint64_t matchSerial() const { return matchSerial_; }
     // The host address given with "/CLIENT".
     std::string messengerAddress;
-    // Tests only: what a cheating copy adds to the messages of its games (none by default).
-    TOutgoingTap* outgoingTap = nullptr;
 
 private:
     struct TMatch;

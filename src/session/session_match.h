@@ -18,11 +18,6 @@ public:
             return;
         }
         core_.port_.write(text);
-        if (core_.outgoingTap && game) {
-            for (const std::string& extra : core_.outgoingTap->after(*game, text)) {
-                core_.port_.write(extra);
-            }
-        }
     }
     void clearSummaryShown() override {
         if (live) {
@@ -56,7 +51,6 @@ public:
     }
 
     bool live = true;
-    TGame* game = nullptr; // the game writing through this link
 
 private:
     TSessionCore& core_;
@@ -66,9 +60,7 @@ struct TSessionCore::TMatch {
     TMatch(TSessionCore& core, bool hosting)
         : link(core), game(TGameServices{core.services_.display, core.services_.effects,
                                          core.services_.dice, link, core.services_.options, link},
-                           hosting) {
-        link.game = &game;
-    }
+                           hosting) {}
     TGameLink link;
     TGame game;
 };

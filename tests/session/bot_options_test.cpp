@@ -29,9 +29,7 @@ TEST(BotCommandLine, ReadsEveryOption) {
                                  "--connect-timeout",
                                  "5",
                                  "--settings",
-                                 "x.ini",
-                                 "--cheat",
-                                 "second-blow"});
+                                 "x.ini"});
     ASSERT_EQ(c.action, TBotAction::play) << c.error;
     const TBotOptions& o = c.options;
     EXPECT_FALSE(o.hosting);
@@ -48,7 +46,6 @@ TEST(BotCommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.games, 3);
     EXPECT_EQ(o.connectTimeoutSec, 5);
     EXPECT_EQ(o.settingsFile, "x.ini");
-    EXPECT_EQ(o.cheat, TCheatKind::secondBlow);
 }
 
 TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
@@ -60,7 +57,6 @@ TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
     EXPECT_EQ(c.options.tickMs, 100);
     EXPECT_EQ(c.options.games, 1);
     EXPECT_EQ(c.options.connectTimeoutSec, 30);
-    EXPECT_EQ(c.options.cheat, TCheatKind::none);
 }
 
 TEST(BotCommandLine, AnswersHelpAndVersionFirst) {
@@ -95,8 +91,8 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
         {{"--host", "--skill", "expert"}, "--skill is for --computer"},
         {{"--host", "--computer", "--skill", "grandmaster"},
          "--skill takes novice, average or expert"},
-        {{"--host", "--cheat", "luck"},
-         "--cheat takes max-rolls, extra-step, second-blow or no-points, not \"luck\""},
+        // The installed bot plays fair: cheating is a test program's.
+        {{"--host", "--cheat", "max-rolls"}, "unknown option --cheat"},
         {{"--join="}, "--join needs the host's address"},
         {{"--host", "--pace"}, "--pace needs a value"},
         {{"--host", "--settings="}, "--settings needs a file name"},

@@ -29,7 +29,11 @@ inline TPeerKnobs quickKnobs(bool play = true) {
     t.rematchPauseMs = 0;
     t.retryMs = 100;
     t.lookupTimeoutMs = 5000;
-    return TPeerKnobs{play, t, 0};
+    TPeerKnobs knobs;
+    knobs.play = play;
+    knobs.timings = t;
+    knobs.summaryThinkMs = 0;
+    return knobs;
 }
 
 inline TCharacterRows rows(std::vector<TCharacterRow> chosen) {

@@ -58,7 +58,11 @@ sk::TPeerKnobs still() {
     t.queueMs = 1;
     t.summaryMs = 0;
     t.dialogMs = 0;
-    return sk::TPeerKnobs{false, t, 0};
+    sk::TPeerKnobs knobs;
+    knobs.play = false;
+    knobs.timings = t;
+    knobs.summaryThinkMs = 0;
+    return knobs;
 }
 
 sk::TBotOptions options(bool hosting, std::uint16_t port) {
