@@ -65,9 +65,9 @@ std::optional<double> parsePace(const std::string& text) {
 }
 
 // The options with a value; the others are switches.
-constexpr std::string_view valueOptions[] = {
-    "join",     "port",  "name", "characters", "seed", "pace", "tick", "games", "connect-timeout",
-    "settings", "skill"};
+constexpr std::string_view valueOptions[] = {"join", "port", "name",  "characters",      "seed",
+                                             "pace", "tick", "games", "connect-timeout", "settings",
+                                             "skill"};
 constexpr std::string_view switchOptions[] = {"host", "computer", "help", "version"};
 
 bool takesValue(std::string_view name) {

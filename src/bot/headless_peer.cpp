@@ -62,8 +62,8 @@ THeadlessPeer::THeadlessPeer(const TBotOptions& options, std::ostream& out, std:
       settingsFile_(options.settingsFile), settings_(storeFor(options)),
       display_([this](const std::string& line) { print(line); }), dice_(seed_),
       ownSession_(makeSession(knobs_, TSessionServices{display_, display_,
-                                                       knobs_.dice ? *knobs_.dice : dice_,
-                                                       options_, *this})),
+                                                       knobs_.dice ? *knobs_.dice : dice_, options_,
+                                                       *this})),
       session_(*ownSession_), skill_(options.computer) {
     resolve(options);
     for (QTimer* t : {&actTimer_, &decisionTimer_, &connectDeadline_}) {

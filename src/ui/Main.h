@@ -39,7 +39,8 @@ class TWaiter;
 struct TMainWidgetSet;
 
 // What the main window needs from the windows around it. Each hook may stay empty; the
-// comment says what happens then. The program's wiring (TProgramWiring) fills them with the dialogs.
+// comment says what happens then. The program's wiring (TProgramWiring) fills them with the
+// dialogs.
 struct TMainFormHooks {
     // The movement alert, shown modally; true when the user chose to move. Empty: move.
     // Only asked when "&Confirm Multiple Moves" is checked.

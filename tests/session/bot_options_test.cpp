@@ -11,25 +11,10 @@ TBotCommand parse(std::vector<std::string> arguments) {
 }
 
 TEST(BotCommandLine, ReadsEveryOption) {
-    const TBotCommand c = parse({"--join",
-                                 "10.0.0.5",
-                                 "--port=4000",
-                                 "--name",
-                                 "Dee",
-                                 "--characters",
-                                 "Sorceress:Fay,knight",
-                                 "--seed",
-                                 "18446744073709551615",
-                                 "--pace",
-                                 "0.5",
-                                 "--tick",
-                                 "1",
-                                 "--games",
-                                 "3",
-                                 "--connect-timeout",
-                                 "5",
-                                 "--settings",
-                                 "x.ini"});
+    const TBotCommand c =
+        parse({"--join", "10.0.0.5", "--port=4000", "--name", "Dee", "--characters",
+               "Sorceress:Fay,knight", "--seed", "18446744073709551615", "--pace", "0.5", "--tick",
+               "1", "--games", "3", "--connect-timeout", "5", "--settings", "x.ini"});
     ASSERT_EQ(c.action, TBotAction::play) << c.error;
     const TBotOptions& o = c.options;
     EXPECT_FALSE(o.hosting);
