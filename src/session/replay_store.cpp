@@ -17,6 +17,15 @@ std::string defaultReplayFolder() {
     return data.isEmpty() ? std::string() : (data + "/skirmark/matches").toStdString();
 }
 
+std::string replayFolderFor(const std::string& settingsFile, const std::string& programFolder) {
+    const fs::path settingsFolder = fs::path(settingsFile).parent_path().lexically_normal();
+    const fs::path program = (fs::path(programFolder) / "").lexically_normal();
+    if ((settingsFolder / "").lexically_normal() == program) {
+        return (program / "matches").string();
+    }
+    return defaultReplayFolder();
+}
+
 namespace {
 
 std::vector<fs::path> replaysIn(const fs::path& folder) {

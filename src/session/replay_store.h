@@ -10,6 +10,10 @@ namespace sk {
 // XDG_DATA_HOME).
 std::string defaultReplayFolder();
 
+// "matches" beside the settings of a copy that keeps them beside the program, otherwise
+// the user's data folder.
+std::string replayFolderFor(const std::string& settingsFile, const std::string& programFolder);
+
 inline constexpr std::size_t keptReplays = 100;
 inline constexpr std::string_view replayExtension = ".replay";
 

@@ -108,6 +108,15 @@ TEST(ReplayStore, KeepsOnlyTheNewestReplays) {
     EXPECT_NE(paths[0], paths[1]);
 }
 
+TEST(ReplayStore, AnUnpackedCopyKeepsItsMatchesBesideItsSettings) {
+    EXPECT_EQ(replayFolderFor("/opt/sk/skirmark.ini", "/opt/sk/"), "/opt/sk/matches");
+    EXPECT_EQ(replayFolderFor("/opt/sk/skirmark.ini", "/opt/sk"), "/opt/sk/matches");
+    qputenv("XDG_DATA_HOME", "/tmp/data-home");
+    EXPECT_EQ(replayFolderFor("/home/u/.config/skirmark/skirmark.ini", "/usr/games/"),
+              "/tmp/data-home/skirmark/matches");
+    qunsetenv("XDG_DATA_HOME");
+}
+
 TEST(ReplayStore, AFolderThatCannotBeMadeSavesNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
