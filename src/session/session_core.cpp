@@ -35,6 +35,23 @@ TGame* TSessionCore::game() const {
     return match_ ? &match_->game : nullptr;
 }
 
+void TSessionCore::journalSent(std::string_view text) {
+    const TPlayer* me = match_ ? match_->game.localPlayer : nullptr;
+    if (me) {
+        if (text.ends_with('^')) {
+            text.remove_suffix(1); // kept as received ones are, without the terminator
+        }
+        journal_.record(TJournalWay::sent, me->playerNumber, match_->millis(), text);
+    }
+}
+
+void TSessionCore::journalApplied(std::string_view text) {
+    const TPlayer* peer = match_ ? match_->game.remotePlayer : nullptr;
+    if (peer) {
+        journal_.record(TJournalWay::applied, peer->playerNumber, match_->millis(), text);
+    }
+}
+
 void TSessionCore::releaseRetired() {
     if (busy_ == 0) {
         retired_.clear();
@@ -59,6 +76,7 @@ void TSessionCore::halt(const std::string& text, bool beep) {
 void TSessionCore::createMatch(bool hosting) {
     match_ = std::make_unique<TMatch>(*this, hosting);
     ++matchSerial_;
+    journal_.clear();
     summaryShown_ = false;
     summaryOpen_ = false;
     rematchAsked_ = false;
@@ -74,6 +92,7 @@ void TSessionCore::endSession(bool closeConnection) {
     port_.stopTimer(TSessionTimer::rematchPause);
     port_.stopTimer(TSessionTimer::firstMessage);
     if (match_) {
+        saveReplay();
         match_->link.live = false;
         retired_.push_back(std::move(match_));
     }
@@ -198,6 +217,7 @@ void TSessionCore::startPlay() {
         connectionMode_ = TConnectionMode::none;
         TMatch* match = match_.get();
         TGame& g = match->game;
+        noteReplayHeader();
         g.createBoard();
         g.placeAllCharacters();
         g.startGame();
@@ -220,7 +240,9 @@ bool TSessionCore::drainTick() {
         return false;
     }
     const bool applied =
-        drainOneMessage(g.processingMessage, g.incomingMessages, [&g](const TIncomingMessage& m) {
+        drainOneMessage(g.processingMessage, g.incomingMessages, [&](const TIncomingMessage& m) {
+            // Kept before it is applied: the answers it brings follow it in the journal.
+            journalApplied(m.text);
             dispatchGameMessage(g, m.sender, m.text);
         });
     if (lossPending_ && match_ && match_->game.incomingMessages.empty() &&

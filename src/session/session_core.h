@@ -15,6 +15,8 @@
 #include "session/session_port.h"
 #include "session/settings/connection_mode.h"
 #include "session/wire/framing.h"
+#include "session/wire/journal.h"
+#include "session/wire/replay_file.h"
 
 namespace sk {
 
@@ -95,6 +97,13 @@ public:
     // The game of the current match, or none; `matchSerial` tells matches apart.
     TGame* game() const;
     std::uint64_t matchSerial() const { return matchSerial_; }
+    // The game messages of the current match, or of the last one once it has ended, sent
+    // and applied in order; a new match starts a new journal.
+    const TJournal& journal() const { return journal_; }
+    // Each match is saved into this folder when it ends (none: not saved), keeping the last
+    // hundred; the path of the last one saved, or empty.
+    void setReplayFolder(std::string folder) { replayFolder_ = std::move(folder); }
+    const std::string& lastReplayPath() const { return lastReplayPath_; }
     // The host address given with "/CLIENT".
     std::string messengerAddress;
 
@@ -143,6 +152,11 @@ private:
     void sendSetup();
     // Writes a message of the session's own and shows it among the messages sent.
     void sendLogged(const std::string& text);
+    // The journal keeps every game message this copy writes or applies.
+    void journalSent(std::string_view text);
+    void journalApplied(std::string_view text);
+    void noteReplayHeader();
+    void saveReplay();
 
     // The messages handled at once.
     void clientVersion(std::string_view body) override;
@@ -169,6 +183,10 @@ private:
     std::unique_ptr<TMatch> match_;
     std::vector<std::unique_ptr<TMatch>> retired_; // ended while the game was in use
     std::uint64_t matchSerial_ = 0;
+    TJournal journal_;
+    TReplay replayHeader_; // the players of the match under way, noted when play starts
+    std::string replayFolder_;
+    std::string lastReplayPath_;
     int busy_ = 0;
     bool summaryOpen_ = false;
     bool rematchAsked_ = false; // the opponent's "rr" came before our summary opened

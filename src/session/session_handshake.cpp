@@ -282,6 +282,7 @@ void TSessionCore::startingPlayer(int playerNumber) {
         throw TProtocolError("The other copy sent the starting player when the match had "
                              "begun already.");
     }
+    journalApplied(std::string(msg::startingPlayer) + "~" + std::to_string(playerNumber) + "~");
     g->setCurrentPlayer(g->players[static_cast<std::size_t>(playerNumber)]);
 }
 

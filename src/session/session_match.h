@@ -2,7 +2,10 @@
 
 // The match the session holds: the game and the game's link back to the session. Only the
 // session's own files see it.
+#include <chrono>
+
 #include "game/game.h"
+#include "game/player.h"
 #include "session/session_core.h"
 
 namespace sk {
@@ -18,6 +21,7 @@ public:
             return;
         }
         core_.port_.write(text);
+        core_.journalSent(text);
     }
     void clearSummaryShown() override {
         if (live) {
@@ -61,8 +65,15 @@ struct TSessionCore::TMatch {
         : link(core), game(TGameServices{core.services_.display, core.services_.effects,
                                          core.services_.dice, link, core.services_.options, link},
                            hosting) {}
+    // Milliseconds since the match was created, for the journal.
+    std::int64_t millis() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - started)
+            .count();
+    }
     TGameLink link;
     TGame game;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 } // namespace sk

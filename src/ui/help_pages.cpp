@@ -317,6 +317,11 @@ std::string feedback() {
     return "We would like to hear from you: what you enjoy, what puzzles you, what you would "
            "change, and any fault you find. Tell us which version you play (see below) and, "
            "for a fault, what you did just before it happened.\n\n"
+           "Every match is saved as a replay when it ends, won, lost or broken off: in "
+           "~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in "
+           "\"matches\" beside the settings of a copy kept in a folder of its own. The last "
+           "100 are kept and older ones are deleted. A replay sent with a fault report shows us "
+           "the match message by message.\n\n"
            "Skirmark version " +
            std::string(programVersion) + ".\n";
 }

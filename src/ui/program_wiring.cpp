@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "session/data_module.h"
+#include "session/replay_store.h"
 #include "session/settings/options.h"
 #include "session/settings/settings_location.h"
 #include "session/settings/settings_store.h"
@@ -117,13 +118,16 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
                                          const TCommandLine& line) {
     parts_.window.hooks.firstShown = [parts = parts_, programFolder, line] {
         TWindowDialogs& dialogs = parts.dialogs;
-        dialogs.useSettings(chooseSettingsLocation(programFolder, userFoldersFromEnvironment()));
+        const TSettingsLocation where =
+            chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
+        dialogs.useSettings(where);
         parts.options = loadOptions(parts.settings);
         dialogs.welcome().setComputerSkill(parts.computerGame.skill());
         parts.window.optionsLoaded();
         TSessionCore& session = parts.session.core();
         session.setConnectionMode(line.connectionMode);
         session.messengerAddress = line.messengerAddress;
+        session.setReplayFolder(replayFolderFor(where.file.string(), programFolder));
         QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
     };
 }

@@ -61,6 +61,17 @@ for side in host join; do
     fi
 done
 
+# Each copy saved both matches as replays beside its settings, and they read as replays.
+for side in host join; do
+    saved=("$work/$side"/bin/matches/*.replay)
+    [ -e "${saved[0]}" ] && [ ${#saved[@]} -eq 2 ] ||
+        fail "$side saved ${#saved[@]} replays instead of 2: ${saved[*]}"
+    for f in "${saved[@]}"; do
+        head -n 1 "$f" | grep -qx "skirmark replay 1" || fail "$f does not start as a replay"
+        grep -q "^m 1 " "$f" || fail "$f holds no messages"
+    done
+done
+
 # Each copy decides the outcome for itself; both must agree on who won.
 for m in 1 2; do
     h=$(sed -n "s/^autoplay: match $m: //p" "$work/host.log")

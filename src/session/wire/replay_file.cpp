@@ -1,0 +1,247 @@
+#include "session/wire/replay_file.h"
+
+#include <charconv>
+#include <set>
+
+namespace sk {
+
+namespace {
+
+constexpr std::string_view magic = "skirmark replay ";
+constexpr int lastPlayer = 1;
+constexpr std::int64_t classCodeLimit = 99;
+
+// Texts stay on their line: a backslash, a line feed and a carriage return are escaped.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct TBadLine {
+    std::string why;
+};
+
+std::string unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        const char next = i + 1 < text.size() ? text[++i] : '\0';
+        if (next == '\\') {
+            out += '\\';
+        } else if (next == 'n') {
+            out += '\n';
+        } else if (next == 'r') {
+            out += '\r';
+        } else {
+            throw TBadLine{"a backslash must be followed by \\, n or r"};
+        }
+    }
+    return out;
+}
+
+// Splits off the next word of `rest` (up to a blank) and leaves the remainder.
+std::string_view word(std::string_view& rest, std::string_view what) {
+    const std::size_t end = rest.find(' ');
+    const std::string_view w = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (w.empty()) {
+        throw TBadLine{"the " + std::string(what) + " is missing"};
+    }
+    return w;
+}
+
+std::int64_t number(std::string_view& rest, std::string_view what, std::int64_t high) {
+    const std::string_view w = word(rest, what);
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (ec != std::errc() || end != w.data() + w.size() || value < 0 || value > high) {
+        throw TBadLine{"the " + std::string(what) + " \"" + std::string(w) +
+                       "\" is not a number from 0 to " + std::to_string(high)};
+    }
+    return value;
+}
+
+class TReader {
+public:
+    void line(std::string_view text) {
+        std::string_view rest = text;
+        const std::string_view key = word(rest, "keyword");
+        if (key == "m") {
+            message(rest);
+            return;
+        }
+        if (!replay_.messages.empty()) {
+            throw TBadLine{"\"" + std::string(key) + "\" comes after the messages"};
+        }
+        if (key == "program") {
+            replay_.program = unescaped(rest);
+        } else if (key == "date") {
+            replay_.date = unescaped(rest);
+        } else if (key == "player") {
+            player(rest);
+        } else if (key == "character") {
+            character(rest);
+        } else if (key == "saved-by") {
+            savedBy(rest);
+        } else {
+            throw TBadLine{"unknown line \"" + std::string(key) + "\""};
+        }
+    }
+    // What a whole file must have, checked once it has been read.
+    void finish() const {
+        if (replay_.players.size() != 2) {
+            throw TBadLine{"the file names " + std::to_string(replay_.players.size()) +
+                           " players instead of 2"};
+        }
+        if (!sawSavedBy_) {
+            throw TBadLine{"the file does not say which player saved it"};
+        }
+    }
+    TReplay& replay() { return replay_; }
+
+private:
+    void player(std::string_view rest) {
+        TReplayPlayer p;
+        p.number = static_cast<int>(number(rest, "player number", lastPlayer));
+        const std::string_view side = word(rest, "side");
+        if (side != "host" && side != "join") {
+            throw TBadLine{"the side must be host or join, not \"" + std::string(side) + "\""};
+        }
+        if (!numbers_.insert(p.number).second) {
+            throw TBadLine{"player " + std::to_string(p.number) + " is named twice"};
+        }
+        p.hosting = side == "host";
+        p.name = unescaped(rest);
+        replay_.players.push_back(std::move(p));
+    }
+    void character(std::string_view rest) {
+        TReplayCharacter c;
+        c.player = knownPlayer(number(rest, "player number", lastPlayer));
+        c.classCode = static_cast<int>(number(rest, "class", classCodeLimit));
+        c.name = unescaped(rest);
+        replay_.characters.push_back(std::move(c));
+    }
+    void savedBy(std::string_view rest) {
+        replay_.savedBy = knownPlayer(number(rest, "player number", lastPlayer));
+        sawSavedBy_ = true;
+    }
+    void message(std::string_view rest) {
+        TJournalEntry e;
+        e.number = static_cast<std::uint32_t>(number(rest, "message number", UINT32_MAX));
+        if (e.number != replay_.messages.size() + 1) {
+            throw TBadLine{"message " + std::to_string(e.number) + " should be message " +
+                           std::to_string(replay_.messages.size() + 1)};
+        }
+        e.player =
+            static_cast<std::uint8_t>(knownPlayer(number(rest, "player number", lastPlayer)));
+        e.millis = number(rest, "time", INT64_MAX);
+        const std::string_view way = word(rest, "way");
+        if (way != "s" && way != "a") {
+            throw TBadLine{"the way must be s (sent) or a (applied), not \"" + std::string(way) +
+                           "\""};
+        }
+        e.way = way == "s" ? TJournalWay::sent : TJournalWay::applied;
+        e.text = unescaped(rest);
+        if (e.text.empty()) {
+            throw TBadLine{"the message is empty"};
+        }
+        replay_.messages.push_back(std::move(e));
+    }
+    int knownPlayer(std::int64_t n) const {
+        if (!numbers_.contains(static_cast<int>(n))) {
+            throw TBadLine{"player " + std::to_string(n) + " is not named in the header"};
+        }
+        return static_cast<int>(n);
+    }
+
+    TReplay replay_;
+    std::set<int> numbers_;
+    bool sawSavedBy_ = false;
+};
+
+TReplayRead refused(int line, const std::string& why) {
+    TReplayRead r;
+    r.errorLine = line;
+    r.error = "line " + std::to_string(line) + ": " + why;
+    return r;
+}
+
+} // namespace
+
+std::string writeReplay(const TReplay& replay) {
+    std::string out = std::string(magic) + std::to_string(replayFormatVersion) + "\n";
+    out += "program " + escaped(replay.program) + "\n";
+    out += "date " + escaped(replay.date) + "\n";
+    for (const TReplayPlayer& p : replay.players) {
+        out += "player " + std::to_string(p.number) + (p.hosting ? " host " : " join ") +
+               escaped(p.name) + "\n";
+    }
+    for (const TReplayCharacter& c : replay.characters) {
+        out += "character " + std::to_string(c.player) + " " + std::to_string(c.classCode) + " " +
+               escaped(c.name) + "\n";
+    }
+    out += "saved-by " + std::to_string(replay.savedBy) + "\n";
+    for (const TJournalEntry& e : replay.messages) {
+        out += "m " + std::to_string(e.number) + " " + std::to_string(e.player) + " " +
+               std::to_string(e.millis) + (e.way == TJournalWay::sent ? " s " : " a ") +
+               escaped(e.text) + "\n";
+    }
+    return out;
+}
+
+TReplayRead readReplay(std::string_view text) {
+    const std::size_t firstEnd = text.find('\n');
+    std::string_view head = text.substr(0, firstEnd);
+    if (head.ends_with('\r')) {
+        head.remove_suffix(1);
+    }
+    if (!head.starts_with(magic)) {
+        return refused(1, "this is not a Skirmark replay");
+    }
+    if (head.substr(magic.size()) != std::to_string(replayFormatVersion)) {
+        return refused(1, "replay format \"" + std::string(head.substr(magic.size())) +
+                              "\" is not known to this version, which reads format " +
+                              std::to_string(replayFormatVersion));
+    }
+    TReader reader;
+    int lineNumber = 1;
+    std::string_view rest = firstEnd == std::string_view::npos ? "" : text.substr(firstEnd + 1);
+    try {
+        while (!rest.empty()) {
+            ++lineNumber;
+            const std::size_t end = rest.find('\n');
+            if (end == std::string_view::npos) {
+                throw TBadLine{"the last line has no end: the file is cut short"};
+            }
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end + 1);
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1); // saved again by an editor on another system
+            }
+            reader.line(line);
+        }
+        reader.finish(); // what is missing is named at the last line
+    } catch (const TBadLine& bad) {
+        return refused(lineNumber, bad.why);
+    }
+    TReplayRead r;
+    r.ok = true;
+    r.replay = std::move(reader.replay());
+    return r;
+}
+
+} // namespace sk

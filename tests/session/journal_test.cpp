@@ -1,0 +1,129 @@
+// The journal each copy keeps of a whole match: what one copy sent is what the other
+// applied, in the same order and under the same player, and chat stays out of it.
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "peers.h"
+#include "session/replay_store.h"
+#include "session/wire/replay_file.h"
+
+namespace sk::test {
+namespace {
+
+std::vector<std::pair<int, std::string>> way(const TJournal& j, TJournalWay w) {
+    std::vector<std::pair<int, std::string>> out;
+    for (const TJournalEntry& e : j.entries()) {
+        if (e.way == w) {
+            out.emplace_back(e.player, e.text);
+        }
+    }
+    return out;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(SessionJournal, WhatOneCopySentTheOtherApplied) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TPeer host(hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}})));
+    host.peer->session().core().setReplayFolder(folder.filePath("host").toStdString());
+    host.start();
+    TPeer joiner(joinOptions("Dee", rows({{4, "Fay"}, {1, "Kay"}}), host.listening()));
+    joiner.peer->session().core().setReplayFolder(folder.filePath("join").toStdString());
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] { return host.peer->finished() && joiner.peer->finished(); }, 60000));
+
+    const TJournal& hosting = host.peer->session().core().journal();
+    const TJournal& joining = joiner.peer->session().core().journal();
+    ASSERT_FALSE(hosting.empty());
+    EXPECT_EQ(way(hosting, TJournalWay::sent), way(joining, TJournalWay::applied));
+    EXPECT_EQ(way(joining, TJournalWay::sent), way(hosting, TJournalWay::applied));
+    // The host names the starting player, and the joiner applies it before anything else.
+    ASSERT_FALSE(joining.entries().empty());
+    EXPECT_EQ(joining.entries().front().text.substr(0, 3), "sp~");
+    EXPECT_EQ(joining.entries().front().way, TJournalWay::applied);
+    for (const TJournal* j : {&hosting, &joining}) {
+        std::uint32_t n = 0;
+        std::int64_t time = 0;
+        for (const TJournalEntry& e : j->entries()) {
+            EXPECT_EQ(e.number, ++n);
+            EXPECT_GE(e.millis, time) << e.text;
+            time = e.millis;
+            EXPECT_FALSE(e.text.starts_with("ch~")) << e.text;
+            EXPECT_FALSE(e.text.ends_with("^")) << e.text;
+        }
+    }
+    // Each copy saved the match at its end: its header from its own side, its journal whole.
+    for (const auto& [peer, hosts] :
+         {std::pair{host.peer.get(), true}, {joiner.peer.get(), false}}) {
+        const TSessionCore& core = peer->session().core();
+        ASSERT_FALSE(core.lastReplayPath().empty());
+        const TReplayRead read = readReplay(contents(core.lastReplayPath()));
+        ASSERT_TRUE(read.ok) << read.error;
+        ASSERT_EQ(read.replay.players.size(), 2U);
+        const TReplayPlayer& saver =
+            read.replay.players[read.replay.savedBy == read.replay.players[0].number ? 0 : 1];
+        EXPECT_EQ(saver.hosting, hosts);
+        EXPECT_EQ(saver.name, hosts ? "Ann" : "Dee");
+        EXPECT_EQ(read.replay.characters.size(), 4U);
+        ASSERT_EQ(read.replay.messages.size(), core.journal().entries().size());
+        for (std::size_t i = 0; i < read.replay.messages.size(); ++i) {
+            EXPECT_EQ(read.replay.messages[i].text, core.journal().entries()[i].text);
+        }
+    }
+}
+
+TEST(ReplayStore, KeepsOnlyTheNewestReplays) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.filePath("matches").toStdString();
+    std::ofstream(folder + "-not-a-folder"); // beside it, untouched
+    std::vector<std::string> paths;
+    for (const char* stamp : {"20261221-070000", "20261221-070000", "20261220-230000",
+                              "20261221-080000", "20261221-090000"}) {
+        paths.push_back(storeReplay(folder, stamp, "x\n", 3));
+        ASSERT_FALSE(paths.back().empty()) << stamp;
+    }
+    std::ofstream(folder + "/notes.txt") << "kept";
+    storeReplay(folder, "20261221-100000", "y", 3);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        left.push_back(e.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    // The two of 07:00 do not overwrite each other; the oldest by name go first.
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"20261221-080000-001.replay", "20261221-090000-001.replay",
+                                        "20261221-100000-001.replay", "notes.txt"}));
+    EXPECT_NE(paths[0], paths[1]);
+}
+
+TEST(ReplayStore, AnUnpackedCopyKeepsItsMatchesBesideItsSettings) {
+    EXPECT_EQ(replayFolderFor("/opt/sk/skirmark.ini", "/opt/sk/"), "/opt/sk/matches");
+    EXPECT_EQ(replayFolderFor("/opt/sk/skirmark.ini", "/opt/sk"), "/opt/sk/matches");
+    qputenv("XDG_DATA_HOME", "/tmp/data-home");
+    EXPECT_EQ(replayFolderFor("/home/u/.config/skirmark/skirmark.ini", "/usr/games/"),
+              "/tmp/data-home/skirmark/matches");
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(ReplayStore, AFolderThatCannotBeMadeSavesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath("plain-file").toStdString();
+    std::ofstream(file) << "in the way";
+    EXPECT_EQ(storeReplay(file + "/matches", "20261221-070000", "x"), "");
+}
+
+} // namespace
+} // namespace sk::test
