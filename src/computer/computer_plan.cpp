@@ -92,6 +92,9 @@ TOdds magicSwordOdds(TClassCode target) {
     return halved(blowOdds(7, figures(target).armour, 1), resistChance(target));
 }
 
+// Turns after which Expert stops trading heals for blows.
+constexpr int kLongMatch = 100;
+
 // What a scorer needs besides the character.
 struct TScorer {
     const TComputerView& view;
@@ -186,7 +189,8 @@ struct TScorer {
         double harm = std::min(sum, static_cast<double>(c.life));
         if (sum >= c.life * 0.8)
             harm += worth(c.cls) * (tune.killFocus ? 0.6 : 0.3);
-        return harm * tune.danger;
+        const bool stalemate = tune.supportSpells && view.turn > kLongMatch;
+        return harm * tune.danger * (stalemate ? 0.3 : 1.0);
     }
 
     // What c could do from the square in its next turn, and how near it is to the fight.
@@ -233,7 +237,8 @@ struct TScorer {
 
     // Whether staying put may well cost the piece: the time for Speed and Teleport.
     bool lethal(const TSeenCharacter& c) const {
-        return danger(c, c.column, c.row, 1.0) > c.life * tune.danger;
+        // danger() is already weighted; set against the life on the same scale.
+        return danger(c, c.column, c.row, 1.0) >= c.life * 0.6 * tune.danger;
     }
 
     double spCost(const TSeenCharacter& c, int cost) const {
@@ -245,6 +250,9 @@ struct TScorer {
         double v = 0.0;
         for (std::size_t h = 0; h < odds.size(); ++h)
             v += odds[h] * std::min(static_cast<int>(h), missing);
+        // A long match is a stalemate of heals against blows: end it by attacking.
+        if (tune.supportSpells && view.turn > kLongMatch)
+            v *= view.turn > 2 * kLongMatch ? 0.0 : 0.4;
         if (tune.killFocus) {
             const double risk = danger(t, t.column, t.row, 1.0) / std::max(tune.danger, 0.01);
             v *= risk >= t.life * 0.6 ? 2.0 : 1.0;
