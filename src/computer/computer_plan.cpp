@@ -242,14 +242,23 @@ struct TScorer {
     }
 
     double spCost(const TSeenCharacter& c, int cost) const {
-        return cost * tune.spValue * (c.spellPoints - cost < 6 ? 1.5 : 1.0);
+        // Expert keeps the points of an escape (Teleport five, Speed three) while it can.
+        const double low = tune.supportSpells ? 2.5 : 1.5;
+        return cost * tune.spValue * (c.spellPoints - cost < 6 ? low : 1.0);
     }
+
+    // An escape is what the kept points are for.
+    double escapeCost(int cost) const { return cost * tune.spValue; }
 
     double healValue(const TSeenCharacter& t, const TOdds& odds) const {
         const int missing = 20 - t.life;
         double v = 0.0;
-        for (std::size_t h = 0; h < odds.size(); ++h)
+        for (std::size_t h = 0; h < odds.size(); ++h) {
             v += odds[h] * std::min(static_cast<int>(h), missing);
+            // Points above the maximum are spell points thrown away.
+            if (tune.supportSpells)
+                v -= 0.5 * odds[h] * std::max(0, static_cast<int>(h) - missing);
+        }
         // A long match is a stalemate of heals against blows: end it by attacking.
         if (tune.supportSpells && view.turn > kLongMatch)
             v *= view.turn > 2 * kLongMatch ? 0.0 : 0.4;
@@ -428,7 +437,7 @@ struct TBuilder {
                 add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
         }
         if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && s.lethal(c)) {
-            add(TKind::spellSelf, -s.spCost(c, 3), speedTag); // the walk is scored by the caller
+            add(TKind::spellSelf, -s.escapeCost(3), speedTag); // the walk is scored by the caller
         }
     }
 
@@ -456,7 +465,7 @@ struct TBuilder {
                     }
                 }
             if (bc != 0) {
-                add(TKind::teleport, best - s.spCost(c, 5), sorceress::teleport);
+                add(TKind::teleport, best - s.escapeCost(5), sorceress::teleport);
                 out.back().column = bc;
                 out.back().row = br;
             }
