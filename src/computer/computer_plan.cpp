@@ -335,7 +335,17 @@ struct TBuilder {
         for (const TSeenCharacter& t : v.foes)
             if (t.alive && t.placed && !t.shielded &&
                 distance(t.column, t.row, c.column, c.row) <= 3)
-                add(TKind::shoot, s.damageValue(t, missileOdds(c.cls, t.cls)) + here, -1, &t);
+                add(TKind::shoot,
+                    s.damageValue(t, missileOdds(c.cls, t.cls)) + here - hidingLost(t), -1, &t);
+    }
+
+    // A hidden assassin that throws gives away the blow from hiding it could walk in with.
+    double hidingLost(const TSeenCharacter& t) const {
+        if (!s.tune.supportSpells || !c.invisible || c.cls != TClassCode::assassin)
+            return 0.0;
+        const double plain = s.damageValue(t, meleeOdds(c.cls, t.cls, false));
+        return std::max(0.0, s.damageValue(t, meleeOdds(c.cls, t.cls, true)) - plain) +
+               (distance(t.column, t.row, c.column, c.row) <= c.moveRange ? 2.0 : 0.0);
     }
 
     void hostileSpell(int tag, int cost, int range) {
