@@ -92,6 +92,9 @@ TOdds magicSwordOdds(TClassCode target) {
     return halved(blowOdds(7, figures(target).armour, 1), resistChance(target));
 }
 
+// Turns after which Expert stops trading heals for blows.
+constexpr int kLongMatch = 100;
+
 // What a scorer needs besides the character.
 struct TScorer {
     const TComputerView& view;
@@ -186,7 +189,8 @@ struct TScorer {
         double harm = std::min(sum, static_cast<double>(c.life));
         if (sum >= c.life * 0.8)
             harm += worth(c.cls) * (tune.killFocus ? 0.6 : 0.3);
-        return harm * tune.danger;
+        const bool stalemate = tune.supportSpells && view.turn > kLongMatch;
+        return harm * tune.danger * (stalemate ? 0.3 : 1.0);
     }
 
     // What c could do from the square in its next turn, and how near it is to the fight.
@@ -233,18 +237,31 @@ struct TScorer {
 
     // Whether staying put may well cost the piece: the time for Speed and Teleport.
     bool lethal(const TSeenCharacter& c) const {
-        return danger(c, c.column, c.row, 1.0) > c.life * tune.danger;
+        // danger() is already weighted; set against the life on the same scale.
+        return danger(c, c.column, c.row, 1.0) >= c.life * 0.6 * tune.danger;
     }
 
     double spCost(const TSeenCharacter& c, int cost) const {
-        return cost * tune.spValue * (c.spellPoints - cost < 6 ? 1.5 : 1.0);
+        // Expert keeps the points of an escape (Teleport five, Speed three) while it can.
+        const double low = tune.supportSpells ? 2.5 : 1.5;
+        return cost * tune.spValue * (c.spellPoints - cost < 6 ? low : 1.0);
     }
+
+    // An escape is what the kept points are for.
+    double escapeCost(int cost) const { return cost * tune.spValue; }
 
     double healValue(const TSeenCharacter& t, const TOdds& odds) const {
         const int missing = 20 - t.life;
         double v = 0.0;
-        for (std::size_t h = 0; h < odds.size(); ++h)
+        for (std::size_t h = 0; h < odds.size(); ++h) {
             v += odds[h] * std::min(static_cast<int>(h), missing);
+            // Points above the maximum are spell points thrown away.
+            if (tune.supportSpells)
+                v -= 0.5 * odds[h] * std::max(0, static_cast<int>(h) - missing);
+        }
+        // A long match is a stalemate of heals against blows: end it by attacking.
+        if (tune.supportSpells && view.turn > kLongMatch)
+            v *= view.turn > 2 * kLongMatch ? 0.0 : 0.4;
         if (tune.killFocus) {
             const double risk = danger(t, t.column, t.row, 1.0) / std::max(tune.danger, 0.01);
             v *= risk >= t.life * 0.6 ? 2.0 : 1.0;
@@ -318,7 +335,17 @@ struct TBuilder {
         for (const TSeenCharacter& t : v.foes)
             if (t.alive && t.placed && !t.shielded &&
                 distance(t.column, t.row, c.column, c.row) <= 3)
-                add(TKind::shoot, s.damageValue(t, missileOdds(c.cls, t.cls)) + here, -1, &t);
+                add(TKind::shoot,
+                    s.damageValue(t, missileOdds(c.cls, t.cls)) + here - hidingLost(t), -1, &t);
+    }
+
+    // A hidden assassin that throws gives away the blow from hiding it could walk in with.
+    double hidingLost(const TSeenCharacter& t) const {
+        if (!s.tune.supportSpells || !c.invisible || c.cls != TClassCode::assassin)
+            return 0.0;
+        const double plain = s.damageValue(t, meleeOdds(c.cls, t.cls, false));
+        return std::max(0.0, s.damageValue(t, meleeOdds(c.cls, t.cls, true)) - plain) +
+               (distance(t.column, t.row, c.column, c.row) <= c.moveRange ? 2.0 : 0.0);
     }
 
     void hostileSpell(int tag, int cost, int range) {
@@ -420,7 +447,7 @@ struct TBuilder {
                 add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
         }
         if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && s.lethal(c)) {
-            add(TKind::spellSelf, -s.spCost(c, 3), speedTag); // the walk is scored by the caller
+            add(TKind::spellSelf, -s.escapeCost(3), speedTag); // the walk is scored by the caller
         }
     }
 
@@ -448,7 +475,7 @@ struct TBuilder {
                     }
                 }
             if (bc != 0) {
-                add(TKind::teleport, best - s.spCost(c, 5), sorceress::teleport);
+                add(TKind::teleport, best - s.escapeCost(5), sorceress::teleport);
                 out.back().column = bc;
                 out.back().row = br;
             }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
+#include <ctime>
 
+#include "computer/computer_odds.h"
 #include "computer/computer_plan.h"
+#include "computer/tactician.h"
 #include "game/board.h"
 #include "game/controller.h"
 #include "game/game.h"
@@ -51,6 +53,14 @@ TUserClick click(TControl control, int first = 0, int second = 0) {
     return c;
 }
 constexpr int kMaxClicksPerTurn = 400;
+
+// Thinking time is the thread's CPU time: the machines are shared, and wall time would count
+// the other programs.
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 constexpr int kMaxSwitchesPerTurn = 12;
 
 } // namespace
@@ -89,7 +99,8 @@ void TComputerUser::recordTime(double micros) {
 const TComputerChoice* TComputerUser::pick(const std::vector<TComputerChoice>& choices) {
     if (choices.empty())
         return nullptr;
-    const TSkillTuning& tune = tuning(skill_);
+    static constexpr TSkillTuning exact{};
+    const TSkillTuning& tune = tactician_ ? exact : tuning(skill_);
     if (tune.blunder > 0.0 && random_.uniform(0, 999) < static_cast<int>(tune.blunder * 1000))
         return &choices[static_cast<std::size_t>(
             random_.uniform(0, static_cast<int>(choices.size()) - 1))];
@@ -105,6 +116,17 @@ const TComputerChoice* TComputerUser::pick(const std::vector<TComputerChoice>& c
     return best;
 }
 
+// The choices of a character, or its moves when it is in the middle of one, scored by this
+// skill or by the tactician's rules.
+std::vector<TComputerChoice> TComputerUser::scored(const TComputerView& view,
+                                                   const TSeenCharacter& c, bool moving) {
+    std::vector<TComputerChoice> out = moving ? movesFor(view, tuning(skill_), lastSeen_, c)
+                                              : choicesFor(view, tuning(skill_), lastSeen_, c);
+    if (tactician_)
+        scoreAsTactician(view, c, out);
+    return out;
+}
+
 // Over all ready characters: the one whose best choice gains most over doing nothing.
 std::optional<TComputerChoice> TComputerUser::chooseAcross(const TComputerView& view) {
     const TSkillTuning& tune = tuning(skill_);
@@ -116,7 +138,7 @@ std::optional<TComputerChoice> TComputerUser::chooseAcross(const TComputerView& 
         // Without ordering it acts with whichever character the game selected.
         if (!tune.ordering && view.selected >= 0 && c.index != view.selected)
             continue;
-        const std::vector<TComputerChoice> choices = choicesFor(view, tune, lastSeen_, c);
+        const std::vector<TComputerChoice> choices = scored(view, c, false);
         const TComputerChoice* p = pick(choices);
         if (!p)
             continue;
@@ -134,7 +156,7 @@ TComputerChoice TComputerUser::decide() {
     remember(view);
     if (view.selected >= 0 && view.own[static_cast<std::size_t>(view.selected)].state == 2) {
         const TSeenCharacter& c = view.own[static_cast<std::size_t>(view.selected)];
-        const std::vector<TComputerChoice> moves = movesFor(view, tuning(skill_), lastSeen_, c);
+        const std::vector<TComputerChoice> moves = scored(view, c, true);
         if (const TComputerChoice* p = pick(moves))
             return *p;
     }
@@ -187,7 +209,7 @@ TUserClick TComputerUser::walk(const TComputerView& view) {
         return stepClick(d);
     }
     const TSeenCharacter& c = view.own[static_cast<std::size_t>(view.selected)];
-    const std::vector<TComputerChoice> moves = movesFor(view, tuning(skill_), lastSeen_, c);
+    const std::vector<TComputerChoice> moves = scored(view, c, true);
     const TComputerChoice* p = pick(moves);
     if (!p || p->kind != TKind::move || p->path.empty()) {
         pending_.reset();
@@ -195,6 +217,51 @@ TUserClick TComputerUser::walk(const TComputerView& view) {
     }
     pending_ = *p;
     return walk(view);
+}
+
+void TComputerUser::count(const TComputerView& view, const TComputerChoice& choice) {
+    const TSeenCharacter& c = view.own[static_cast<std::size_t>(choice.character)];
+    const bool cleric = c.cls == TClassCode::cleric;
+    if (choice.kind == TKind::teleport)
+        ++counts_.teleport;
+    if (choice.kind == TKind::spellSelf &&
+        (c.cls == TClassCode::cleric || c.cls == TClassCode::sorceress) &&
+        choice.tag == (cleric ? 6 : 4))
+        ++counts_.speed;
+    if (c.cls == TClassCode::assassin &&
+        (choice.kind == TKind::fight || choice.kind == TKind::shoot)) {
+        ++counts_.assassinAttacks;
+        if (choice.kind == TKind::fight && c.invisible)
+            ++counts_.surprise;
+    }
+    if (cleric && choice.kind == TKind::spellAtCharacter && choice.tag >= 0 && choice.tag <= 3 &&
+        choice.targetPlayer == view.me) {
+        // First Aid and Send Aid roll one die, Heal and Send Heal three; life stops at 20.
+        const TOdds odds = diceOdds(choice.tag == 0 || choice.tag == 1 ? 1 : 3, 0.0);
+        const int room = 20 - view.own[static_cast<std::size_t>(choice.targetIndex)].life;
+        double waste = 0.0, points = 0.0;
+        for (std::size_t h = 0; h < odds.size(); ++h) {
+            points += odds[h] * static_cast<double>(h);
+            waste += odds[h] * std::max(0, static_cast<int>(h) - room);
+        }
+        ++counts_.heals;
+        counts_.healPoints += points;
+        counts_.healWaste += waste;
+    }
+}
+
+void TComputerUser::countEndOfTurn(const TComputerView& view) {
+    for (const TSeenCharacter& c : view.own) {
+        if (!c.alive || !c.placed || c.life > 12 ||
+            (c.cls != TClassCode::cleric && c.cls != TClassCode::sorceress))
+            continue;
+        for (const TSeenCharacter& f : view.foes)
+            if (f.alive && f.placed && f.column == c.column && f.row == c.row &&
+                (f.cls == TClassCode::knight || f.cls == TClassCode::assassin)) {
+                ++counts_.castersLeft;
+                break;
+            }
+    }
 }
 
 TUserClick TComputerUser::start(const TComputerChoice& choice) {
@@ -262,20 +329,22 @@ TUserClick TComputerUser::next(const TComputerView& view) {
         return click(TControl::glyph, view.me, choice->character);
     }
     committed_ = -1;
+    count(view, *choice);
     return start(*choice);
 }
 
 std::optional<TUserClick> TComputerUser::choose() {
     if (!canAct())
         return std::nullopt;
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = threadMicros();
     newTurnIfNeeded();
     ++clicksThisTurn_;
     const TComputerView view = observe(game_, model_);
     remember(view);
     const TUserClick c = next(view);
-    recordTime(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
-                   .count());
+    if (c.control == TControl::endTurn)
+        countEndOfTurn(view);
+    recordTime(threadMicros() - begin);
     return c;
 }
 

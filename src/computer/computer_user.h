@@ -47,6 +47,19 @@ struct TComputerChoice {
     double score = 0.0;
 };
 
+// What a computer side did over a match, for the arena: its escapes and surprise attacks,
+// and its wounded casters it left on a square with a foe fighter it could see.
+struct TComputerCounts {
+    int speed = 0;
+    int teleport = 0;
+    int assassinAttacks = 0;
+    int surprise = 0;       // the assassin's blow from hiding
+    int heals = 0;          // healing spells cast
+    double healWaste = 0.0; // expected healing points above the friend's maximum life
+    double healPoints = 0.0;
+    int castersLeft = 0; // at life 12 or less, at the end of its turn
+};
+
 // The computer opponent. It plays this copy's side from what the window shows its user (see
 // observe), clicking through the same controller the window's handlers call. Its own seeded
 // generator breaks ties and adds the mistakes of the lower skills; the game's dice it never
@@ -73,9 +86,14 @@ public:
     // Microseconds of thinking per decision, and per own turn, so far.
     const std::vector<double>& decisionTimes() const { return decisionMicros_; }
     const std::vector<double>& turnTimes() const { return turnMicros_; }
+    const TComputerCounts& counts() const { return counts_; }
+    // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
+    void playAsTactician() { tactician_ = true; }
 
 private:
     const TComputerChoice* pick(const std::vector<TComputerChoice>& choices);
+    std::vector<TComputerChoice> scored(const TComputerView& view, const TSeenCharacter& c,
+                                        bool moving);
     std::optional<TComputerChoice> chooseAcross(const TComputerView& view);
     std::optional<TUserClick> aimAtPending(const TComputerView& view) const;
     static TUserClick stepClick(int direction);
@@ -102,6 +120,10 @@ private:
     std::vector<double> decisionMicros_;
     std::vector<double> turnMicros_;
     int timedTurn_ = -1;
+    bool tactician_ = false;
+    TComputerCounts counts_;
+    void count(const TComputerView& view, const TComputerChoice& choice);
+    void countEndOfTurn(const TComputerView& view);
 };
 
 } // namespace sk

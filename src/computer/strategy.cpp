@@ -10,23 +10,26 @@ const char* strategyName(TStrategy strategy) {
         return "average";
     case TStrategy::expert:
         return "expert";
+    case TStrategy::tactician:
+        return "tactician";
     default:
         return "virtual";
     }
 }
 
 std::optional<TStrategy> parseStrategy(const std::string& text) {
-    for (TStrategy s :
-         {TStrategy::virtualUser, TStrategy::novice, TStrategy::average, TStrategy::expert})
+    for (TStrategy s : {TStrategy::virtualUser, TStrategy::novice, TStrategy::average,
+                        TStrategy::expert, TStrategy::tactician})
         if (text == strategyName(s))
             return s;
     return std::nullopt;
 }
 
 TComputerSkill skillOf(TStrategy strategy) {
-    return strategy == TStrategy::novice   ? TComputerSkill::novice
-           : strategy == TStrategy::expert ? TComputerSkill::expert
-                                           : TComputerSkill::average;
+    return strategy == TStrategy::novice ? TComputerSkill::novice
+           : strategy == TStrategy::expert || strategy == TStrategy::tactician
+               ? TComputerSkill::expert
+               : TComputerSkill::average;
 }
 
 } // namespace sk

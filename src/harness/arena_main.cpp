@@ -1,8 +1,9 @@
 // Plays seeded matches between two strategies and prints how often the first wins:
 //   skirmark-arena FIRST SECOND [matches] [first seed]
 //   skirmark-arena --table [matches] [first seed]
-// Strategies: virtual, novice, average, expert. Both sides field the same characters (one
-// to four, any classes), the seats alternate, and every match runs under the lockstep check.
+// Strategies: virtual, novice, average, expert, tactician (the greedy reference). Both sides field
+// the same characters (one to four, any classes), the seats alternate, and every match runs under
+// the lockstep check.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +22,19 @@ struct TTally {
     int draws = 0; // no winner within the turn limit
     std::vector<double> decisions[2];
     std::vector<double> turns[2];
+    sk::TComputerCounts counts[2];
 };
+
+void add(sk::TComputerCounts& to, const sk::TComputerCounts& c) {
+    to.speed += c.speed;
+    to.teleport += c.teleport;
+    to.assassinAttacks += c.assassinAttacks;
+    to.surprise += c.surprise;
+    to.heals += c.heals;
+    to.healWaste += c.healWaste;
+    to.healPoints += c.healPoints;
+    to.castersLeft += c.castersLeft;
+}
 
 // Wilson's interval for a proportion, 95 %.
 void wilson(int wins, int n, double& lo, double& hi) {
@@ -69,6 +82,8 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first, TTal
                         aHosts ? "first" : "second", r.ok ? r.outcome.c_str() : "no winner",
                         r.turns);
         }
+        add(t.counts[aHosts ? 0 : 1], r.hostCounts);
+        add(t.counts[aHosts ? 1 : 0], r.joinerCounts);
         if (!r.ok) {
             if (r.failure.find("no winner after") != std::string::npos) {
                 ++t.draws;
@@ -88,13 +103,20 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first, TTal
 }
 
 void printTimes(const char* name, const std::vector<double>& decisions,
-                const std::vector<double>& turns) {
+                const std::vector<double>& turns, const sk::TComputerCounts& c) {
     if (decisions.empty())
         return;
-    std::printf("  %-8s decision median %.0f us, p99 %.0f us, worst %.0f us; per turn median "
-                "%.0f us, p99 %.0f us\n",
-                name, percentile(decisions, 0.5), percentile(decisions, 0.99),
-                percentile(decisions, 1.0), percentile(turns, 0.5), percentile(turns, 0.99));
+    std::printf("  %-8s Speed %d, Teleport %d, surprise attacks %d of %d assassin attacks, "
+                "%d heals wasting %.1f %% of %.0f expected points, wounded casters left with "
+                "a foe fighter %d\n",
+                name, c.speed, c.teleport, c.surprise, c.assassinAttacks, c.heals,
+                c.healPoints > 0 ? 100.0 * c.healWaste / c.healPoints : 0.0, c.healPoints,
+                c.castersLeft);
+    std::printf(
+        "  %-8s CPU time per decision median %.0f us, p99 %.0f us, worst %.0f us; per turn median "
+        "%.0f us, p99 %.0f us\n",
+        name, percentile(decisions, 0.5), percentile(decisions, 0.99), percentile(decisions, 1.0),
+        percentile(turns, 0.5), percentile(turns, 0.99));
 }
 
 bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first) {
@@ -106,9 +128,9 @@ bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first) {
                 "%d without a winner\n",
                 sk::strategyName(a), sk::strategyName(b), t.matches, sk::strategyName(a), t.wins,
                 t.matches ? 100.0 * t.wins / t.matches : 0.0, 100.0 * lo, 100.0 * hi, t.draws);
-    printTimes(sk::strategyName(a), t.decisions[0], t.turns[0]);
+    printTimes(sk::strategyName(a), t.decisions[0], t.turns[0], t.counts[0]);
     if (a != b)
-        printTimes(sk::strategyName(b), t.decisions[1], t.turns[1]);
+        printTimes(sk::strategyName(b), t.decisions[1], t.turns[1], t.counts[1]);
     std::fflush(stdout);
     return ok;
 }
@@ -116,7 +138,7 @@ bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first) {
 int usage() {
     std::fprintf(stderr, "usage: skirmark-arena FIRST SECOND [matches] [first seed]\n"
                          "       skirmark-arena --table [matches] [first seed]\n"
-                         "strategies: virtual, novice, average, expert\n");
+                         "strategies: virtual, novice, average, expert, tactician\n");
     return 2;
 }
 
@@ -140,7 +162,11 @@ int main(int argc, char** argv) {
             {TStrategy::average, TStrategy::virtualUser},
             {TStrategy::expert, TStrategy::virtualUser},
             {TStrategy::average, TStrategy::novice},
-            {TStrategy::expert, TStrategy::average}};
+            {TStrategy::expert, TStrategy::average},
+            {TStrategy::novice, TStrategy::tactician},
+            {TStrategy::average, TStrategy::tactician},
+            {TStrategy::expert, TStrategy::tactician},
+            {TStrategy::expert, TStrategy::expert}};
         bool ok = true;
         for (const auto& [a, b] : pairs)
             ok = report(a, b, count, first) && ok;

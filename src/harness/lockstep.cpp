@@ -118,6 +118,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         if (strategy != TStrategy::virtualUser && !window)
             computer = std::make_unique<TComputerUser>(*game, display, *controller,
                                                        skillOf(strategy), userSeed);
+        if (computer && strategy == TStrategy::tactician)
+            computer->playAsTactician();
         game->placeAllCharacters();
     }
 
@@ -309,6 +311,7 @@ TMatchResult TLockstepMatch::play() {
         if (const TComputerUser* c = side->computer.get()) {
             *decisions = c->decisionTimes();
             *turns = c->turnTimes();
+            (side == host_.get() ? result_.hostCounts : result_.joinerCounts) = c->counts();
         }
     return result_;
 }

@@ -74,6 +74,7 @@ struct TMatchResult {
     // Thinking time of a computer side, in microseconds: per decision and per own turn.
     std::vector<double> hostDecisions, joinerDecisions;
     std::vector<double> hostTurns, joinerTurns;
+    TComputerCounts hostCounts, joinerCounts;
     // A message one copy refused: the reason, and its position among the other's messages.
     std::string refusal;
     int refusedAt = -1;

@@ -25,5 +25,26 @@ TEST(ComputerArena, AverageBeatsTheVirtualUserMoreOftenThanNot) {
     EXPECT_GT(wins, kMatches / 2);
 }
 
+// The reference tactician clicks through the same controls and passes the lockstep check;
+// Expert meets it in both seats.
+TEST(ComputerArena, TheTacticianPlaysWholeCheckedMatchesAgainstExpert) {
+    constexpr int kMatches = 20;
+    int decided = 0;
+    for (int i = 0; i < kMatches; ++i) {
+        const std::uint64_t seed = 1900 + static_cast<std::uint64_t>(i);
+        const TMatchSetup setup =
+            i % 2 == 0 ? mirroredSetup(seed, TStrategy::tactician, TStrategy::expert)
+                       : mirroredSetup(seed, TStrategy::expert, TStrategy::tactician);
+        const TMatchResult r = TLockstepMatch(seed, setup).play();
+        if (!r.ok) {
+            EXPECT_NE(r.failure.find("no winner after"), std::string::npos) << r.failure;
+            continue;
+        }
+        ++decided;
+        EXPECT_FALSE((i % 2 == 0 ? r.joinerDecisions : r.hostDecisions).empty());
+    }
+    EXPECT_GT(decided, kMatches / 2);
+}
+
 } // namespace
 } // namespace sk
