@@ -1,12 +1,15 @@
-// Whole matches per second in the lockstep harness, and what applying one message costs
-// beside only cutting it out of the stream and reading its fields.
+// Whole checked matches per second in the lockstep harness (copies compared by hash and, as
+// before, by text), what its checks cost, and what applying one message costs beside only
+// cutting it out of the stream and reading its fields.
 #include <benchmark/benchmark.h>
 
 #include "game/board.h"
 #include "game/character.h"
 #include "game/dice.h"
 #include "game/game.h"
+#include "game/invariants.h"
 #include "game/player.h"
+#include "harness/digest.h"
 #include "harness/lockstep.h"
 #include "session/wire/dispatcher.h"
 #include "session/wire/framing.h"
@@ -16,22 +19,26 @@ namespace {
 
 using namespace sk;
 
+// A whole checked match; argument 1 compares the copies by their texts, as the harness did
+// before it hashed the shared state, 0 by the hash. Same seeds, so the same matches.
 void BM_WholeMatch(benchmark::State& state) {
     std::uint64_t seed = 1;
     std::int64_t messages = 0;
     for (auto _ : state) {
-        TMatchResult r = TLockstepMatch(seed, randomSetup(seed)).play();
+        TMatchSetup setup = randomSetup(seed);
+        setup.compareTexts = state.range(0) == 1;
+        TMatchResult r = TLockstepMatch(seed, setup).play();
         if (!r.ok)
             state.SkipWithError(r.failure.c_str());
         messages += r.messages;
-        ++seed;
+        seed = seed % 200 + 1;
     }
     state.counters["matches/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["messages/match"] =
         static_cast<double>(messages) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeMatch)->ArgName("byText")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The joining copy in the middle of the host's turn: Kay (host) and Lot (joiner) share a
 // square, Tor (host) walks to and fro.
@@ -64,6 +71,27 @@ struct TMidMatch {
 // blow of 0. Every pass is the host's next turn.
 const char* const kStream =
     "ms~0~1~3~2~5~^ms~0~1~2~2~4~^sm~Kay (Knight): Attacks Lot with a sword.~^am~0~0~0~^";
+
+// One quiet-point comparison of the two copies' shared state: text (1) against hash (0).
+void BM_CompareCopies(benchmark::State& state) {
+    TMidMatch a, b;
+    const bool byText = state.range(0) == 1;
+    for (auto _ : state) {
+        if (byText)
+            benchmark::DoNotOptimize(sharedState(a.game, false) == sharedState(b.game, false));
+        else
+            benchmark::DoNotOptimize(sharedStateHash(a.game, false) ==
+                                     sharedStateHash(b.game, false));
+    }
+}
+BENCHMARK(BM_CompareCopies)->ArgName("byText")->Arg(0)->Arg(1);
+
+void BM_InvariantCheck(benchmark::State& state) {
+    TMidMatch m;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(findInvariantFault(m.game));
+}
+BENCHMARK(BM_InvariantCheck);
 
 void BM_ApplyMessages(benchmark::State& state) {
     TMidMatch m;

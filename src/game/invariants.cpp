@@ -30,18 +30,21 @@ std::string checkCharacter(const TCharacter& c) {
 }
 
 std::string checkSquare(const TNormalSquare& s) {
-    const std::string at = " in square " + std::to_string(s.column) + std::to_string(s.row);
+    // The text is built only for a fault: this runs on all squares after every message.
+    const auto at = [&s] {
+        return " in square " + std::to_string(s.column) + std::to_string(s.row);
+    };
     for (const TCell* cell : {&s.firstCell, &s.secondCell}) {
         const TCharacter* o = cell->occupant;
         if (o && (o->cell != cell || !o->alive()))
-            return "a cell" + at + " holds " + where(*o) + ", who is elsewhere";
+            return "a cell" + at() + " holds " + where(*o) + ", who is elsewhere";
     }
     if (s.firstCell.occupant && s.firstCell.occupant == s.secondCell.occupant)
-        return "one character holds both cells" + at;
+        return "one character holds both cells" + at();
     for (std::size_t i = 0; i < s.traps.size(); ++i)
         for (std::size_t j = i + 1; j < s.traps.size(); ++j)
             if (&s.traps[i]->layer() == &s.traps[j]->layer())
-                return "two traps of one player" + at;
+                return "two traps of one player" + at();
     return "";
 }
 

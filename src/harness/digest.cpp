@@ -1,5 +1,7 @@
 #include "harness/digest.h"
 
+#include <charconv>
+#include <cstring>
 #include <sstream>
 
 #include "game/board.h"
@@ -14,7 +16,7 @@ namespace sk {
 
 namespace {
 
-void describeCharacter(std::ostringstream& out, const TCharacter& c, bool withCells) {
+template <class Out> void describeCharacter(Out& out, const TCharacter& c, bool withCells) {
     out << c.playerNumber() << "~" << int(c.characterNumber) << " " << c.name << " life "
         << int(c.life) << " state " << int(c.lifeState);
     if (c.square)
@@ -36,10 +38,7 @@ void describeCharacter(std::ostringstream& out, const TCharacter& c, bool withCe
     out << "\n";
 }
 
-} // namespace
-
-std::string sharedState(const TGame& game, bool withCells) {
-    std::ostringstream out;
+template <class Out> void describeGame(Out& out, const TGame& game, bool withCells) {
     out << "turn " << game.turnNumber << " current "
         << (game.currentPlayer ? int(game.currentPlayer->playerNumber) : -1) << "\n";
     for (const TPlayer* p : game.players)
@@ -49,7 +48,44 @@ std::string sharedState(const TGame& game, bool withCells) {
         for (int column = 1; column <= 8; ++column)
             for (int row = 1; row <= 8; ++row)
                 describeTraps(out, game.board().square(column, row));
-    return out.str();
+}
+
+} // namespace
+
+std::string sharedState(const TGame& game, bool withCells) {
+    std::ostringstream text;
+    describeGame<std::ostream>(text, game, withCells);
+    return text.str();
+}
+
+std::uint64_t sharedStateHash(const TGame& game, bool withCells) {
+    THashSink out;
+    describeGame(out, game, withCells);
+    return out.hash;
+}
+
+void THashSink::add(const char* begin, const char* end) {
+    for (const char* p = begin; p != end; ++p) {
+        hash ^= static_cast<unsigned char>(*p);
+        hash *= 1099511628211ULL;
+    }
+}
+
+THashSink& THashSink::operator<<(const char* text) {
+    add(text, text + std::strlen(text));
+    return *this;
+}
+
+THashSink& THashSink::operator<<(const std::string& text) {
+    add(text.data(), text.data() + text.size());
+    return *this;
+}
+
+THashSink& THashSink::operator<<(int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    add(digits, end);
+    return *this;
 }
 
 std::uint64_t fnv1a(const std::string& text, std::uint64_t hash) {

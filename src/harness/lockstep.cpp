@@ -219,6 +219,9 @@ bool TLockstepMatch::quiescent() const {
 }
 
 void TLockstepMatch::compare(bool withCells) {
+    if (!setup_.compareTexts &&
+        sharedStateHash(*host_->game, withCells) == sharedStateHash(*joiner_->game, withCells))
+        return;
     const std::string a = sharedState(*host_->game, withCells);
     const std::string b = sharedState(*joiner_->game, withCells);
     if (a != b)
@@ -291,7 +294,7 @@ TMatchResult TLockstepMatch::play() {
                                                                     : host_->game->joiningPlayer;
         result_.outcome =
             (loser == host_->game->hostPlayer ? setup_.joiner.name : setup_.host.name) + " wins";
-        result_.digest = fnv1a(sharedState(*host_->game, true));
+        result_.digest = sharedStateHash(*host_->game, true);
     } catch (const TProtocolError& e) {
         result_.ok = false;
         result_.failure = "seed " + std::to_string(seed_) + ": " + e.what();
@@ -361,7 +364,7 @@ TMatchResult TLockstepMatch::replayJoiner(const std::vector<std::string>& hostSe
             j.reader.receive(hostSent[next++], route);
         }
         out.ok = true;
-        out.digest = fnv1a(sharedState(*j.game, true));
+        out.digest = sharedStateHash(*j.game, true);
     } catch (const std::exception& e) {
         out.failure = e.what();
     }

@@ -49,6 +49,7 @@ struct TMatchSetup {
     bool deliverInEvents = false; // also deliver whenever a copy lets events run
     bool cellsEveryTime = false;  // compare the cells after every burst, not once a turn
     bool clickInActions = true;   // the users click at random inside every running action
+    bool compareTexts = false;    // compare the copies' texts, not their hashes (benchmark)
     // Makes a copy's window (the argument: whether it hosts); none: headless displays.
     std::function<std::unique_ptr<TCopyWindow>(bool hosting)> window;
     TCheatKind cheat = TCheatKind::none; // how the joining copy cheats (the host's: hostCheats)

@@ -1,5 +1,9 @@
 #include "harness/spell_state.h"
 
+#include <ostream>
+
+#include "harness/digest.h"
+
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/player.h"
@@ -9,7 +13,7 @@
 namespace sk {
 
 // A sorceress's shield and whom it is still hidden from.
-void describeSpellState(std::ostream& out, const TCharacter& c) {
+template <class Out> void describeSpellState(Out& out, const TCharacter& c) {
     const TSorceror* s = c.asSorceror();
     if (!s)
         return;
@@ -22,7 +26,7 @@ void describeSpellState(std::ostream& out, const TCharacter& c) {
 }
 
 // Every trap in its order on the square, with the figures it goes off with.
-void describeTraps(std::ostream& out, const TNormalSquare& square) {
+template <class Out> void describeTraps(Out& out, const TNormalSquare& square) {
     for (const TTrap* t : square.traps) {
         const auto* trap = dynamic_cast<const TStaticSpell*>(t);
         if (!trap)
@@ -33,5 +37,10 @@ void describeTraps(std::ostream& out, const TNormalSquare& square) {
             << trap->revealed << "\n";
     }
 }
+
+template void describeSpellState(std::ostream&, const TCharacter&);
+template void describeSpellState(THashSink&, const TCharacter&);
+template void describeTraps(std::ostream&, const TNormalSquare&);
+template void describeTraps(THashSink&, const TNormalSquare&);
 
 } // namespace sk

@@ -6,6 +6,7 @@
 #include "game/character.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "harness/digest.h"
 #include "harness/lockstep.h"
 
 namespace sk {
@@ -44,6 +45,37 @@ TEST(Lockstep, ADivergenceIsCaught) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.failure.find("the copies differ"), std::string::npos) << r.failure;
     EXPECT_NE(r.failure.find("seed 7"), std::string::npos);
+}
+
+// What the positions seen below gave: how many, and the first whose hash and text disagree.
+struct THashCheck {
+    int positions = 0;
+    std::string mismatch;
+};
+THashCheck hashCheck;
+
+void compareHashWithText(TGame& game) {
+    ++hashCheck.positions;
+    for (bool withCells : {false, true}) {
+        const std::string text = sharedState(game, withCells);
+        if (sharedStateHash(game, withCells) != fnv1a(text) && hashCheck.mismatch.empty())
+            hashCheck.mismatch = text;
+    }
+}
+
+// The direct hash of the shared state must be the hash of its text, in positions with
+// shields, traps, hidden assassins and the dead, so that comparing copies by hash means what
+// comparing their texts meant and the match digest stays.
+TEST(Lockstep, TheStateHashIsTheHashOfItsText) {
+    hashCheck = {};
+    for (std::uint64_t seed = 1; seed <= 60; ++seed)
+        for (int actions : {1, 4, 15, 40, 90}) {
+            TLockstepMatch match(seed, randomSetup(seed));
+            match.tamperAfterActions(actions, compareHashWithText);
+            ASSERT_TRUE(match.play().ok) << "seed " << seed;
+        }
+    EXPECT_GT(hashCheck.positions, 200);
+    EXPECT_EQ(hashCheck.mismatch, "");
 }
 
 // However the stream is cut into reads, even inside a multi-byte character of a name, the

@@ -575,7 +575,7 @@ void MainWindowTest::waitedSoundHoldsInputUntilItEnds() {
     sources.soundFiles = [](const std::string&) {
         return std::optional<std::vector<std::string>>(std::vector<std::string>{"/nowhere.wav"});
     };
-    sources.soundLengthMs = [](const std::string&) { return 150; };
+    sources.soundLengthMs = [](const std::string&) { return 300; };
     copy.window.setAssetSources(sources);
     copy.window.soundPlayer().setDeviceOverride(true);
     copy.window.show();
@@ -585,14 +585,21 @@ void MainWindowTest::waitedSoundHoldsInputUntilItEnds() {
     QPushButton probe(&copy.window);
     QObject::connect(&probe, &QPushButton::clicked,
                      [&] { ++(playing ? handledDuring : handledAfter); });
-    int paints = 0;
+    // The click is posted at the first tick inside the sound, and a later tick inside it shows
+    // that the event loop went past the click while the sound still held the input.
+    int paints = 0, ticksAfterClick = 0;
+    bool clicked = false;
     QTimer painter;
     QObject::connect(&painter, &QTimer::timeout, [&] {
         copy.find("boardBevel")->repaint();
         ++paints;
-    });
-    painter.start(10);
-    QTimer::singleShot(30, [&] {
+        if (!playing)
+            return;
+        if (clicked) {
+            ++ticksAfterClick;
+            return;
+        }
+        clicked = true;
         const QPoint at = probe.rect().center();
         QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonPress, at,
                                                             probe.mapToGlobal(at), Qt::LeftButton,
@@ -601,10 +608,12 @@ void MainWindowTest::waitedSoundHoldsInputUntilItEnds() {
                                                             probe.mapToGlobal(at), Qt::LeftButton,
                                                             Qt::NoButton, Qt::NoModifier));
     });
+    painter.start(10);
     playing = true;
     copy.window.playSound("knight\\select", true);
     playing = false;
     QVERIFY(paints >= 3);
+    QVERIFY(ticksAfterClick >= 1);
     QCOMPARE(handledDuring, 0);
     QTRY_COMPARE(handledAfter, 1);
 }
