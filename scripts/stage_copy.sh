@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes a folder from which a copy of skirmark runs on its own, as an installed copy would:
-# FOLDER/bin/skirmark, its assets linked in FOLDER/share/skirmark, and its own skirmark.ini
+# FOLDER/bin/skirmark, its assets linked beside it (an unpacked copy), and its own skirmark.ini
 # beside the program with the option "Play &Sound Effects" set to SOUND (True or False).
 #
 #   stage_copy.sh PROGRAM FOLDER SOUND
@@ -14,11 +14,11 @@ folder=$(dirname "$program")
 assets=$folder
 [ -d "$assets/skGraphics" ] || assets=$folder/../share/skirmark
 
-mkdir -p "$dir/bin" "$dir/share/skirmark"
+mkdir -p "$dir/bin"
 cp "$program" "$dir/bin/skirmark"
 for a in skGraphics skSounds; do
     if [ -e "$assets/$a" ]; then
-        ln -sfn "$(realpath "$assets/$a")" "$dir/share/skirmark/$a"
+        ln -sfn "$(realpath "$assets/$a")" "$dir/bin/$a"
     fi
 done
 printf '[General]\r\nSound=%s\r\n' "$sound" >"$dir/bin/skirmark.ini"

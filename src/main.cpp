@@ -100,8 +100,7 @@ int main(int argc, char* argv[]) {
     if (!assetsUsable(programFolder)) {
         return EXIT_FAILURE;
     }
-    QApplication::setWindowIcon(
-        QIcon(toQt(TAssetLocator(programFolder).picturePath(windowPictures::appIcon))));
+    setApplicationIdentity(programFolder);
 
     TOptions options;
     TSettingsStore settings;

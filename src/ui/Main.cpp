@@ -42,11 +42,16 @@ constexpr TMoveButton kMoveButtons[8] = {
     {"moveLBtn", -1, 0, 539, 256},   {"moveRBtn", 1, 0, 589, 256},  {"moveDLBtn", -1, 1, 539, 282},
     {"moveDBtn", 0, 1, 564, 282},    {"moveDRBtn", 1, 1, 589, 282},
 };
+// What a screen reader calls each move button, in the same order.
+constexpr const char* kMoveNames[8] = {"Move up-left", "Move up",        "Move up-right",
+                                       "Move left",    "Move right",     "Move down-left",
+                                       "Move down",    "Move down-right"};
 
 // Gives a control its tip ("short|long"): the short part pops up, plain text always.
 void setTip(QWidget& w, const QString& tip) {
     const QString shortPart = tip.left(tip.indexOf('|') < 0 ? tip.size() : tip.indexOf('|'));
     w.setToolTip(shortPart.isEmpty() ? QString() : plainToolTip(shortPart));
+    w.setAccessibleDescription(shortPart); // a screen reader reads the tip as plain text
 }
 
 QLabel* label(const QString& name, const QString& text, QRect at, QWidget* parent) {
@@ -185,6 +190,7 @@ void TMainForm::buildControls() {
     auto* overlay = new TGlassArea("boardImage", board);
     overlay->setGeometry(kWindowWidth, kWindowHeight, 481, 337);
     overlay->setEnabled(false);
+    overlay->setAccessibleName("Board");
     w_->overlay = overlay;
     connect(overlay, &TGlassArea::released, this,
             [this](QPoint at, Qt::MouseButton, Qt::KeyboardModifiers) {
@@ -208,6 +214,7 @@ void TMainForm::buildControls() {
         glass->setGeometry(panel->geometry());
         glass->setEnabled(false);
         setTip(*glass, "Life points (green), spell points (gold)|");
+        glass->setAccessibleName(QString("Character %1 status").arg(n + 1));
         w_->panelGlass[static_cast<std::size_t>(n)] = glass;
         connect(glass, &TGlassArea::clicked, this, [this, n] { charPanelClick(n); });
     }
@@ -230,14 +237,17 @@ void TMainForm::buildActionArea(QWidget* client) {
     w_->weaponBtn = new TActionButton("weaponBtn", client);
     w_->weaponBtn->setGeometry(495, 230, 43, 39);
     setTip(*w_->weaponBtn, "Fight or shoot (F2)|");
+    w_->weaponBtn->setAccessibleName("Weapon");
     w_->spellBtn = new TActionButton("spellBtn", client);
     w_->spellBtn->setGeometry(495, 269, 43, 39);
     setTip(*w_->spellBtn, "Choose a spell to cast (F3)|");
+    w_->spellBtn->setAccessibleName("Spell");
     for (int d = 0; d < 8; ++d) {
         const TMoveButton& m = kMoveButtons[d];
         auto* b = new TActionButton(m.name, client);
         b->setGeometry(m.x, m.y, 25, 26);
         setTip(*b, "Move 1 square (arrow keys or number pad)|");
+        b->setAccessibleName(kMoveNames[d]);
         w_->moveBtns[static_cast<std::size_t>(d)] = b;
     }
     w_->endActionBtn = new TActionButton("EndActionBtn", client);
@@ -291,6 +301,7 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->sendBtn->setGeometry(265, 352, 23, 22);
     w_->sendBtn->setEnabled(false);
     setTip(*w_->sendBtn, "Send your message (or press Enter)|");
+    w_->sendBtn->setAccessibleName("Send");
     w_->receiveLabel = label("receiveLabel", "Opponent:", QRect(290, 355, 90, 16), client);
     w_->receiveLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setWhite(*w_->receiveLabel, "white");

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include "ui/pictures.h"
 #include "view/window_model.h"
@@ -121,6 +122,19 @@ void TBoardWidget::paintBoard(QPainter& p) const {
             p.drawPixmap(t.left, t.top, pictures_.pixmap(t.picture.fileName, ratio, true));
 }
 
+TFrameStyle frameStyle(TColour frame) {
+    switch (frame) {
+    case colours::lime:
+        return {2, Qt::SolidLine};
+    case colours::yellow:
+        return {2, Qt::DashLine};
+    case colours::red:
+        return {1, Qt::DotLine};
+    default:
+        return {1, Qt::SolidLine};
+    }
+}
+
 void TBoardWidget::paintGlyphs(QPainter& p) const {
     const qreal ratio = devicePixelRatioF();
     for (const auto& side : model_.glyphs)
@@ -130,9 +144,16 @@ void TBoardWidget::paintGlyphs(QPainter& p) const {
             const QPixmap picture = pictures_.pixmap(g.picture.fileName, ratio);
             if (!picture.isNull())
                 p.drawPixmap(g.left, g.top, picture);
-            p.setPen(toQColor(g.frame));
+            const TFrameStyle style = frameStyle(g.frame);
+            QPen pen(toQColor(g.frame), style.width, style.line);
+            pen.setJoinStyle(Qt::MiterJoin);
+            pen.setCosmetic(false);
+            p.setPen(pen);
             p.setBrush(Qt::NoBrush);
-            p.drawRect(g.left, g.top, g.width - 1, g.height - 1);
+            // A thick frame lies inside the glyph's rectangle, as the thin one does.
+            const qreal inset = (style.width - 1) / 2.0 + (style.width > 1 ? 0.5 : 0.0);
+            p.drawRect(QRectF(g.left + inset, g.top + inset, g.width - 1 - 2 * inset,
+                              g.height - 1 - 2 * inset));
         }
 }
 

@@ -16,6 +16,16 @@ class TPictureCache;
 
 // A colour as the window system stores it (blue, green, red) for Qt.
 QColor toQColor(TColour colour);
+// How a glyph's frame is drawn beside its colour, so that the frame kinds differ for a
+// colour-blind player too: selected (lime) thick and solid, spell target (yellow) thick and
+// dashed, foe to shoot (red) thin and dotted, anything else thin and solid.
+struct TFrameStyle {
+    int width = 1;
+    Qt::PenStyle line = Qt::SolidLine;
+    friend bool operator==(const TFrameStyle&, const TFrameStyle&) = default;
+};
+TFrameStyle frameStyle(TColour frame);
+
 // The Qt cursor for a cursor code of the rules.
 Qt::CursorShape cursorShape(int cursor);
 

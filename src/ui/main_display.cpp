@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdlib>
 
 #include "game/fatal.h"
+#include "game/types.h"
 #include "ui/Main.h"
 #include "ui/flight.h"
 #include "ui/main_widgets.h"
@@ -37,6 +39,23 @@ void place(QWidget& w, QRect at, bool enabled, int cursor) {
         w.unsetCursor();
     else
         w.setCursor(cursorShape(cursor));
+}
+
+// What a screen reader says of a glyph: its name, class and side as the picture shows them.
+QString glyphReading(const std::string& picture, const QString& name, int side) {
+    static const std::pair<const char*, const char*> classes[] = {{"Knight", "Knight"},
+                                                                  {"Assassin", "Assassin"},
+                                                                  {"Cleric", "Cleric"},
+                                                                  {"Sorc", "Sorceress"}};
+    QString kind = picture.rfind("DeadChar", 0) == 0 ? QStringLiteral("dead") : QString();
+    for (const auto& [stem, word] : classes)
+        if (picture.rfind(stem, 0) == 0)
+            kind = word;
+    QStringList parts{name};
+    if (!kind.isEmpty())
+        parts << kind;
+    parts << colourWord(side);
+    return parts.join(", ");
 }
 
 // A tip key for the buttons whose tips come from the rules.
@@ -73,6 +92,8 @@ void TMainForm::syncNow() {
             const QString plain = tip.isEmpty() ? QString() : plainToolTip(tip);
             if (area.toolTip() != plain)
                 area.setToolTip(plain);
+            area.setAccessibleName(shown ? glyphReading(g.picture.fileName, tip, p) : QString());
+            area.setAccessibleDescription(shown ? tip : QString());
         }
     for (int n = 0; n < 4; ++n) {
         const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
@@ -85,6 +106,7 @@ void TMainForm::syncNow() {
         const bool parked = t.left >= kWindowWidth || t.top >= kWindowHeight;
         place(area, parked ? kParked : QRect(t.left, t.top, 60, 42), t.enabled, t.cursor);
         area.tag = t.tag;
+        area.setAccessibleName(QString("Square column %1, row %2").arg(t.tag / 10).arg(t.tag % 10));
     }
     const TBoardOverlay& o = m.boardOverlay;
     const bool overlayParked = o.left >= kWindowWidth || o.top >= kWindowHeight;

@@ -1,6 +1,7 @@
 #include "ui/program_wiring.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "session/settings/settings_location.h"
 #include "session/settings/settings_store.h"
 #include "ui/Main.h"
+#include "ui/assets/asset_catalogue.h"
+#include "ui/assets/asset_locator.h"
 #include "ui/autoplay.h"
 #include "ui/board_widget.h"
 #include "ui/computer_game.h"
@@ -130,6 +133,16 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
         session.setReplayFolder(replayFolderFor(where.file.string(), programFolder));
         QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
     };
+}
+
+void setApplicationIdentity(const std::string& programFolder) {
+    const TAssetLocator locator(programFolder);
+    QIcon icon(QString::fromStdString(locator.picturePath(windowPictures::appIcon)));
+    for (const std::string& file : locator.iconFiles()) {
+        icon.addFile(QString::fromStdString(file));
+    }
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
 }
 
 int TProgramWiring::run() {

@@ -26,6 +26,13 @@ struct TProgramParts {
     TSettingsStore& settings;
 };
 
+// The name of the desktop entry, which is the window's app id on Wayland.
+inline constexpr const char* desktopFileName = "org.skirmark.Skirmark";
+
+// The application's window icon in every size found for the program, over the 32x32 picture,
+// and its desktop entry's name.
+void setApplicationIdentity(const std::string& programFolder);
+
 // Owns the connections between the main window, the dialogs, the session and the computer's
 // match: it fills their hooks when made and empties them when it goes, so no hook outlives
 // what it calls. With --autoplay it also owns the player that drives the window.

@@ -179,5 +179,25 @@ TEST_F(SoundPlanTest, StandsInForAMissingEmptyOrDummySound) {
     }
 }
 
+// A build's icons lie beside the program; an installed copy's in ../share. Folders without
+// the icon and other files are passed over.
+TEST_F(AssetLocatorTest, IconFilesComeFromTheBuildOrTheSharedFolder) {
+    const fs::path games = root / "games";
+    fs::create_directories(games);
+    EXPECT_TRUE(TAssetLocator(games.string()).iconFiles().empty());
+    touch(root / "share" / "icons" / "hicolor" / "48x48" / "apps" / "skirmark.png");
+    touch(root / "share" / "icons" / "hicolor" / "16x16" / "apps" / "skirmark.png");
+    touch(root / "share" / "icons" / "hicolor" / "16x16" / "apps" / "other.png");
+    fs::create_directories(root / "share" / "icons" / "hicolor" / "scalable" / "apps");
+    const std::vector<std::string> installed = TAssetLocator(games.string()).iconFiles();
+    ASSERT_EQ(installed.size(), 2U);
+    EXPECT_EQ(installed[0], (root / "share/icons/hicolor/16x16/apps/skirmark.png").string());
+    EXPECT_EQ(installed[1], (root / "share/icons/hicolor/48x48/apps/skirmark.png").string());
+
+    touch(games / "icons" / "hicolor" / "64x64" / "apps" / "skirmark.png");
+    EXPECT_EQ(TAssetLocator(games.string()).iconFiles(),
+              std::vector<std::string>{(games / "icons/hicolor/64x64/apps/skirmark.png").string()});
+}
+
 } // namespace
 } // namespace sk

@@ -66,7 +66,7 @@ free_port() {
 play_until() { # label sounds-folder pace line seconds
     local label=$1 dir=$work/$1 port
     bash "$here/../../scripts/stage_copy.sh" "$program" "$dir" True
-    ln -sfn "$2" "$dir/share/skirmark/skSounds"
+    ln -sfn "$2" "$dir/bin/skSounds"
     port=$(free_port) || fail "no free port"
     SKIRMARK_AUTOPLAY_PACE=$3 SKIRMARK_AUTOPLAY_PORT=$port SKIRMARK_AUTOPLAY_SHOTS=$dir/shots \
         "$dir/bin/skirmark" /SERVER --autoplay --autoplay-games 1 >"$work/$label.log" 2>&1 &

@@ -91,6 +91,39 @@ TEST_F(SettingsLocationTest, WarnsWhenNoFolderCanTakeTheFile) {
     EXPECT_TRUE(where.warnReadOnly);
 }
 
+// An installed copy finds its data in ../share/skirmark; even with its program folder writable
+// (root) and a file already beside the program, its settings go to the user's folder.
+TEST_F(SettingsLocationTest, CopyWithSharedDataNeverWritesBesideTheProgram) {
+    const fs::path games = root.path() / "prefix" / "games";
+    fs::create_directories(games);
+    fs::create_directories(root.path() / "prefix" / "share" / "skirmark" / "skGraphics");
+    EXPECT_TRUE(isInstalledCopy(games));
+    EXPECT_EQ(chooseSettingsLocation(games, user()).file, userFile());
+    writeFile(games / "skirmark.ini", "[General]\n");
+    EXPECT_EQ(chooseSettingsLocation(games, user()).file, userFile());
+    EXPECT_FALSE(chooseSettingsLocation(games, user()).warnReadOnly);
+
+    // A build folder holding its own data keeps the file beside it.
+    fs::create_directories(games / "skGraphics");
+    EXPECT_FALSE(isInstalledCopy(games));
+    EXPECT_EQ(chooseSettingsLocation(games, user()).file, games / "skirmark.ini");
+}
+
+TEST(InstalledCopy, ProgramsUnderASystemPrefixAreInstalled) {
+    const struct {
+        const char* folder;
+        bool installed;
+    } cases[] = {
+        {"/usr/games", true},        {"/usr/bin/", true},
+        {"/usr/local/games", true},  {"/bin", true},
+        {"/usr/games/../bin", true}, {"/usrlocal/bin", false},
+        {"/opt/skirmark", false},    {"/home/ann/skirmark/", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isInstalledCopy(c.folder), c.installed) << c.folder;
+    }
+}
+
 // The system's own answer, where the test can know it without being root.
 TEST_F(SettingsLocationTest, TheSystemCheckSeesAWritableFolderAndAMissingOne) {
     EXPECT_TRUE(systemAllowsWriting(program()));

@@ -1,4 +1,7 @@
 // The program's wiring between the main window, the dialogs and the computer's match.
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "game/dice.h"
@@ -72,6 +75,31 @@ private slots:
         QVERIFY(!program.dialogs.console().isVisible());
     }
     // No hook outlives the wiring that filled it.
+    // The window icon holds every size the program ships, not only the 32x32 picture, and the
+    // app id names the desktop entry.
+    void theApplicationCarriesTheWholeIconSetAndItsDesktopName() {
+        QTemporaryDir folder;
+        const QString base = folder.path() + "/";
+        QDir().mkpath(base + "skGraphics");
+        QDir().mkpath(base + "skSounds"); // the pictures are found with the sounds
+        QImage small(32, 32, QImage::Format_RGB32);
+        small.fill(Qt::darkBlue);
+        QVERIFY(small.save(base + "skGraphics/skirmark.bmp"));
+        for (const int size : {16, 48, 256}) {
+            const QString apps = base + QString("icons/hicolor/%1x%1/apps").arg(size);
+            QDir().mkpath(apps);
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(Qt::darkRed);
+            QVERIFY(image.save(apps + "/skirmark.png"));
+        }
+        setApplicationIdentity(base.toStdString());
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        for (const int size : {16, 32, 48, 256}) {
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.skirmark.Skirmark"));
+    }
+
     void theHooksGoWithTheWiring() {
         TProgram program;
         {

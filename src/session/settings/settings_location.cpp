@@ -1,5 +1,6 @@
 #include "session/settings/settings_location.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -40,6 +41,18 @@ std::optional<fs::path> userConfigFolder(const TUserFolders& folders) {
     return std::nullopt;
 }
 
+bool underSystemPrefix(const fs::path& programFolder) {
+    const fs::path folder = programFolder.lexically_normal();
+    for (const fs::path prefix : {"/usr", "/bin", "/sbin"}) {
+        const auto [end, unused] =
+            std::mismatch(prefix.begin(), prefix.end(), folder.begin(), folder.end());
+        if (end == prefix.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TSettingsLocation locationAt(const fs::path& file, const TWritableCheck& writable) {
     std::error_code error;
     if (fs::exists(file, error)) {
@@ -66,11 +79,20 @@ TUserFolders userFoldersFromEnvironment() {
     return TUserFolders{xdg != nullptr ? xdg : "", home != nullptr ? home : ""};
 }
 
+bool isInstalledCopy(const fs::path& programFolder) {
+    std::error_code error;
+    const bool dataBeside = fs::is_directory(programFolder / "skGraphics", error);
+    const bool dataShared =
+        fs::is_directory(programFolder / ".." / "share" / "skirmark" / "skGraphics", error);
+    return (dataShared && !dataBeside) || underSystemPrefix(programFolder);
+}
+
 TSettingsLocation chooseSettingsLocation(const fs::path& programFolder, const TUserFolders& folders,
                                          const TWritableCheck& writable) {
     const fs::path beside = programFolder / settingsFileName;
     std::error_code error;
-    if (fs::exists(beside, error) || isWritableFolder(programFolder, writable)) {
+    const bool keepBeside = fs::exists(beside, error) || isWritableFolder(programFolder, writable);
+    if (!isInstalledCopy(programFolder) && keepBeside) {
         return locationAt(beside, writable);
     }
     const std::optional<fs::path> config = userConfigFolder(folders);

@@ -29,9 +29,14 @@ struct TSettingsLocation {
     bool warnReadOnly = false; // the file exists and cannot be written, or cannot be created
 };
 
-// "skirmark.ini" beside the program when it is there or the program's folder is writable
-// (a copy unpacked anywhere keeps its settings with it); otherwise "skirmark/skirmark.ini" in
-// the user's configuration folder (an installed copy).
+// An installed copy: its pictures and sounds lie in ../share/skirmark rather than beside the
+// program, or the program lives under a system prefix (/usr, /bin, /sbin). Such a copy never
+// keeps settings beside its program, not even when run by root.
+bool isInstalledCopy(const std::filesystem::path& programFolder);
+
+// An installed copy uses "skirmark/skirmark.ini" in the user's configuration folder. A copy
+// run from its own unpacked or build folder keeps "skirmark.ini" beside the program when it
+// is there or the folder is writable, and the user's folder otherwise.
 TSettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder,
                                          const TUserFolders& folders,
                                          const TWritableCheck& writable = systemAllowsWriting);

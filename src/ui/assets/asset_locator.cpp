@@ -76,6 +76,27 @@ TAssetLocator::TAssetLocator(std::string programFolder) : programFolder_(std::mo
     }
 }
 
+std::vector<std::string> TAssetLocator::iconFiles() const {
+    const fs::path program = programFolder_.empty() ? fs::path(".") : fs::path(programFolder_);
+    std::vector<std::string> files;
+    for (const fs::path& base : {program, program / ".." / "share"}) {
+        std::error_code error;
+        const fs::path hicolor = base / "icons" / "hicolor";
+        for (fs::directory_iterator it(hicolor, error), end; !error && it != end;
+             it.increment(error)) {
+            const fs::path png = it->path() / "apps" / "skirmark.png";
+            if (fs::is_regular_file(png, error)) {
+                files.push_back(png.lexically_normal().string());
+            }
+        }
+        if (!files.empty()) {
+            break; // a build's own icons win over an installed set
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 bool TAssetLocator::found() const {
     return !graphics_.empty();
 }

@@ -36,6 +36,10 @@ public:
     // upper case, in double quotes, + " directory.".
     std::string missingSoundMessage(const std::string& soundName) const;
 
+    // The desktop icon in its sizes: icons/hicolor/<n>x<n>/apps/skirmark.png beside the
+    // program (a build) or in ../share (installed), sorted by path; empty when there is none.
+    std::vector<std::string> iconFiles() const;
+
 private:
     std::string programFolder_;
     std::string graphics_;
