@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -86,13 +87,13 @@ void TSpellCaster::finishAction() {
     const bool idle = actionState == actions::none || actionState == actions::choosing;
     if (alive() && idle && spellPoints < maxSpellPoints) {
         ++spellPoints;
-        game().sendMessage(msg::regain, buildIdMessage());
+        game().send(msg::TRegain{msg::TWho::of(this)});
         display().setPanelSpellPoints(characterNumber, spellPoints);
         showRegain();
     }
     TCharacter::finishAction();
     if (alive())
-        game().sendMessage(msg::normalPicture, buildIdMessage());
+        game().send(msg::TNormalPicture{msg::TWho::of(this)});
 }
 
 void TSpellCaster::showRegain() {

@@ -90,22 +90,6 @@ bool TCharacter::standsInOwnCell() const {
     return square && cell == &square->ownCell(player->side);
 }
 
-// --- Message bodies -----------------------------------------------------------------------
-
-std::string TCharacter::buildIdMessage() const {
-    return std::to_string(playerNumber()) + "~" + std::to_string(characterNumber);
-}
-std::string TCharacter::buildMoveMessage(int column, int row, int bumpDirection) const {
-    return buildIdMessage() + "~" + std::to_string(column) + "~" + std::to_string(row) + "~" +
-           std::to_string(bumpDirection);
-}
-std::string TCharacter::buildAttackMessage(int damage) const {
-    return buildIdMessage() + "~" + std::to_string(damage);
-}
-std::string TCharacter::buildGotAwayMessage(const TCharacter& foe) const {
-    return buildIdMessage() + "~" + describeAction(actions::gotAway, &foe);
-}
-
 // --- Texts --------------------------------------------------------------------------------
 
 std::string TCharacter::characterPrefix() const {

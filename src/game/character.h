@@ -33,12 +33,6 @@ public:
     TCharacter(const TCharacter&) = delete;
     TCharacter& operator=(const TCharacter&) = delete;
 
-    // Message bodies.
-    virtual std::string buildIdMessage() const;
-    virtual std::string buildMoveMessage(int column, int row, int bumpDirection) const;
-    virtual std::string buildAttackMessage(int damage) const;
-    virtual std::string buildGotAwayMessage(const TCharacter& foe) const;
-
     virtual void leaveSquare();
     virtual void hideImage();
     virtual void updateWeaponButton();

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/rolls.h"
 
 namespace sk {
@@ -58,9 +59,9 @@ void TFighter::shootAt(TCharacter& target) {
     markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
     actionState = actions::shooting;
     localPlayer().setAction(this, actions::shooting, &target);
-    game().sendMessage(msg::shotAnnounced, describeAction(actions::shooting, &target));
+    game().send(msg::TShotAnnounced{describeAction(actions::shooting, &target)});
     const int d = rollMissileDamage(target);
-    game().sendMessage(msg::shot, buildShotMessage(target, d));
+    game().send(msg::TShot{msg::TWho::of(this), msg::TWho::of(&target), d});
     display().setWeaponButton(false);
     deselect();
     applyShot(target, d);
@@ -86,11 +87,6 @@ void TFighter::applyShot(TCharacter& target, int damage) {
     showPicture(normalPicture);
     ++missileAttacks;
     missileDamage += damage;
-}
-
-std::string TFighter::buildShotMessage(const TCharacter& target, int damage) const {
-    return buildIdMessage() + "~" + std::to_string(target.playerNumber()) + "~" +
-           std::to_string(target.characterNumber) + "~" + std::to_string(damage);
 }
 
 } // namespace sk

@@ -71,7 +71,7 @@ void TFriendlyOtherSquareSpell::cast() {
     caster.markFriendsInRange(0, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -112,7 +112,7 @@ void THostileOtherSquareSpell::castOnFoe(bool cap) {
     if (cap)
         points = rolls::drained(points, target->life);
     amount = asAmount(points);
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -196,16 +196,13 @@ void TFireball::animateFlight() {
                             flyUp, flyDown);
 }
 
-std::string TFireball::buildSpellMessage() const {
-    auto who = [](const TCharacter* c) {
-        return c ? std::to_string(c->playerNumber()) + "~" + std::to_string(c->characterNumber)
-                 : std::string("0~0");
-    };
-    const std::string second = hasSecondTarget
-                                   ? who(secondTarget) + "~" + std::to_string(secondAmount)
-                                   : std::string("0~0~0");
-    return casterFields() + "~" + who(target) + "~" + std::to_string(firstAmount) + "~" + second +
-           "~" + (hasSecondTarget ? "1" : "0");
+msg::TFireballCast TFireball::fireballRecord() const {
+    const msg::TWho first = msg::TWho::of(target);
+    if (!hasSecondTarget)
+        return {spellIndex, msg::TWho::of(&caster), first, firstAmount, {}, 0, false};
+    return {spellIndex,  msg::TWho::of(&caster),      first,
+            firstAmount, msg::TWho::of(secondTarget), secondAmount,
+            true};
 }
 
 void TFireball::takeTargets() {
@@ -232,7 +229,7 @@ void TFireball::cast() {
     amount = asAmount(rollAmount());
     firstAmount = target ? asAmount(afterResistance(*target, amount)) : 0;
     secondAmount = hasSecondTarget ? asAmount(afterResistance(*secondTarget, amount)) : 0;
-    game().sendMessage(msg::fireball, buildSpellMessage());
+    game().send(fireballRecord());
     completeCast();
 }
 

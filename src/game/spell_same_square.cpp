@@ -60,7 +60,7 @@ void TSelfOrOtherSpell::cast() {
     caster.markFriendsInRange(0, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -100,7 +100,7 @@ TOutcomes TMagicSword::fairRoll(const TCharacter& victim) const {
 void TMagicSword::wield(bool sword) {
     if (TSorceror* sorceress = caster.asSorceror())
         sorceress->setMagicSword(sword);
-    game().sendMessage(msg::sword, caster.buildIdMessage() + (sword ? "~1" : "~0"));
+    game().send(msg::TSwordDrawn{msg::TWho::of(&caster), sword});
 }
 
 void TMagicSword::cast() {
@@ -111,7 +111,7 @@ void TMagicSword::cast() {
     announceAndPay(actions::castingOnCharacter, target);
     wield(true);
     amount = asAmount(afterResistance(*target, rollAmount()));
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     display().disableActions();
     caster.deselect();
     resolve();

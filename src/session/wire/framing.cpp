@@ -2,6 +2,7 @@
 
 #include "game/fatal.h"
 #include "game/messages.h"
+#include "game/records.h"
 #include "util/text_encoding.h"
 
 namespace sk {
@@ -71,7 +72,8 @@ std::optional<TMessageParts> splitMessage(std::string_view message) {
 namespace {
 
 void deliverChat(TImmediateHandler& handler, std::uint8_t sender, std::string_view body) {
-    handler.chat(sender, TFieldReader(body, msg::chat).readText());
+    TFieldReader fields(body, msg::chat);
+    handler.chat(sender, msg::TChat::decode(fields).text);
 }
 
 // The hosting copy's messages that take effect at once; false for the others.
@@ -112,8 +114,8 @@ bool routeOnJoiner(const std::optional<TMessageParts>& parts, TImmediateHandler&
     } else if (parts->code == msg::leaving) {
         handler.opponentLeaving();
     } else if (parts->code == msg::startingPlayer) {
-        handler.startingPlayer(
-            TFieldReader(parts->body, msg::startingPlayer).readInt(0, 1, "player number"));
+        TFieldReader fields(parts->body, msg::startingPlayer);
+        handler.startingPlayer(msg::TStartingPlayer::decode(fields).player);
     } else {
         return false;
     }
