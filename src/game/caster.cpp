@@ -58,13 +58,13 @@ void TSpellCaster::updateSpellMenu() {
     display().setSpellButtonMenu(spellMenu());
 }
 
-void TSpellCaster::markFriendsInRange(int kind, int range, int cursor) {
+void TSpellCaster::markFriendsInRange(TMark kind, int range, int cursor) {
     TUserPlayer& lp = localPlayer();
     for (TCharacter* r : lp.characters) {
         if (!r->alive() || !r->isWithinRange(*this, range))
             continue;
         r->setTargetMark(kind, cursor);
-        if (kind == 0)
+        if (kind == TMark::none)
             r->boardGlyph().enabled = !r->finished;
     }
 }
@@ -76,8 +76,8 @@ void TSpellCaster::cancelTargeting() {
         if (s && s->isTeleport()) {
             display().setBoardTargeting(false, cursors::normal);
         } else if (s) {
-            markFriendsInRange(0, s->spellRange, cursors::normal);
-            markFoesInRange(0, s->spellRange, cursors::normal);
+            markFriendsInRange(TMark::none, s->spellRange, cursors::normal);
+            markFoesInRange(TMark::none, s->spellRange, cursors::normal);
         }
     }
     display().clearSquareTargets();

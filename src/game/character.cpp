@@ -314,23 +314,21 @@ bool TCharacter::hasFoeToFight() const {
     return f && f->player != player && f->isVisibleTo(*this);
 }
 
-void TCharacter::setTargetMark(int kind, int cursor) {
+void TCharacter::setTargetMark(TMark kind, int cursor) {
     TGlyph& g = boardGlyph();
     switch (kind) {
-    case 0:
+    case TMark::none:
         g.frame = colours::grey;
         g.enabled = false;
         break;
-    case 1:
+    case TMark::missileTarget:
         g.frame = colours::red;
         g.enabled = true;
         break;
-    case 2:
+    case TMark::spellTarget:
         g.frame = colours::yellow;
         g.enabled = true;
         break;
-    default:
-        fatal("Oops - unknown target mark " + std::to_string(kind));
     }
     g.cursor = cursor;
 }
@@ -350,7 +348,7 @@ template <typename F> void forEachFoeInRange(const TCharacter& a, int range, F v
 }
 } // namespace
 
-void TCharacter::markFoesInRange(int kind, int range, int cursor) {
+void TCharacter::markFoesInRange(TMark kind, int range, int cursor) {
     const bool squares = actionState == actions::choosingSquareTarget;
     forEachFoeInRange(*this, range, [&](TCharacter& t) {
         if (squares)

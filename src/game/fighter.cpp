@@ -42,7 +42,7 @@ void TFighter::updateWeaponButton() {
 
 void TFighter::cancelTargeting() {
     if (actionState == actions::choosingFoe)
-        markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
+        markFoesInRange(TMark::none, missileWeapon->weaponRange, cursors::normal);
 }
 
 std::string TFighter::missileStatistics() const {
@@ -50,13 +50,13 @@ std::string TFighter::missileStatistics() const {
 }
 
 void TFighter::startAiming() {
-    markFoesInRange(1, missileWeapon->weaponRange, missileWeapon->targetCursor);
+    markFoesInRange(TMark::missileTarget, missileWeapon->weaponRange, missileWeapon->targetCursor);
     actionState = actions::choosingFoe;
     localPlayer().setAction(this, actions::choosingFoe, nullptr);
 }
 
 void TFighter::shootAt(TCharacter& target) {
-    markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
+    markFoesInRange(TMark::none, missileWeapon->weaponRange, cursors::normal);
     actionState = actions::shooting;
     localPlayer().setAction(this, actions::shooting, &target);
     game().send(msg::TShotAnnounced{describeAction(actions::shooting, &target)});

@@ -62,13 +62,13 @@ void TFriendlyOtherSquareSpell::beginTargeting() {
     display().setWeaponButton(false);
     for (TCharacter* c : caster.player->characters)
         if (canHelp(*c))
-            c->setTargetMark(2, targetCursor);
+            c->setTargetMark(TMark::spellTarget, targetCursor);
     caster.actionState = actions::choosingCharacterTarget;
     caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
 }
 
 void TFriendlyOtherSquareSpell::cast() {
-    caster.markFriendsInRange(0, spellRange, cursors::normal);
+    caster.markFriendsInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
     game().send(castRecord());
@@ -99,14 +99,14 @@ void THostileOtherSquareSpell::beginTargeting() {
     becomeCurrent();
     display().setWeaponButton(false);
     caster.actionState = actions::choosingCharacterTarget;
-    caster.markFoesInRange(2, spellRange, targetCursor);
+    caster.markFoesInRange(TMark::spellTarget, spellRange, targetCursor);
     caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
 }
 
 void THostileOtherSquareSpell::castOnFoe(bool cap) {
     if (!target)
         return;
-    caster.markFoesInRange(0, spellRange, cursors::normal);
+    caster.markFoesInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     int points = afterResistance(*target, rollAmount());
     if (cap)
@@ -181,7 +181,7 @@ void TFireball::beginTargeting() {
     becomeCurrent();
     display().setWeaponButton(false);
     caster.actionState = actions::choosingSquareTarget;
-    caster.markFoesInRange(2, spellRange, targetCursor);
+    caster.markFoesInRange(TMark::spellTarget, spellRange, targetCursor);
     caster.localPlayer().setAction(&caster, actions::choosingSquareTarget, nullptr);
 }
 
@@ -223,7 +223,7 @@ void TFireball::takeTargets() {
 }
 
 void TFireball::cast() {
-    caster.markFoesInRange(0, spellRange, cursors::normal);
+    caster.markFoesInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnSquare, nullptr);
     takeTargets();
     amount = asAmount(rollAmount());

@@ -49,15 +49,15 @@ void TSelfOrOtherSpell::beginTargeting() {
     becomeCurrent();
     display().setWeaponButton(false);
     if (casterWounded())
-        caster.setTargetMark(2, targetCursor);
+        caster.setTargetMark(TMark::spellTarget, targetCursor);
     if (friendWounded())
-        caster.otherOccupant()->setTargetMark(2, targetCursor);
+        caster.otherOccupant()->setTargetMark(TMark::spellTarget, targetCursor);
     caster.actionState = actions::choosingCharacterTarget;
     caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
 }
 
 void TSelfOrOtherSpell::cast() {
-    caster.markFriendsInRange(0, spellRange, cursors::normal);
+    caster.markFriendsInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
     game().send(castRecord());

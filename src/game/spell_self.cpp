@@ -44,7 +44,7 @@ void TReveal::resolve() {
 }
 
 bool TReveal::sweepSquare(TNormalSquare& square) {
-    square.highlight(2);
+    square.highlight(TMark::spellTarget);
     effects().waitMs(50);
     bool traps = false;
     bool first = false;
@@ -52,7 +52,7 @@ bool TReveal::sweepSquare(TNormalSquare& square) {
     square.revealEnemyTraps(*caster.player, traps);
     square.firstCell.revealTo(*caster.player, first);
     square.secondCell.revealTo(*caster.player, second);
-    square.highlight(0);
+    square.highlight(TMark::none);
     return traps || first || second;
 }
 
