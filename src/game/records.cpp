@@ -28,7 +28,7 @@ template <class... T> std::string fields(const T&... values) {
     return body;
 }
 
-// The fields every message that amounts to damage shares: 0..20.
+// The fields several messages share, each with its range and its name in error texts.
 int readAmount(TFieldReader& f) {
     return f.readInt(0, 20, "amount");
 }

@@ -1,7 +1,6 @@
 // The spell messages of the other copy: the caster's own spell object gets the received
-// values and resolves, exactly as on the casting copy. Everything is read and checked first.
-#include <cstdlib>
-
+// values and resolves, exactly as on the casting copy. Every field is decoded and every value
+// checked first.
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/character.h"

@@ -16,7 +16,6 @@
 #include "game/player.h"
 #include "game/records.h"
 #include "game/referee.h"
-#include "game/rolls.h"
 #include "session/wire/framing.h"
 
 namespace sk {
