@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/rolls.h"
 
 namespace sk {
@@ -21,19 +22,6 @@ TAssassin::TAssassin(std::string characterName, TPlayer* owner)
         invisiblePicture = loadPicture("Assassin" + colourName() + "2i4.bmp");
         movingPicture = loadPicture("Assassin" + colourName() + "2p.bmp");
     }
-}
-
-// --- Messages -----------------------------------------------------------------------------
-
-std::string TAssassin::buildInvisibilityMessage() const {
-    return buildIdMessage() + "~" + (invisible ? "1" : "0");
-}
-std::string TAssassin::buildEngagedMessage() const {
-    return buildIdMessage() + "~" + (engaged ? "1" : "0");
-}
-std::string TAssassin::buildSurpriseMessage(bool success, const TCharacter& target) const {
-    return buildIdMessage() + "~" + (success ? "1" : "0") + "~" +
-           describeAction(success ? actions::surprise : actions::surpriseFailed, &target);
 }
 
 // --- Hiding -------------------------------------------------------------------------------
@@ -68,7 +56,7 @@ void TAssassin::tryTurnInvisible() {
     } else {
         becomeVisible();
     }
-    game().sendMessage(msg::invisibility, buildInvisibilityMessage());
+    game().send(msg::TInvisibility{msg::TWho::of(this), invisible});
 }
 
 // The other side does not draw an invisible assassin; its owner sees it moving or hidden.
@@ -147,7 +135,7 @@ void TAssassin::attackFoe() {
     if (!invisible || !hiddenFromPlayers.holds(f->player)) {
         actionState = actions::fighting;
         lp.setAction(this, actions::fighting, f);
-        game().sendMessage(msg::fight, describeAction(actions::fighting, f));
+        game().send(msg::TFight{describeAction(actions::fighting, f)});
         TCharacter::attackFoe();
         return;
     }
@@ -156,7 +144,9 @@ void TAssassin::attackFoe() {
     actionState = success ? actions::surprise : actions::surpriseFailed;
     lp.setAction(this, actionState, f);
     effects().playSound(success ? surpriseSound : surpriseFailedSound, true);
-    game().sendMessage(msg::surprise, buildSurpriseMessage(success, *f));
+    game().send(
+        msg::TSurprise{msg::TWho::of(this), success,
+                       describeAction(success ? actions::surprise : actions::surpriseFailed, f)});
     if (!success) {
         TCharacter::attackFoe();
         return;
@@ -174,7 +164,7 @@ void TAssassin::finishAction() {
         if (actionState == actions::none || actionState == actions::choosing) {
             tryTurnInvisible();
             turnedInvisible = false;
-            game().sendMessage(msg::idleEnd, buildIdMessage());
+            game().send(msg::TIdleEnd{msg::TWho::of(this)});
             placeImage();
         } else {
             actionState = actions::none;
@@ -210,7 +200,7 @@ void TAssassin::resetForTurn() {
     TCharacter::resetForTurn();
     turnedInvisible = false;
     engaged = false;
-    game().sendMessage(msg::engagement, buildEngagedMessage());
+    game().send(msg::TEngagement{msg::TWho::of(this), engaged});
 }
 
 } // namespace sk

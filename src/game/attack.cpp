@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/rolls.h"
 
 namespace sk {
@@ -24,7 +25,7 @@ void TCharacter::fight() {
     TCharacter* f = otherOccupant();
     actionState = actions::fighting;
     localPlayer().setAction(this, actions::fighting, f);
-    game().sendMessage(msg::fight, describeAction(actions::fighting, f));
+    game().send(msg::TFight{describeAction(actions::fighting, f)});
     attackFoe();
     finishAction();
     localPlayer().selectNextCharacter();
@@ -36,7 +37,7 @@ void TCharacter::attackFoe() {
         return;
     for (int blow = 1;; ++blow) {
         const int d = rollMeleeDamage();
-        game().sendMessage(msg::blow, buildAttackMessage(d));
+        game().send(msg::TBlow{msg::TWho::of(this), d});
         strikeFoe(d);
         if (blow >= blowsPerFight || !f->alive() || otherOccupant() != f)
             break;

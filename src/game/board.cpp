@@ -117,29 +117,27 @@ void TNormalSquare::rebalanceCells() {
         c->enterSquare(*this, 1);
 }
 
-void TNormalSquare::highlight(int kind) {
+void TNormalSquare::highlight(TMark kind) {
     TBevel& b = game().display().squareBevel(column, row);
     switch (kind) {
-    case 0:
+    case TMark::none:
         b.highlight = colours::silver;
         b.shadow = colours::black;
         break;
-    case 1:
+    case TMark::missileTarget:
         b.highlight = b.shadow = colours::red;
         break;
-    case 2:
+    case TMark::spellTarget:
         b.highlight = b.shadow = colours::yellow;
         break;
-    default:
-        fatal("Oops - unknown square highlight " + std::to_string(kind));
     }
     game().effects().processEvents();
 }
 
-void TNormalSquare::mark(int kind, int cursor) {
+void TNormalSquare::mark(TMark kind, int cursor) {
     highlight(kind);
     TDisplay& d = game().display();
-    if (kind == 0) {
+    if (kind == TMark::none) {
         if (marker != 0) {
             d.placeSquareTarget(marker, 0, 0, cursor);
             marker = 0;

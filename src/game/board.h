@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/types.h"
 #include "util/circular_list.h"
 
 namespace sk {
@@ -73,8 +74,8 @@ public:
     void updateMoveButtons() const;
     TNormalSquare* neighbour(int direction) const;
     void rebalanceCells();
-    void highlight(int kind);
-    void mark(int kind, int cursor);
+    void highlight(TMark kind);
+    void mark(TMark kind, int cursor);
     bool hasTrapOf(const TPlayer& player) const;
     bool hasEnemyTrap(const TPlayer& player) const;
     int getEnemyGlyph(const TPlayer& player) const;

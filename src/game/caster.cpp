@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -57,13 +58,13 @@ void TSpellCaster::updateSpellMenu() {
     display().setSpellButtonMenu(spellMenu());
 }
 
-void TSpellCaster::markFriendsInRange(int kind, int range, int cursor) {
+void TSpellCaster::markFriendsInRange(TMark kind, int range, int cursor) {
     TUserPlayer& lp = localPlayer();
     for (TCharacter* r : lp.characters) {
         if (!r->alive() || !r->isWithinRange(*this, range))
             continue;
         r->setTargetMark(kind, cursor);
-        if (kind == 0)
+        if (kind == TMark::none)
             r->boardGlyph().enabled = !r->finished;
     }
 }
@@ -75,8 +76,8 @@ void TSpellCaster::cancelTargeting() {
         if (s && s->isTeleport()) {
             display().setBoardTargeting(false, cursors::normal);
         } else if (s) {
-            markFriendsInRange(0, s->spellRange, cursors::normal);
-            markFoesInRange(0, s->spellRange, cursors::normal);
+            markFriendsInRange(TMark::none, s->spellRange, cursors::normal);
+            markFoesInRange(TMark::none, s->spellRange, cursors::normal);
         }
     }
     display().clearSquareTargets();
@@ -86,13 +87,13 @@ void TSpellCaster::finishAction() {
     const bool idle = actionState == actions::none || actionState == actions::choosing;
     if (alive() && idle && spellPoints < maxSpellPoints) {
         ++spellPoints;
-        game().sendMessage(msg::regain, buildIdMessage());
+        game().send(msg::TRegain{msg::TWho::of(this)});
         display().setPanelSpellPoints(characterNumber, spellPoints);
         showRegain();
     }
     TCharacter::finishAction();
     if (alive())
-        game().sendMessage(msg::normalPicture, buildIdMessage());
+        game().send(msg::TNormalPicture{msg::TWho::of(this)});
 }
 
 void TSpellCaster::showRegain() {

@@ -27,7 +27,7 @@ public:
 
     virtual void updateSpellMenu();
     virtual void buildSpellList() = 0;
-    virtual void markFriendsInRange(int kind, int range, int cursor);
+    virtual void markFriendsInRange(TMark kind, int range, int cursor);
     virtual void showRegain();
     virtual TSpellMenu spellMenu() const = 0;
 

@@ -90,22 +90,6 @@ bool TCharacter::standsInOwnCell() const {
     return square && cell == &square->ownCell(player->side);
 }
 
-// --- Message bodies -----------------------------------------------------------------------
-
-std::string TCharacter::buildIdMessage() const {
-    return std::to_string(playerNumber()) + "~" + std::to_string(characterNumber);
-}
-std::string TCharacter::buildMoveMessage(int column, int row, int bumpDirection) const {
-    return buildIdMessage() + "~" + std::to_string(column) + "~" + std::to_string(row) + "~" +
-           std::to_string(bumpDirection);
-}
-std::string TCharacter::buildAttackMessage(int damage) const {
-    return buildIdMessage() + "~" + std::to_string(damage);
-}
-std::string TCharacter::buildGotAwayMessage(const TCharacter& foe) const {
-    return buildIdMessage() + "~" + describeAction(actions::gotAway, &foe);
-}
-
 // --- Texts --------------------------------------------------------------------------------
 
 std::string TCharacter::characterPrefix() const {
@@ -330,23 +314,21 @@ bool TCharacter::hasFoeToFight() const {
     return f && f->player != player && f->isVisibleTo(*this);
 }
 
-void TCharacter::setTargetMark(int kind, int cursor) {
+void TCharacter::setTargetMark(TMark kind, int cursor) {
     TGlyph& g = boardGlyph();
     switch (kind) {
-    case 0:
+    case TMark::none:
         g.frame = colours::grey;
         g.enabled = false;
         break;
-    case 1:
+    case TMark::missileTarget:
         g.frame = colours::red;
         g.enabled = true;
         break;
-    case 2:
+    case TMark::spellTarget:
         g.frame = colours::yellow;
         g.enabled = true;
         break;
-    default:
-        fatal("Oops - unknown target mark " + std::to_string(kind));
     }
     g.cursor = cursor;
 }
@@ -366,7 +348,7 @@ template <typename F> void forEachFoeInRange(const TCharacter& a, int range, F v
 }
 } // namespace
 
-void TCharacter::markFoesInRange(int kind, int range, int cursor) {
+void TCharacter::markFoesInRange(TMark kind, int range, int cursor) {
     const bool squares = actionState == actions::choosingSquareTarget;
     forEachFoeInRange(*this, range, [&](TCharacter& t) {
         if (squares)

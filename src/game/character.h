@@ -33,12 +33,6 @@ public:
     TCharacter(const TCharacter&) = delete;
     TCharacter& operator=(const TCharacter&) = delete;
 
-    // Message bodies.
-    virtual std::string buildIdMessage() const;
-    virtual std::string buildMoveMessage(int column, int row, int bumpDirection) const;
-    virtual std::string buildAttackMessage(int damage) const;
-    virtual std::string buildGotAwayMessage(const TCharacter& foe) const;
-
     virtual void leaveSquare();
     virtual void hideImage();
     virtual void updateWeaponButton();
@@ -63,8 +57,8 @@ public:
     virtual void strikeFoe(int damage);
     virtual bool isWithinRange(const TCharacter& other, int range) const;
     virtual bool isTargetableBy(const TCharacter& other, int range) const;
-    virtual void setTargetMark(int kind, int cursor);
-    virtual void markFoesInRange(int kind, int range, int cursor);
+    virtual void setTargetMark(TMark kind, int cursor);
+    virtual void markFoesInRange(TMark kind, int range, int cursor);
     virtual void cancelTargeting() = 0;
     virtual void takeDamage(int points);
     virtual void heal(int points);

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/rolls.h"
 
 namespace sk {
@@ -41,7 +42,7 @@ void TFighter::updateWeaponButton() {
 
 void TFighter::cancelTargeting() {
     if (actionState == actions::choosingFoe)
-        markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
+        markFoesInRange(TMark::none, missileWeapon->weaponRange, cursors::normal);
 }
 
 std::string TFighter::missileStatistics() const {
@@ -49,18 +50,18 @@ std::string TFighter::missileStatistics() const {
 }
 
 void TFighter::startAiming() {
-    markFoesInRange(1, missileWeapon->weaponRange, missileWeapon->targetCursor);
+    markFoesInRange(TMark::missileTarget, missileWeapon->weaponRange, missileWeapon->targetCursor);
     actionState = actions::choosingFoe;
     localPlayer().setAction(this, actions::choosingFoe, nullptr);
 }
 
 void TFighter::shootAt(TCharacter& target) {
-    markFoesInRange(0, missileWeapon->weaponRange, cursors::normal);
+    markFoesInRange(TMark::none, missileWeapon->weaponRange, cursors::normal);
     actionState = actions::shooting;
     localPlayer().setAction(this, actions::shooting, &target);
-    game().sendMessage(msg::shotAnnounced, describeAction(actions::shooting, &target));
+    game().send(msg::TShotAnnounced{describeAction(actions::shooting, &target)});
     const int d = rollMissileDamage(target);
-    game().sendMessage(msg::shot, buildShotMessage(target, d));
+    game().send(msg::TShot{msg::TWho::of(this), msg::TWho::of(&target), d});
     display().setWeaponButton(false);
     deselect();
     applyShot(target, d);
@@ -86,11 +87,6 @@ void TFighter::applyShot(TCharacter& target, int damage) {
     showPicture(normalPicture);
     ++missileAttacks;
     missileDamage += damage;
-}
-
-std::string TFighter::buildShotMessage(const TCharacter& target, int damage) const {
-    return buildIdMessage() + "~" + std::to_string(target.playerNumber()) + "~" +
-           std::to_string(target.characterNumber) + "~" + std::to_string(damage);
 }
 
 } // namespace sk

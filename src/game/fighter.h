@@ -22,7 +22,6 @@ public:
     virtual void shootAt(TCharacter& target);
     virtual int rollMissileDamage(const TCharacter& target);
     virtual void applyShot(TCharacter& target, int damage);
-    virtual std::string buildShotMessage(const TCharacter& target, int damage) const;
 
     std::int32_t missileAttacks = 0;
     std::int32_t missileDamage = 0;
@@ -56,9 +55,6 @@ public:
     bool isVisibleTo(const TCharacter& other) const override;
     bool hiddenFrom(const TPlayer& player) const override;
 
-    std::string buildInvisibilityMessage() const;
-    std::string buildEngagedMessage() const;
-    std::string buildSurpriseMessage(bool success, const TCharacter& target) const;
     void tryTurnInvisible();
     void becomeInvisible();
     void becomeVisible();

@@ -11,6 +11,7 @@
 #include "game/fatal.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/referee.h"
 #include "game/rolls.h"
 
@@ -88,7 +89,7 @@ void TGame::startGame() {
 
 void TGame::chooseStartingPlayer() {
     const int n = dice().uniform(0, static_cast<int>(players.size()) - 1);
-    sendMessage(msg::startingPlayer, std::to_string(n));
+    send(msg::TStartingPlayer{n});
     setCurrentPlayer(players[static_cast<std::size_t>(n)]);
 }
 
@@ -189,7 +190,7 @@ int TGame::rollBumpDirection() {
 }
 
 void TGame::sendMessage(std::string_view code, const std::string& body) {
-    const std::string text = std::string(code) + "~" + body + "~" + "^";
+    const std::string text = frameMessage(code, body);
     services_.line.write(text);
     effects().logSent(text);
     effects().processEvents();

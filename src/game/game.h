@@ -49,6 +49,8 @@ public:
     int rollDice(int count);
     int rollBumpDirection(); // 1..8, for a move step or a teleport
     void sendMessage(std::string_view code, const std::string& body);
+    // Sends one message record (see game/records.h) with its code.
+    template <class R> void send(const R& record) { sendMessage(R::code, record.encode()); }
     void replicateToAllClientsExcept(int connection, const std::string& text);
 
     // The main window's refreshPanels and setAllControls, which walk the players.

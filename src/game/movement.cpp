@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/rolls.h"
 
 namespace sk {
@@ -34,7 +35,7 @@ void TCharacter::continueStep(int dx, int dy) {
     if (!TGameBoard::onBoard(column, row))
         fatal("Oops - tried to move off the board");
     const int bumpDirection = game().rollBumpDirection();
-    game().sendMessage(msg::moveStep, buildMoveMessage(column, row, bumpDirection));
+    game().send(msg::TMoveStep{msg::TWho::of(this), column, row, bumpDirection});
     actionState = actions::moving;
     effects().playSound(moveSound, true);
     arrive(game().board().square(column, row), bumpDirection);
@@ -90,11 +91,11 @@ void TCharacter::disengage() {
     const int roll = game().rollDice(rolls::disengageDice);
     if (rolls::partingShot(roll, f->moveRange, moveRange)) {
         localPlayer().setAction(this, actions::partingShot, f);
-        game().sendMessage(msg::partingShot, describeAction(actions::partingShot, f));
+        game().send(msg::TPartingShot{describeAction(actions::partingShot, f)});
         f->attackFoe();
         return;
     }
-    game().sendMessage(msg::gotAway, buildGotAwayMessage(*f));
+    game().send(msg::TGotAway{msg::TWho::of(this), describeAction(actions::gotAway, f)});
     if (f->hiddenFrom(*player))
         return;
     localPlayer().setAction(this, actions::gotAway, f);

@@ -61,22 +61,6 @@ TCharacter& TPlayer::addCharacter(const std::string& characterName, int classCod
     return added;
 }
 
-std::string TPlayer::buildCharInfoMessage(int kindNumber) const {
-    std::string text = name + "~" + std::to_string(kindNumber) + "~" + std::to_string(colour);
-    for (int i = 0; i < 4; ++i) {
-        const TCharacter* c = character(i);
-        if (!c) {
-            text += "~0~none";
-            continue;
-        }
-        const int code = static_cast<int>(c->classCode());
-        if (code < 1 || code > 4)
-            fatal("Unknown class in TPlayer.buildCharInfoMessage");
-        text += "~" + std::to_string(code) + "~" + c->name;
-    }
-    return text;
-}
-
 void TPlayer::placeCharacters() {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         TCharacter* c = characters[i];

@@ -23,7 +23,6 @@ public:
 
     virtual TCharacter* nextReadyCharacter(const TCharacter* character) const;
     virtual TCharacter& addCharacter(const std::string& name, int classCode);
-    virtual std::string buildCharInfoMessage(int kindNumber) const;
     virtual void placeCharacters();
     virtual void startTurn() {}
     virtual TCharacter* nextLivingCharacter(const TCharacter* character) const;

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/spell_self.h"
 
 namespace sk {
@@ -68,7 +69,7 @@ void TSorceror::resetForTurn() {
     TSpellCaster::resetForTurn();
     if (!magicShield)
         return;
-    game().sendMessage(msg::shieldEnds, magicShield->buildEndMessage());
+    game().send(msg::TShieldEnds{msg::TWho::of(this)});
     endMagicShield();
 }
 

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/rolls.h"
 
 namespace sk {
@@ -49,8 +50,8 @@ void TSpell::becomeCurrent() {
 void TSpell::announceAndPay(int state, const TCharacter* target) {
     caster.actionState = static_cast<std::uint8_t>(state);
     caster.localPlayer().setAction(&caster, state, target);
-    game().sendMessage(msg::spellAnnounced, isPrivate ? caster.characterPrefix() + "Casts a spell"
-                                                      : caster.describeAction(state, target));
+    game().send(msg::TSpellAnnounced{isPrivate ? caster.characterPrefix() + "Casts a spell"
+                                               : caster.describeAction(state, target)});
     caster.spellPoints =
         static_cast<std::uint8_t>(caster.spellPoints - std::min(caster.spellPoints, spellCost));
     display().setPanelSpellPoints(caster.characterNumber, caster.spellPoints);
@@ -78,10 +79,6 @@ void TSpell::countCast(int points) {
     caster.spellDamage += points;
 }
 
-std::string TSpell::casterFields() const {
-    return std::to_string(static_cast<int>(spellIndex)) + "~" + caster.buildIdMessage();
-}
-
 std::string TSpell::colourName() const {
     if (!caster.player || caster.player->colour > 1)
         fatal(name + " - unknown player color");
@@ -98,15 +95,12 @@ TSelfSpell::TSelfSpell(TSpellCaster& owner) : TSpell(owner) {
     spellRange = 255;
 }
 
-std::string TSelfSpell::buildSpellMessage() const {
-    return casterFields();
+msg::TSelfSpellCast TSelfSpell::castRecord() const {
+    return {spellIndex, msg::TWho::of(&caster)};
 }
 
-std::string TRangedSpell::buildSpellMessage() const {
-    const std::string who = target ? std::to_string(target->playerNumber()) + "~" +
-                                         std::to_string(target->characterNumber)
-                                   : std::string("0~0");
-    return casterFields() + "~" + who + "~" + std::to_string(amount);
+msg::TRangedSpellCast TRangedSpell::castRecord() const {
+    return {spellIndex, msg::TWho::of(&caster), msg::TWho::of(target), amount};
 }
 
 int TRangedSpell::rollAmount() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/records.h"
 #include "game/rolls.h"
 #include "game/types.h"
 
@@ -28,7 +29,6 @@ public:
     virtual bool canCast() const;
     void setMenuEnabled(bool enabled);
     virtual void cast() = 0;
-    virtual std::string buildSpellMessage() const = 0;
     virtual void resolve() = 0;
     // Aimed spells offer their targets and wait for a click; the others offer nothing.
     virtual void beginTargeting() {}
@@ -63,8 +63,6 @@ protected:
     const std::string& audibleCastSound() const;
     // Statistics of a spell with an amount: one more spell and its points.
     void countCast(int points);
-    // spellIndex, the caster's playerNumber and characterNumber, as messages begin.
-    std::string casterFields() const;
     // The caster's colour word for the spell's pictures; an unknown colour ends the program.
     std::string colourName() const;
     TPicture loadPicture(const std::string& fileName) const;
@@ -74,14 +72,14 @@ protected:
 class TSelfSpell : public TSpell {
 public:
     explicit TSelfSpell(TSpellCaster& owner);
-    std::string buildSpellMessage() const override; // the body of "sf"
+    msg::TSelfSpellCast castRecord() const; // "sf"
 };
 
 // Spells with an effect roll on a target character.
 class TRangedSpell : public TSpell {
 public:
     using TSpell::TSpell;
-    std::string buildSpellMessage() const override; // the body of "rs"
+    msg::TRangedSpellCast castRecord() const; // "rs"
     virtual int rollAmount();
     // The outcomes of rollAmount that fair dice give against `victim`.
     virtual TOutcomes fairRoll(const TCharacter& victim) const;

@@ -62,16 +62,16 @@ void TFriendlyOtherSquareSpell::beginTargeting() {
     display().setWeaponButton(false);
     for (TCharacter* c : caster.player->characters)
         if (canHelp(*c))
-            c->setTargetMark(2, targetCursor);
+            c->setTargetMark(TMark::spellTarget, targetCursor);
     caster.actionState = actions::choosingCharacterTarget;
     caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
 }
 
 void TFriendlyOtherSquareSpell::cast() {
-    caster.markFriendsInRange(0, spellRange, cursors::normal);
+    caster.markFriendsInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -99,20 +99,20 @@ void THostileOtherSquareSpell::beginTargeting() {
     becomeCurrent();
     display().setWeaponButton(false);
     caster.actionState = actions::choosingCharacterTarget;
-    caster.markFoesInRange(2, spellRange, targetCursor);
+    caster.markFoesInRange(TMark::spellTarget, spellRange, targetCursor);
     caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
 }
 
 void THostileOtherSquareSpell::castOnFoe(bool cap) {
     if (!target)
         return;
-    caster.markFoesInRange(0, spellRange, cursors::normal);
+    caster.markFoesInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     int points = afterResistance(*target, rollAmount());
     if (cap)
         points = rolls::drained(points, target->life);
     amount = asAmount(points);
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -181,7 +181,7 @@ void TFireball::beginTargeting() {
     becomeCurrent();
     display().setWeaponButton(false);
     caster.actionState = actions::choosingSquareTarget;
-    caster.markFoesInRange(2, spellRange, targetCursor);
+    caster.markFoesInRange(TMark::spellTarget, spellRange, targetCursor);
     caster.localPlayer().setAction(&caster, actions::choosingSquareTarget, nullptr);
 }
 
@@ -196,16 +196,13 @@ void TFireball::animateFlight() {
                             flyUp, flyDown);
 }
 
-std::string TFireball::buildSpellMessage() const {
-    auto who = [](const TCharacter* c) {
-        return c ? std::to_string(c->playerNumber()) + "~" + std::to_string(c->characterNumber)
-                 : std::string("0~0");
-    };
-    const std::string second = hasSecondTarget
-                                   ? who(secondTarget) + "~" + std::to_string(secondAmount)
-                                   : std::string("0~0~0");
-    return casterFields() + "~" + who(target) + "~" + std::to_string(firstAmount) + "~" + second +
-           "~" + (hasSecondTarget ? "1" : "0");
+msg::TFireballCast TFireball::fireballRecord() const {
+    const msg::TWho first = msg::TWho::of(target);
+    if (!hasSecondTarget)
+        return {spellIndex, msg::TWho::of(&caster), first, firstAmount, {}, 0, false};
+    return {spellIndex,  msg::TWho::of(&caster),      first,
+            firstAmount, msg::TWho::of(secondTarget), secondAmount,
+            true};
 }
 
 void TFireball::takeTargets() {
@@ -226,13 +223,13 @@ void TFireball::takeTargets() {
 }
 
 void TFireball::cast() {
-    caster.markFoesInRange(0, spellRange, cursors::normal);
+    caster.markFoesInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnSquare, nullptr);
     takeTargets();
     amount = asAmount(rollAmount());
     firstAmount = target ? asAmount(afterResistance(*target, amount)) : 0;
     secondAmount = hasSecondTarget ? asAmount(afterResistance(*secondTarget, amount)) : 0;
-    game().sendMessage(msg::fireball, buildSpellMessage());
+    game().send(fireballRecord());
     completeCast();
 }
 

@@ -53,7 +53,7 @@ public:
     explicit TFireball(TSpellCaster& owner);
     void beginTargeting() override;
     void animateFlight() override;
-    std::string buildSpellMessage() const override; // the body of "fi"
+    msg::TFireballCast fireballRecord() const; // "fi"
     void cast() override;
     void resolve() override;
 

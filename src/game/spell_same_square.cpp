@@ -49,18 +49,18 @@ void TSelfOrOtherSpell::beginTargeting() {
     becomeCurrent();
     display().setWeaponButton(false);
     if (casterWounded())
-        caster.setTargetMark(2, targetCursor);
+        caster.setTargetMark(TMark::spellTarget, targetCursor);
     if (friendWounded())
-        caster.otherOccupant()->setTargetMark(2, targetCursor);
+        caster.otherOccupant()->setTargetMark(TMark::spellTarget, targetCursor);
     caster.actionState = actions::choosingCharacterTarget;
     caster.localPlayer().setAction(&caster, actions::choosingCharacterTarget, nullptr);
 }
 
 void TSelfOrOtherSpell::cast() {
-    caster.markFriendsInRange(0, spellRange, cursors::normal);
+    caster.markFriendsInRange(TMark::none, spellRange, cursors::normal);
     announceAndPay(actions::castingOnCharacter, target);
     amount = asAmount(rollAmount());
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -100,7 +100,7 @@ TOutcomes TMagicSword::fairRoll(const TCharacter& victim) const {
 void TMagicSword::wield(bool sword) {
     if (TSorceror* sorceress = caster.asSorceror())
         sorceress->setMagicSword(sword);
-    game().sendMessage(msg::sword, caster.buildIdMessage() + (sword ? "~1" : "~0"));
+    game().send(msg::TSwordDrawn{msg::TWho::of(&caster), sword});
 }
 
 void TMagicSword::cast() {
@@ -111,7 +111,7 @@ void TMagicSword::cast() {
     announceAndPay(actions::castingOnCharacter, target);
     wield(true);
     amount = asAmount(afterResistance(*target, rollAmount()));
-    game().sendMessage(msg::rangedSpell, buildSpellMessage());
+    game().send(castRecord());
     display().disableActions();
     caster.deselect();
     resolve();

@@ -23,7 +23,7 @@ TReveal::TReveal(TSpellCaster& owner) : TSelfSpell(owner) {
 void TReveal::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnSquare, &caster);
-    game().sendMessage(msg::selfSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -44,7 +44,7 @@ void TReveal::resolve() {
 }
 
 bool TReveal::sweepSquare(TNormalSquare& square) {
-    square.highlight(2);
+    square.highlight(TMark::spellTarget);
     effects().waitMs(50);
     bool traps = false;
     bool first = false;
@@ -52,7 +52,7 @@ bool TReveal::sweepSquare(TNormalSquare& square) {
     square.revealEnemyTraps(*caster.player, traps);
     square.firstCell.revealTo(*caster.player, first);
     square.secondCell.revealTo(*caster.player, second);
-    square.highlight(0);
+    square.highlight(TMark::none);
     return traps || first || second;
 }
 
@@ -71,7 +71,7 @@ void TSpeed::cast() {
     caster.moveRange = caster.movesLeft = speedRange;
     caster.actionState = actions::moving;
     caster.localPlayer().setAction(&caster, actions::moving, nullptr);
-    game().sendMessage(msg::selfSpell, buildSpellMessage());
+    game().send(castRecord());
     display().setWeaponButton(false);
     display().setSpellButton(false);
     resolve();
@@ -96,7 +96,7 @@ TMagicShield::TMagicShield(TSpellCaster& owner) : TSelfSpell(owner) {
 void TMagicShield::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnCharacter, &caster);
-    game().sendMessage(msg::selfSpell, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
@@ -116,10 +116,6 @@ void TMagicShield::resolve() {
     }
     caster.showPicture(sorceress->shieldPicture);
     effects().playSound(castSound, true);
-}
-
-std::string TMagicShield::buildEndMessage() const {
-    return caster.buildIdMessage();
 }
 
 void TMagicShield::reveal() {
@@ -150,15 +146,14 @@ void TTeleport::cast() {
     display().setBoardTargeting(false, cursors::normal);
     announceAndPay(actions::castingOnSquare, nullptr);
     bumpDirection = static_cast<std::uint8_t>(game().rollBumpDirection());
-    game().sendMessage(msg::teleport, buildSpellMessage());
+    game().send(castRecord());
     completeCast();
 }
 
-std::string TTeleport::buildSpellMessage() const {
+msg::TTeleportCast TTeleport::castRecord() const {
     const int column = targetSquare ? targetSquare->column : 0;
     const int row = targetSquare ? targetSquare->row : 0;
-    return casterFields() + "~" + std::to_string(column) + "~" + std::to_string(row) + "~" +
-           std::to_string(bumpDirection);
+    return {spellIndex, msg::TWho::of(&caster), column, row, bumpDirection};
 }
 
 void TTeleport::resolve() {

@@ -45,7 +45,6 @@ public:
     explicit TMagicShield(TSpellCaster& owner);
     void cast() override;
     void resolve() override;
-    std::string buildEndMessage() const; // the body of "sh"
     void reveal();
 
     TCircularList<TPlayer> hiddenFrom; // the players that have not seen the shield
@@ -58,7 +57,7 @@ public:
     explicit TTeleport(TSpellCaster& owner);
     void beginTargeting() override;
     void cast() override;
-    std::string buildSpellMessage() const override; // the body of "te"
+    msg::TTeleportCast castRecord() const; // "te"
     void resolve() override;
     bool isTeleport() const override { return true; }
 

@@ -68,9 +68,8 @@ TOutcomes TStaticSpell::fairAmounts(const TCharacter& victim) const {
     return fairRoll(victim).map(asAmount);
 }
 
-std::string TStaticSpell::buildSpellMessage() const {
-    return caster.buildIdMessage() + "~" + std::to_string(amount) + "~" +
-           std::to_string(resistRoll);
+msg::TTrapLaid TStaticSpell::trapRecord() const {
+    return {msg::TWho::of(&caster), amount, resistRoll};
 }
 
 void TStaticSpell::cast() {
@@ -96,7 +95,7 @@ void TStaticSpell::castTrap(std::unique_ptr<TStaticSpell> trap) {
     trap->announceAndPay(actions::castingOnSquare, nullptr);
     trap->amount = asAmount(trap->rollAmount());
     trap->resistRoll = static_cast<std::uint8_t>(g.rollPercent());
-    g.sendMessage(msg::trap, trap->buildSpellMessage());
+    g.send(trap->trapRecord());
     g.display().disableActions();
     c.deselect();
     layTrap(std::move(trap));

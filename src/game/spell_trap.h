@@ -19,7 +19,7 @@ public:
     void setAsHolySymbol();
     void setAsRune();
     bool canCast() const override;
-    std::string buildSpellMessage() const override; // the body of "st"
+    msg::TTrapLaid trapRecord() const; // "st"
     // The amount as laid: the victim's resistance halves it only when the trap trips.
     TOutcomes fairAmounts(const TCharacter& victim) const override;
 

@@ -39,6 +39,10 @@ struct TPicture {
     friend bool operator==(const TPicture&, const TPicture&) = default;
 };
 
+// How a square's bevel or a character's glyph shows that it may be aimed at: not at all (the
+// plain silver bevel, a grey frame), red as a missile's target, yellow as a spell's.
+enum class TMark : std::uint8_t { none, missileTarget, spellTarget };
+
 enum class TPanelStatus : int { psEmpty = 0, psDead = 1, psDone = 2, psReady = 3, psSelected = 4 };
 
 // What the selected character is doing; shared by the character and the local player.

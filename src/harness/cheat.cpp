@@ -8,8 +8,10 @@
 #include "game/game.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/spell.h"
 #include "game/spell_same_square.h"
+#include "session/wire/framing.h"
 
 namespace sk {
 
@@ -25,24 +27,10 @@ constexpr TNamed kNames[] = {{TCheatKind::none, "none"},
                              {TCheatKind::secondBlow, "second-blow"},
                              {TCheatKind::noPoints, "no-points"}};
 
-// The code and the fields of a framed message.
-std::vector<std::string> fieldsOf(const std::string& text, std::string& code) {
-    code = text.substr(0, 2);
-    std::vector<std::string> fields;
-    std::size_t at = 3;
-    for (std::size_t end; (end = text.find('~', at)) != std::string::npos; at = end + 1)
-        fields.push_back(text.substr(at, end - at));
-    return fields;
-}
-
-int number(const std::vector<std::string>& fields, std::size_t i) {
-    return i < fields.size() ? std::atoi(fields[i].c_str()) : -1;
-}
-
-TCharacter* characterAt(const TGame& game, int player, int number) {
-    if (player < 0 || static_cast<std::size_t>(player) >= game.players.size())
+TCharacter* characterAt(const TGame& game, msg::TWho who) {
+    if (who.player < 0 || static_cast<std::size_t>(who.player) >= game.players.size())
         return nullptr;
-    return game.players[static_cast<std::size_t>(player)]->character(number);
+    return game.players[static_cast<std::size_t>(who.player)]->character(who.character);
 }
 
 bool empty(const TNormalSquare& s) {
@@ -79,16 +67,19 @@ std::vector<std::string> TCheater::after(TGame& game, const std::string& text) {
         believed_.fill(20);
     }
     ++written_;
-    std::string code;
-    const std::vector<std::string> fields = fieldsOf(text, code);
+    const std::optional<TMessageParts> parts = splitMessage(text);
+    const std::string_view code = parts ? parts->code : std::string_view();
     blows_ = code == msg::blow ? blows_ : 0;
     switch (kind_) {
     case TCheatKind::extraStep:
-        return code == msg::moveStep ? extraStep(game, fields) : std::vector<std::string>{};
+        return code == msg::moveStep ? extraStep(game, msg::decodeBody<msg::TMoveStep>(parts->body))
+                                     : std::vector<std::string>{};
     case TCheatKind::secondBlow:
-        return code == msg::blow ? secondBlow(game, fields) : std::vector<std::string>{};
+        return code == msg::blow ? secondBlow(game, msg::decodeBody<msg::TBlow>(parts->body))
+                                 : std::vector<std::string>{};
     case TCheatKind::noPoints:
-        spendNothing(game, code, fields);
+        if (parts)
+            spendNothing(game, code, parts->body);
         return {};
     default:
         return {};
@@ -104,48 +95,45 @@ std::vector<std::string> TCheater::cheat(std::vector<std::string> messages) {
 
 // After the last step a character has, one more into an empty neighbouring square, from a
 // square it will have to itself.
-std::vector<std::string> TCheater::extraStep(TGame& game, const std::vector<std::string>& f) {
-    const TCharacter* mover = characterAt(game, number(f, 0), number(f, 1));
-    const int column = number(f, 2);
-    const int row = number(f, 3);
-    if (!mover || !mover->isLocal() || mover->movesLeft != 1 || !TGameBoard::onBoard(column, row))
+std::vector<std::string> TCheater::extraStep(TGame& game, const msg::TMoveStep& step) {
+    const TCharacter* mover = characterAt(game, step.mover);
+    if (!mover || !mover->isLocal() || mover->movesLeft != 1 ||
+        !TGameBoard::onBoard(step.column, step.row))
         return {};
-    const TNormalSquare& there = game.board().square(column, row);
+    const TNormalSquare& there = game.board().square(step.column, step.row);
     if (!empty(there) || there.hasEnemyTrap(*mover->player))
         return {};
     for (int direction = 1; direction <= 8; ++direction) {
         const TNormalSquare* next = there.neighbour(direction);
         if (next && empty(*next))
-            return cheat({std::string(msg::moveStep) + "~" + f[0] + "~" + f[1] + "~" +
-                          std::to_string(next->column) + "~" + std::to_string(next->row) + "~1~^"});
+            return cheat({msg::frame(msg::TMoveStep{step.mover, next->column, next->row, 1})});
     }
     return {};
 }
 
 // After the last blow of a fight that leaves the foe standing, the same blow again.
-std::vector<std::string> TCheater::secondBlow(TGame& game, const std::vector<std::string>& f) {
-    const TCharacter* striker = characterAt(game, number(f, 0), number(f, 1));
-    const int amount = number(f, 2);
+std::vector<std::string> TCheater::secondBlow(TGame& game, const msg::TBlow& blow) {
+    const TCharacter* striker = characterAt(game, blow.striker);
     if (!striker || !striker->isLocal())
         return {}; // a parting shot, struck by the other side
     ++blows_;
     const TCharacter* foe = striker->otherOccupant();
-    if (blows_ < striker->blowsPerFight || !foe || (foe->life <= amount && !foe->hasMagicShield()))
+    if (blows_ < striker->blowsPerFight || !foe ||
+        (foe->life <= blow.amount && !foe->hasMagicShield()))
         return {};
-    return cheat({std::string(msg::blow) + "~" + f[0] + "~" + f[1] + "~" + f[2] + "~^"});
+    return cheat({msg::frame(blow)});
 }
 
 // Every spell's points come back as soon as its effect is sent. The other copy counts them
 // spent: the first spell it cannot afford carries the cheat.
-void TCheater::spendNothing(TGame& game, const std::string& code,
-                            const std::vector<std::string>& f) {
+void TCheater::spendNothing(TGame& game, std::string_view code, std::string_view body) {
     const TSpell* spell = game.currentSpell;
     const bool effect = code == msg::selfSpell || code == msg::teleport || code == msg::trap ||
                         code == msg::fireball ||
                         (code == msg::rangedSpell && !dynamic_cast<const TMagicSword*>(spell)) ||
-                        (code == msg::sword && number(f, 2) == 1);
+                        (code == msg::sword && msg::decodeBody<msg::TSwordDrawn>(body).drawn);
     if (code == msg::regain) {
-        const TCharacter* c = characterAt(game, number(f, 0), number(f, 1));
+        const TCharacter* c = characterAt(game, msg::decodeBody<msg::TRegain>(body).who);
         if (c)
             ++believed_[c->characterNumber % believed_.size()];
         return;

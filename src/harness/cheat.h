@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/dice.h"
+#include "game/records.h"
 
 namespace sk {
 
@@ -48,9 +49,9 @@ public:
     TCheatKind kind() const { return kind_; }
 
 private:
-    std::vector<std::string> extraStep(TGame& game, const std::vector<std::string>& fields);
-    std::vector<std::string> secondBlow(TGame& game, const std::vector<std::string>& fields);
-    void spendNothing(TGame& game, const std::string& code, const std::vector<std::string>& f);
+    std::vector<std::string> extraStep(TGame& game, const msg::TMoveStep& step);
+    std::vector<std::string> secondBlow(TGame& game, const msg::TBlow& blow);
+    void spendNothing(TGame& game, std::string_view code, std::string_view body);
     std::vector<std::string> cheat(std::vector<std::string> messages);
 
     TCheatKind kind_;

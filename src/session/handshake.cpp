@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "game/character.h"
 #include "game/fatal.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/framing.h"
 
@@ -12,18 +14,40 @@ namespace sk {
 
 namespace {
 
-void readEntries(TFieldReader& fields, TSideRecord& side) {
-    for (TCharacterEntry& entry : side.characters) {
-        entry.classCode = fields.readInt(noClass, lastClassCode, "class code");
-        entry.name = firstCharacters(fields.nextField(), maxCharacterNameChars);
-    }
-}
-
 void requireCharacters(const TSideRecord& side) {
     if (side.count() == 0) {
         throw TProtocolError("The other copy's set-up gives " + side.name + " no characters. " +
                              std::string(noCharactersText));
     }
+}
+
+// A player's side for "ap": an empty slot is class 0 named "none".
+TSideRecord sideOf(const TPlayer& player, int kind) {
+    TSideRecord side{player.name, kind, player.colour, {}};
+    for (std::size_t i = 0; i < side.characters.size(); ++i) {
+        const TCharacter* c = player.character(static_cast<int>(i));
+        if (!c)
+            continue;
+        const int code = static_cast<int>(c->classCode());
+        if (code < 1 || code > lastClassCode)
+            fatal("Unknown class in a player's set-up");
+        side.characters[i] = {code, c->name};
+    }
+    return side;
+}
+
+// The side of "ap" at `index`, whose kind and colour are fixed by it.
+TSideRecord decodeSide(TFieldReader& f, std::size_t index) {
+    TSideRecord side;
+    const std::string who = index == 0 ? "host player" : "own player";
+    side.name = firstCharacters(f.nextField(), playerNameChars);
+    // The host's player is the other copy's user here, this copy's own player its user.
+    const int kind = index == 0 ? 1 : 0;
+    side.kind = f.readInt(kind, kind, who + " kind");
+    const int colour = static_cast<int>(index);
+    side.colour = f.readInt(colour, colour, who + " colour");
+    side.decodeEntries(f);
+    return side;
 }
 
 } // namespace
@@ -47,60 +71,126 @@ int TSideRecord::count() const {
                                           [](const TCharacterEntry& e) { return e.classCode; }));
 }
 
+std::string TCharacterEntry::encode() const {
+    return std::to_string(classCode) + fieldDelimiter + (name.empty() ? "none" : fieldText(name));
+}
+
+TCharacterEntry TCharacterEntry::decode(TFieldReader& f) {
+    TCharacterEntry entry;
+    entry.classCode = f.readInt(noClass, lastClassCode, "class code");
+    entry.name = firstCharacters(f.nextField(), maxCharacterNameChars);
+    return entry;
+}
+
+std::string TSideRecord::encodeEntries() const {
+    std::string body;
+    for (const TCharacterEntry& entry : characters)
+        body += (body.empty() ? "" : "~") + entry.encode();
+    return body;
+}
+
+void TSideRecord::decodeEntries(TFieldReader& f) {
+    for (TCharacterEntry& entry : characters)
+        entry = TCharacterEntry::decode(f);
+}
+
+std::string TClientVersion::encode() const {
+    return product + fieldDelimiter + version;
+}
+
+TClientVersion TClientVersion::decode(TFieldReader& f) {
+    TClientVersion v;
+    v.product = f.readText();
+    if (v.product != productTag) {
+        fatal(std::string(notSkirmarkText), true);
+    }
+    v.version = f.readText();
+    return v;
+}
+
+std::string TVersionReply::encode() const {
+    return std::string(accepted ? "1" : "0") + "~" + version + "~" +
+           wireText(hostName, playerNameChars);
+}
+
+TVersionReply TVersionReply::decode(TFieldReader& f) {
+    TVersionReply r;
+    r.accepted = f.nextField() == "1";
+    r.version = f.readText();
+    r.hostName = firstCharacters(f.nextField(), playerNameChars);
+    return r;
+}
+
+TClientSetup TClientSetup::of(std::string_view name, const TCharacterRows& rows) {
+    TClientSetup setup;
+    setup.side.name = firstCharacters(name, playerNameChars);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        setup.side.characters[i] = {rows[i].classCode,
+                                    firstCharacters(rows[i].name, maxCharacterNameChars)};
+    return setup;
+}
+
+std::string TClientSetup::encode() const {
+    return fieldText(side.name) + "~" + side.encodeEntries();
+}
+
+TClientSetup TClientSetup::decode(TFieldReader& f) {
+    TClientSetup setup;
+    setup.side.name = firstCharacters(f.nextField(), playerNameChars);
+    setup.side.kind = 1;
+    setup.side.colour = 1;
+    setup.side.decodeEntries(f);
+    return setup;
+}
+
+TPlayerSetup TPlayerSetup::of(const TCircularList<TPlayer>& players, std::size_t receiver) {
+    if (players.size() != 2)
+        fatal("Oops - a set-up message needs both players");
+    return {{sideOf(*players[0], 1), sideOf(*players[1], receiver == 1 ? 0 : 1)}};
+}
+
+std::string TPlayerSetup::encode() const {
+    std::string body;
+    for (const TSideRecord& side : sides) {
+        body += body.empty() ? "" : "~";
+        body += fieldText(side.name) + "~" + std::to_string(side.kind) + "~" +
+                std::to_string(side.colour) + "~" + side.encodeEntries();
+    }
+    return body;
+}
+
+TPlayerSetup TPlayerSetup::decode(TFieldReader& f) {
+    TPlayerSetup setup;
+    for (std::size_t i = 0; i < setup.sides.size(); ++i)
+        setup.sides[i] = decodeSide(f, i);
+    return setup;
+}
+
 std::string clientVersionMessage() {
-    return frameMessage(msg::clientVersion,
-                        std::string(productTag) + "~" + std::string(handshakeVersion));
+    return msg::frame(TClientVersion{});
 }
 
 std::string versionReplyMessage(bool accepted, std::string_view hostName) {
-    return frameMessage(msg::versionReply, std::string(accepted ? "1" : "0") + "~" +
-                                               std::string(handshakeVersion) + "~" +
-                                               wireText(hostName, playerNameChars));
+    return msg::frame(
+        TVersionReply{accepted, std::string(handshakeVersion), std::string(hostName)});
 }
 
 std::string clientSetupMessage(std::string_view name, const TCharacterRows& rows) {
-    std::string body = wireText(name, playerNameChars);
-    for (const TCharacterRow& row : rows) {
-        const std::string characterName = wireText(row.name, maxCharacterNameChars);
-        body += "~" + std::to_string(row.classCode) + "~" +
-                (characterName.empty() ? "none" : characterName);
-    }
-    return frameMessage(msg::clientSetup, body);
+    return msg::frame(TClientSetup::of(name, rows));
 }
 
 std::string playerSetupMessage(const TCircularList<TPlayer>& players, std::size_t receiver) {
-    std::string text = std::string(msg::playerSetup) + "~" + players[0]->buildCharInfoMessage(1);
-    for (std::size_t k = 1; k < players.size(); ++k) {
-        text += "~" + players[k]->buildCharInfoMessage(k == receiver ? 0 : 1);
-    }
-    return text + "~^";
+    return msg::frame(TPlayerSetup::of(players, receiver));
 }
 
 TSideRecord readClientSetup(std::string_view body) {
-    TFieldReader fields(body, msg::clientSetup);
-    TSideRecord side;
-    side.name = firstCharacters(fields.nextField(), playerNameChars);
-    side.kind = 1;
-    side.colour = 1;
-    readEntries(fields, side);
+    TSideRecord side = msg::decodeBody<TClientSetup>(body).side;
     requireCharacters(side);
     return side;
 }
 
 std::array<TSideRecord, 2> readPlayerSetup(std::string_view body) {
-    TFieldReader fields(body, msg::playerSetup);
-    std::array<TSideRecord, 2> sides;
-    for (std::size_t i = 0; i < sides.size(); ++i) {
-        TSideRecord& side = sides[i];
-        const std::string who = i == 0 ? "host player" : "own player";
-        side.name = firstCharacters(fields.nextField(), playerNameChars);
-        // The host's player is the other copy's user here, this copy's own player its user.
-        const int kind = i == 0 ? 1 : 0;
-        side.kind = fields.readInt(kind, kind, who + " kind");
-        const int colour = static_cast<int>(i);
-        side.colour = fields.readInt(colour, colour, who + " colour");
-        readEntries(fields, side);
-    }
+    const std::array<TSideRecord, 2> sides = msg::decodeBody<TPlayerSetup>(body).sides;
     for (const TSideRecord& side : sides) {
         requireCharacters(side);
     }

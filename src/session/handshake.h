@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/fields.h"
+#include "game/messages.h"
 #include "session/settings/character_rows.h"
 #include "session/settings/command_line.h"
 #include "session/settings/options.h"
@@ -37,32 +39,87 @@ bool couldBeginMessage(std::string_view text);
 // A user's text made safe to travel as one field and cut to `limit` characters.
 std::string wireText(std::string_view text, std::size_t limit);
 
-// The handshake's messages as this copy writes them. Names pass through fieldText and are cut
-// to the game's limits (20 characters for a player, 10 for a character).
-std::string clientVersionMessage();                                                // "cv"
-std::string versionReplyMessage(bool accepted, std::string_view hostName);         // "rv"
-std::string clientSetupMessage(std::string_view name, const TCharacterRows& rows); // "rc"
-// "ap" for the copy whose player is players[receiver]: the host's record first.
-std::string playerSetupMessage(const TCircularList<TPlayer>& players, std::size_t receiver);
+// The handshake's records, as game/records.h has them for the game messages: the values,
+// the code, the encoder and the decoder side by side. Names travel through fieldText and are
+// read back cut to the game's limits (20 characters for a player, 10 for a character).
 
-// One side as a set-up message carries it; names already cut to the game's limits.
+// One character of a set-up: its class code (0 for none) and its name, "none" when empty.
 struct TCharacterEntry {
     int classCode = 0;
     std::string name;
+    std::string encode() const;
+    // A class code outside 0..4 is refused.
+    static TCharacterEntry decode(TFieldReader& f);
+    bool operator==(const TCharacterEntry&) const = default;
 };
+
+// One side as a set-up message carries it.
 struct TSideRecord {
     std::string name;
     int kind = 0;
     int colour = 0;
     std::array<TCharacterEntry, characterRowCount> characters;
     int count() const; // entries with a class
+    std::string encodeEntries() const;
+    void decodeEntries(TFieldReader& f);
+    bool operator==(const TSideRecord&) const = default;
 };
 
-// Reads the body of "rc": a name and four entries. Throws TProtocolError for a class code
-// outside 0..4 or a side without characters, before anything is applied.
+// "cv": the joining copy's product tag and version. A foreign tag ends the program with
+// notSkirmarkText before the version is read.
+struct TClientVersion {
+    static constexpr std::string_view code = msg::clientVersion;
+    std::string product{productTag};
+    std::string version{handshakeVersion};
+    std::string encode() const;
+    static TClientVersion decode(TFieldReader& f);
+    bool operator==(const TClientVersion&) const = default;
+};
+
+// "rv": whether the host plays with this version, its own version and its player's name.
+struct TVersionReply {
+    static constexpr std::string_view code = msg::versionReply;
+    bool accepted = false;
+    std::string version;
+    std::string hostName;
+    std::string encode() const;
+    static TVersionReply decode(TFieldReader& f); // "1" means accepted, anything else not
+    bool operator==(const TVersionReply&) const = default;
+};
+
+// "rc": the joining player's name and four character entries (kind 1, colour 1 when read).
+struct TClientSetup {
+    static constexpr std::string_view code = msg::clientSetup;
+    TSideRecord side;
+    // The user's name and rows, cut to the game's limits.
+    static TClientSetup of(std::string_view name, const TCharacterRows& rows);
+    std::string encode() const;
+    static TClientSetup decode(TFieldReader& f);
+    bool operator==(const TClientSetup&) const = default;
+};
+
+// "ap": the host's side (kind 1, colour 0), then the receiving copy's own (kind 0, colour 1);
+// any other kind or colour is refused.
+struct TPlayerSetup {
+    static constexpr std::string_view code = msg::playerSetup;
+    std::array<TSideRecord, 2> sides;
+    // For the copy whose player is players[receiver]: the host's side first.
+    static TPlayerSetup of(const TCircularList<TPlayer>& players, std::size_t receiver);
+    std::string encode() const;
+    static TPlayerSetup decode(TFieldReader& f);
+    bool operator==(const TPlayerSetup&) const = default;
+};
+
+// The handshake's messages as this copy writes them.
+std::string clientVersionMessage();                                                // "cv"
+std::string versionReplyMessage(bool accepted, std::string_view hostName);         // "rv"
+std::string clientSetupMessage(std::string_view name, const TCharacterRows& rows); // "rc"
+std::string playerSetupMessage(const TCircularList<TPlayer>& players, std::size_t receiver);
+
+// Reads the body of "rc". Throws TProtocolError for a class code outside 0..4 or a side
+// without characters, before anything is applied.
 TSideRecord readClientSetup(std::string_view body);
-// Reads the body of "ap": the host's record (kind 1, colour 0) and then this copy's own
-// (kind 0, colour 1); anything else, or a side without characters, is refused.
+// Reads the body of "ap"; a side without characters is refused as well.
 std::array<TSideRecord, 2> readPlayerSetup(std::string_view body);
 
 // The texts of the error boxes.

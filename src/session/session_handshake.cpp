@@ -168,12 +168,8 @@ void TSessionCore::clientVersion(std::string_view body) {
     }
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.setConnectionStatus("Checking game");
-    TFieldReader fields(body, msg::clientVersion);
-    if (fields.nextField() != productTag) {
-        fatal(std::string(notSkirmarkText), true);
-    }
+    const std::string version = msg::decodeBody<TClientVersion>(body).version;
     dialogs.setConnectionStatus("Checking game versions");
-    const std::string version = fields.readText();
     const std::string& hostName = match_->game.players[0]->name;
     const bool same = version == handshakeVersion;
     sendLogged(versionReplyMessage(same, hostName));
@@ -186,10 +182,7 @@ void TSessionCore::versionReply(std::string_view body) {
     if (phase_ != TPhase::awaitingReply) {
         outOfTurn(msg::versionReply);
     }
-    TFieldReader fields(body, msg::versionReply);
-    const bool accepted = fields.nextField() == "1";
-    const std::string hostVersion(fields.nextField());
-    const std::string hostName = firstCharacters(fields.nextField(), playerNameChars);
+    const auto [accepted, hostVersion, hostName] = msg::decodeBody<TVersionReply>(body);
     TSessionDialogs& dialogs = services_.dialogs;
     dialogs.hostNameReplied(hostName);
     if (!accepted) {

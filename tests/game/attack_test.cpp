@@ -110,7 +110,7 @@ TEST_F(AttackTest, AHiddenFoeIsNeverMarkedEvenNextDoor) {
     copy.beginLocalTurn();
     kay.select();
     EXPECT_FALSE(copy.display.model().weaponButton.enabled);
-    kay.markFoesInRange(1, 3, cursors::crosshair);
+    kay.markFoesInRange(TMark::missileTarget, 3, cursors::crosshair);
     EXPECT_EQ(zed.boardGlyph().frame, colours::grey);
     EXPECT_FALSE(kay.anyFoeInRange(8));
 }

@@ -257,7 +257,7 @@ TEST(Board, OwnTrapNeverGoesOffOnItsSide) {
 TEST(Board, HighlightAndMarkLendAndReturnSquareTargets) {
     TCopy copy;
     TNormalSquare& s = copy.square(3, 5);
-    s.mark(2, cursors::crosshair);
+    s.mark(TMark::spellTarget, cursors::crosshair);
     const auto& model = copy.display.model();
     EXPECT_EQ(copy.display.squareBevel(3, 5).highlight, colours::yellow);
     ASSERT_EQ(s.marker, 1);
@@ -265,7 +265,7 @@ TEST(Board, HighlightAndMarkLendAndReturnSquareTargets) {
     EXPECT_EQ(model.squareTargets[0].left, 126);
     EXPECT_EQ(model.squareTargets[0].top, 174);
     EXPECT_TRUE(model.squareTargets[0].enabled);
-    s.mark(0, cursors::normal);
+    s.mark(TMark::none, cursors::normal);
     EXPECT_EQ(s.marker, 0);
     EXPECT_FALSE(model.squareTargets[0].enabled);
     EXPECT_EQ(model.squareTargets[0].tag, 0);

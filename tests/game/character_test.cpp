@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "game/records.h"
 
 namespace sk::test {
 namespace {
@@ -62,9 +63,12 @@ TEST(Character, PrefixAndActionDescriptions) {
     EXPECT_EQ(bo.characterPrefix(), "Bo (Knight): ");
     EXPECT_EQ(bo.describeAction(3, &cy), "Bo (Knight): Attacks Cy with a sword.");
     EXPECT_EQ(bo.describeAction(9, &cy), "Bo (Knight): Attacks Cy with a bow.");
-    EXPECT_EQ(bo.buildGotAwayMessage(cy), "0~0~Bo (Knight): Got away from Cy.");
-    EXPECT_EQ(bo.buildMoveMessage(2, 3, 7), "0~0~2~3~7");
-    EXPECT_EQ(cy.buildAttackMessage(5), "1~0~5");
+    // The records name a character by its player's number and its own.
+    const msg::TWho boWho = msg::TWho::of(&bo);
+    EXPECT_EQ((msg::TGotAway{boWho, bo.describeAction(actions::gotAway, &cy)}.encode()),
+              "0~0~Bo (Knight): Got away from Cy.");
+    EXPECT_EQ((msg::TMoveStep{boWho, 2, 3, 7}.encode()), "0~0~2~3~7");
+    EXPECT_EQ((msg::TBlow{msg::TWho::of(&cy), 5}.encode()), "1~0~5");
     for (int state : {0, 1, 2, 8, 15}) {
         try {
             (void)bo.describeAction(state, &cy);

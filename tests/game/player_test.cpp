@@ -5,16 +5,6 @@
 namespace sk::test {
 namespace {
 
-TEST(Player, CharInfoMessageListsFourSlots) {
-    TCopy copy;
-    copy.host().addCharacter("Bo", 1);
-    copy.host().addCharacter("Cy", 3);
-    EXPECT_EQ(copy.host().buildCharInfoMessage(1), "Ann~1~0~1~Bo~3~Cy~0~none~0~none");
-    copy.host().addCharacter("Di", 2);
-    copy.host().addCharacter("Ed", 4);
-    EXPECT_EQ(copy.host().buildCharInfoMessage(0), "Ann~0~0~1~Bo~3~Cy~2~Di~4~Ed");
-}
-
 TEST(Player, AddCharacterRefusesAClasslessCharacterAndTiesTheGlyph) {
     TCopy copy;
     for (int code : {0, 5, -1}) {

@@ -14,8 +14,8 @@
 #include "game/invariants.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/records.h"
 #include "game/referee.h"
-#include "game/rolls.h"
 #include "session/wire/framing.h"
 
 namespace sk {
@@ -26,22 +26,24 @@ void refuse(const std::string& why) {
     throw TProtocolError(why);
 }
 
-TCharacter& readCharacter(TGame& game, TFieldReader& fields, std::string_view what) {
-    const std::string w(what);
-    const int p = fields.readInt(0, 1, w + " player");
-    const int c = fields.readInt(0, 3, w + " character");
-    TCharacter* ch = static_cast<std::size_t>(p) < game.players.size()
-                         ? game.players[static_cast<std::size_t>(p)]->character(c)
-                         : nullptr;
+TCharacter& characterOf(TGame& game, msg::TWho who, std::string_view what) {
+    const auto p = static_cast<std::size_t>(who.player);
+    TCharacter* ch = p < game.players.size() ? game.players[p]->character(who.character) : nullptr;
     if (!ch)
-        refuse(w + " " + std::to_string(p) + "~" + std::to_string(c) + " does not exist");
+        refuse(std::string(what) + " " + who.encode() + " does not exist");
     return *ch;
 }
 
-TCharacter& readLivingCharacter(TGame& game, TFieldReader& fields, std::string_view what) {
-    TCharacter& ch = readCharacter(game, fields, what);
+TCharacter& livingCharacter(TGame& game, msg::TWho who, std::string_view what) {
+    TCharacter& ch = characterOf(game, who, what);
     if (!ch.alive())
         refuse(std::string(what) + " " + ch.name + " is dead");
+    return ch;
+}
+
+TCharacter& sendersCharacter(TGame& game, msg::TWho who, std::string_view what) {
+    TCharacter& ch = livingCharacter(game, who, what);
+    requireSenders(game, ch, what);
     return ch;
 }
 
@@ -50,7 +52,8 @@ void requireSenders(const TGame& game, const TCharacter& c, std::string_view wha
         refuse(std::string(what) + " " + c.name + " is not the sender's");
 }
 
-TSpellCaster& requireCaster(TCharacter& c) {
+TSpellCaster& sendersCaster(TGame& game, msg::TWho who) {
+    TCharacter& c = sendersCharacter(game, who, msg::casterField);
     TSpellCaster* s = c.asCaster();
     if (!s)
         refuse(c.name + " cannot cast spells");
@@ -85,17 +88,12 @@ void nextTurn(TGame& game) {
     game.nextTurn();
 }
 
-void moveStep(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& mover = readLivingCharacter(game, f, "mover");
-    requireSenders(game, mover, "mover");
-    const int column = f.readInt(1, 8, "column");
-    const int row = f.readInt(1, 8, "row");
-    const int bump = f.readInt(rolls::bumpLow, rolls::bumpHigh, "bump direction");
-    if (std::abs(column - mover.square->column) > 1 || std::abs(row - mover.square->row) > 1 ||
-        (column == mover.square->column && row == mover.square->row))
+void moveStep(TGame& game, const msg::TMoveStep& m) {
+    TCharacter& mover = sendersCharacter(game, m.mover, "mover");
+    if (std::abs(m.column - mover.square->column) > 1 || std::abs(m.row - mover.square->row) > 1 ||
+        (m.column == mover.square->column && m.row == mover.square->row))
         refuse("a step must go to a neighbouring square");
-    TNormalSquare& target = game.board().square(column, row);
+    TNormalSquare& target = game.board().square(m.column, m.row);
     if (!target.looksEnterableTo(*mover.player))
         refuse("the square has no room for " + mover.name);
     game.referee().step(mover);
@@ -103,44 +101,39 @@ void moveStep(TGame& game, TFieldReader& f) {
         game.effects().playSound(mover.moveSound, false);
         game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
     }
-    mover.arrive(target, bump);
+    mover.arrive(target, m.bump);
 }
 
-void strike(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& striker = readLivingCharacter(game, f, "striker");
-    const int amount = f.readInt(0, 20, "amount");
+void strike(TGame& game, const msg::TBlow& m) {
+    TCharacter& striker = livingCharacter(game, m.striker, "striker");
     const TCharacter* foe = striker.otherOccupant();
     if (!foe || foe->player == striker.player)
         refuse(striker.name + " has no foe in its square");
-    game.referee().blow(striker, amount);
-    striker.strikeFoe(amount);
+    game.referee().blow(striker, m.amount);
+    striker.strikeFoe(m.amount);
 }
 
-void shoot(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& shooter = readLivingCharacter(game, f, "shooter");
-    requireSenders(game, shooter, "shooter");
-    TCharacter& target = readLivingCharacter(game, f, "target");
-    const int amount = f.readInt(0, 20, "amount");
+void shoot(TGame& game, const msg::TShot& m) {
+    TCharacter& shooter = sendersCharacter(game, m.shooter, "shooter");
+    TCharacter& target = livingCharacter(game, m.target, "target");
     TFighter* fighter = shooter.asFighter();
     if (!fighter)
         refuse(shooter.name + " cannot shoot");
     if (target.player == shooter.player ||
         !target.isTargetableBy(shooter, fighter->missileWeapon->weaponRange))
         refuse(target.name + " cannot be shot by " + shooter.name);
-    game.referee().shot(*fighter, target, amount);
-    fighter->applyShot(target, amount);
+    game.referee().shot(*fighter, target, m.amount);
+    fighter->applyShot(target, m.amount);
 }
 
-void invisibility(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& c = readLivingCharacter(game, f, "assassin");
-    requireSenders(game, c, "assassin");
-    TAssassin& a = asAssassin(c);
-    const bool invisible = f.readFlag("flag");
+TAssassin& sendersAssassin(TGame& game, msg::TWho who, std::string_view what = "assassin") {
+    return asAssassin(sendersCharacter(game, who, what));
+}
+
+void invisibility(TGame& game, const msg::TInvisibility& m) {
+    TAssassin& a = sendersAssassin(game, m.assassin);
     game.referee().invisibilityRoll(a);
-    if (invisible) {
+    if (m.invisible) {
         a.becomeInvisible();
         a.turnedInvisible = true;
         a.placeImage();
@@ -151,74 +144,52 @@ void invisibility(TGame& game, TFieldReader& f) {
     }
 }
 
-void engagement(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& c = readLivingCharacter(game, f, "assassin");
-    requireSenders(game, c, "assassin");
-    TAssassin& a = asAssassin(c);
-    const bool engaged = f.readFlag("value");
-    game.referee().engagement(engaged);
-    a.engaged = engaged;
+void engagement(TGame& game, const msg::TEngagement& m) {
+    TAssassin& a = sendersAssassin(game, m.assassin);
+    game.referee().engagement(m.engaged);
+    a.engaged = m.engaged;
     a.turnedInvisible = false;
 }
 
-void placeImage(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& c = readLivingCharacter(game, f, "character");
-    requireSenders(game, c, "character");
-    TAssassin& a = asAssassin(c);
+void placeImage(TGame& game, const msg::TIdleEnd& m) {
+    TAssassin& a = sendersAssassin(game, m.who, msg::characterField);
     game.referee().idleEnd(a);
     a.turnedInvisible = false; // the roll of an idle action, not a move
     a.placeImage();
 }
 
-void regain(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& c = readLivingCharacter(game, f, "caster");
-    requireSenders(game, c, "caster");
-    TSpellCaster& caster = requireCaster(c);
+void regain(TGame& game, const msg::TRegain& m) {
+    TSpellCaster& caster = sendersCaster(game, m.who);
     game.referee().regain(caster);
     caster.showRegain();
 }
 
-void normalPicture(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& c = readLivingCharacter(game, f, "caster");
-    requireSenders(game, c, "caster");
-    TSpellCaster& caster = requireCaster(c);
+void normalPicture(TGame& game, const msg::TNormalPicture& m) {
+    TSpellCaster& caster = sendersCaster(game, m.who);
     game.referee().actionOver(caster);
-    caster.showPicture(c.normalPicture);
+    caster.showPicture(caster.normalPicture);
 }
 
 // The status texts announce an action: the referee learns which one begins.
-void prompt(TGame& game, TFieldReader& f, TPromptColour colour, void (TReferee::*announce)()) {
-    requireSendersTurn(game);
-    const std::string text = f.readText();
-    (game.referee().*announce)();
-    game.display().setPrompt(text, colour);
+template <TPromptColour Colour, void (TReferee::*Announce)(), class R>
+void prompt(TGame& game, const R& m) {
+    (game.referee().*Announce)();
+    game.display().setPrompt(m.text, Colour);
 }
 
-void gotAway(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& c = readLivingCharacter(game, f, "mover");
-    requireSenders(game, c, "mover");
-    const std::string text = f.readText();
+void gotAway(TGame& game, const msg::TGotAway& m) {
+    TCharacter& c = sendersCharacter(game, m.mover, "mover");
     game.referee().gotAway(c);
-    game.display().setPrompt(text, TPromptColour::lime);
+    game.display().setPrompt(m.text, TPromptColour::lime);
     game.effects().logDebug(c.name + " got away from char");
     game.effects().playSound(c.gotAwaySound, true);
 }
 
-void surprise(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    TCharacter& c = readLivingCharacter(game, f, "assassin");
-    requireSenders(game, c, "assassin");
-    TAssassin& a = asAssassin(c);
-    const bool success = f.readFlag("flag");
-    const std::string text = f.readText();
-    game.referee().surprise(a, success);
-    game.effects().playSound(success ? a.surpriseSound : a.surpriseFailedSound, true);
-    game.display().setPrompt(text, TPromptColour::red);
+void surprise(TGame& game, const msg::TSurprise& m) {
+    TAssassin& a = sendersAssassin(game, m.assassin);
+    game.referee().surprise(a, m.success);
+    game.effects().playSound(m.success ? a.surpriseSound : a.surpriseFailedSound, true);
+    game.display().setPrompt(m.text, TPromptColour::red);
 }
 
 void rematch(TGame& game, bool accepted) {
@@ -238,40 +209,42 @@ struct TMessageHandler {
     THandler apply;
 };
 
+// An action of the other copy: in its turn, every field read and in range, then applied.
+template <class R, void (*Apply)(TGame&, const R&)> void decoded(TGame& game, TFieldReader& f) {
+    requireSendersTurn(game);
+    Apply(game, R::decode(f));
+}
+
+template <class R, void (*Apply)(TGame&, const R&)> constexpr TMessageHandler on() {
+    return {R::code, decoded<R, Apply>};
+}
+
 // Every game message the queue applies, by its code.
 constexpr TMessageHandler handlers[] = {
     {msg::nextTurn, [](TGame& g, TFieldReader&) { nextTurn(g); }},
-    {msg::moveStep, moveStep},
-    {msg::partingShot,
-     [](TGame& g, TFieldReader& f) { prompt(g, f, TPromptColour::red, &TReferee::partingShot); }},
-    {msg::gotAway, gotAway},
-    {msg::fight,
-     [](TGame& g, TFieldReader& f) {
-         prompt(g, f, TPromptColour::red, &TReferee::fightAnnounced);
-     }},
-    {msg::shotAnnounced,
-     [](TGame& g, TFieldReader& f) { prompt(g, f, TPromptColour::red, &TReferee::shotAnnounced); }},
-    {msg::spellAnnounced,
-     [](TGame& g, TFieldReader& f) {
-         prompt(g, f, TPromptColour::yellow, &TReferee::spellAnnounced);
-     }},
-    {msg::blow, strike},
-    {msg::surprise, surprise},
-    {msg::shot, shoot},
-    {msg::invisibility, invisibility},
-    {msg::engagement, engagement},
-    {msg::idleEnd, placeImage},
-    {msg::regain, regain},
-    {msg::normalPicture, normalPicture},
+    on<msg::TMoveStep, moveStep>(),
+    on<msg::TPartingShot, prompt<TPromptColour::red, &TReferee::partingShot>>(),
+    on<msg::TGotAway, gotAway>(),
+    on<msg::TFight, prompt<TPromptColour::red, &TReferee::fightAnnounced>>(),
+    on<msg::TShotAnnounced, prompt<TPromptColour::red, &TReferee::shotAnnounced>>(),
+    on<msg::TSpellAnnounced, prompt<TPromptColour::yellow, &TReferee::spellAnnounced>>(),
+    on<msg::TBlow, strike>(),
+    on<msg::TSurprise, surprise>(),
+    on<msg::TShot, shoot>(),
+    on<msg::TInvisibility, invisibility>(),
+    on<msg::TEngagement, engagement>(),
+    on<msg::TIdleEnd, placeImage>(),
+    on<msg::TRegain, regain>(),
+    on<msg::TNormalPicture, normalPicture>(),
     {msg::rematchRequest, [](TGame& g, TFieldReader&) { rematch(g, false); }},
     {msg::rematchAccepted, [](TGame& g, TFieldReader&) { rematch(g, true); }},
-    {msg::selfSpell, applySelfSpell},
-    {msg::rangedSpell, applyRangedSpell},
-    {msg::teleport, applyTeleport},
-    {msg::trap, applyTrap},
-    {msg::fireball, applyFireball},
-    {msg::sword, applySword},
-    {msg::shieldEnds, applyShieldEnds},
+    on<msg::TSelfSpellCast, applySelfSpell>(),
+    on<msg::TRangedSpellCast, applyRangedSpell>(),
+    on<msg::TTeleportCast, applyTeleport>(),
+    on<msg::TTrapLaid, applyTrap>(),
+    on<msg::TFireballCast, applyFireball>(),
+    on<msg::TSwordDrawn, applySword>(),
+    on<msg::TShieldEnds, applyShieldEnds>(),
 };
 
 const TMessageHandler* handlerFor(std::string_view code) {
@@ -307,7 +280,7 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
 }
 
 std::string chatMessage(std::string_view text) {
-    return frameMessage(msg::chat, fieldText(text));
+    return msg::frame(msg::TChat{std::string(text)});
 }
 
 void showChat(TGame& game, std::uint8_t sender, std::string_view text) {

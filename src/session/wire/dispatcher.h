@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/records.h"
+
 namespace sk {
 
 class TGame;
@@ -24,25 +26,28 @@ void showChat(TGame& game, std::uint8_t sender, std::string_view text);
 
 namespace dispatch {
 
-// Field readers shared by the game and the spell messages.
-TCharacter& readCharacter(TGame& game, TFieldReader& fields, std::string_view what);
-TCharacter& readLivingCharacter(TGame& game, TFieldReader& fields, std::string_view what);
-// The character must belong to the player of the copy that sent the message.
+// The character a decoded message names, shared by the game and the spell messages; `what`
+// names it in the refusal. It must exist, be alive and, for the sender's, belong to the
+// player of the copy that sent the message.
+TCharacter& characterOf(TGame& game, msg::TWho who, std::string_view what);
+TCharacter& livingCharacter(TGame& game, msg::TWho who, std::string_view what);
+TCharacter& sendersCharacter(TGame& game, msg::TWho who, std::string_view what);
 void requireSenders(const TGame& game, const TCharacter& c, std::string_view what);
-// The character as a caster; refused when it casts no spells.
-TSpellCaster& requireCaster(TCharacter& c);
+// The sender's living character as a caster; refused when it casts no spells.
+TSpellCaster& sendersCaster(TGame& game, msg::TWho who);
 // Everything the other copy does happens in its own turn.
 void requireSendersTurn(const TGame& game);
 [[noreturn]] void refuse(const std::string& why);
 
-// The spell messages, each reading its fields, checking them and resolving the spell.
-void applySelfSpell(TGame& game, TFieldReader& fields);   // "sf"
-void applyRangedSpell(TGame& game, TFieldReader& fields); // "rs"
-void applyTeleport(TGame& game, TFieldReader& fields);    // "te"
-void applyTrap(TGame& game, TFieldReader& fields);        // "st"
-void applyFireball(TGame& game, TFieldReader& fields);    // "fi"
-void applySword(TGame& game, TFieldReader& fields);       // "sw"
-void applyShieldEnds(TGame& game, TFieldReader& fields);  // "sh"
+// The spell messages, decoded and in the sender's turn: each checks the values against the
+// game and resolves the spell.
+void applySelfSpell(TGame& game, const msg::TSelfSpellCast& m);
+void applyRangedSpell(TGame& game, const msg::TRangedSpellCast& m);
+void applyTeleport(TGame& game, const msg::TTeleportCast& m);
+void applyTrap(TGame& game, const msg::TTrapLaid& m);
+void applyFireball(TGame& game, const msg::TFireballCast& m);
+void applySword(TGame& game, const msg::TSwordDrawn& m);
+void applyShieldEnds(TGame& game, const msg::TShieldEnds& m);
 
 } // namespace dispatch
 } // namespace sk

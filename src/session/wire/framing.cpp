@@ -1,48 +1,11 @@
 #include "session/wire/framing.h"
 
-#include <charconv>
-#include <system_error>
-
 #include "game/fatal.h"
 #include "game/messages.h"
+#include "game/records.h"
 #include "util/text_encoding.h"
 
 namespace sk {
-
-namespace {
-
-// A peer's text as it may appear in an error box: short, and not cut inside a character.
-std::string excerpt(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    if (text.size() <= shown) {
-        return std::string(text);
-    }
-    std::size_t end = shown;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return std::string(text.substr(0, end)) + "...";
-}
-
-} // namespace
-
-std::string frameMessage(std::string_view code, std::string_view body) {
-    std::string text;
-    text.reserve(code.size() + body.size() + 3);
-    text.append(code).append(1, fieldDelimiter).append(body);
-    text.append(1, fieldDelimiter).append(1, messageTerminator);
-    return text;
-}
-
-std::string fieldText(std::string_view text) {
-    std::string safe(text);
-    for (char& c : safe) {
-        if (c == fieldDelimiter || c == messageTerminator) {
-            c = ' ';
-        }
-    }
-    return safe;
-}
 
 void TMessageReader::receive(std::string_view bytes, const TDeliver& deliver) {
     cut(bytes);
@@ -106,64 +69,11 @@ std::optional<TMessageParts> splitMessage(std::string_view message) {
     return TMessageParts{message.substr(0, 2), message.substr(3)};
 }
 
-std::optional<int> parseStrictInt(std::string_view text) {
-    // from_chars takes an optional "-" and digits only: no blanks, no "+", no base prefix.
-    int value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-TFieldReader::TFieldReader(std::string_view body, std::string_view code)
-    : rest_(body), code_(code) {}
-
-std::string_view TFieldReader::nextField() {
-    const std::size_t end = rest_.find(fieldDelimiter);
-    if (end == std::string_view::npos) {
-        fatal("Oops - couldn't find next delimiter in: " + std::string(rest_), true);
-    }
-    const std::string_view field = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
-    return field;
-}
-
-int TFieldReader::readInt(std::string_view what) {
-    const std::string_view field = nextField();
-    const std::optional<int> value = parseStrictInt(field);
-    if (!value) {
-        refuse(what, field, "is not a decimal number");
-    }
-    return *value;
-}
-
-int TFieldReader::readInt(int lo, int hi, std::string_view what) {
-    const std::string_view field = nextField();
-    const std::optional<int> value = parseStrictInt(field);
-    if (!value) {
-        refuse(what, field, "is not a decimal number");
-    }
-    if (*value < lo || *value > hi) {
-        refuse(what, field, "is outside " + std::to_string(lo) + ".." + std::to_string(hi));
-    }
-    return *value;
-}
-
-void TFieldReader::refuse(std::string_view what, std::string_view value,
-                          std::string_view problem) const {
-    std::string text = "Bad " + std::string(what);
-    text += code_.empty() ? " in a received message" : " in message \"" + code_ + "\"";
-    text += ": \"" + excerpt(value) + "\" " + std::string(problem) + ".";
-    throw TProtocolError(text);
-}
-
 namespace {
 
 void deliverChat(TImmediateHandler& handler, std::uint8_t sender, std::string_view body) {
-    handler.chat(sender, TFieldReader(body, msg::chat).readText());
+    TFieldReader fields(body, msg::chat);
+    handler.chat(sender, msg::TChat::decode(fields).text);
 }
 
 // The hosting copy's messages that take effect at once; false for the others.
@@ -204,8 +114,8 @@ bool routeOnJoiner(const std::optional<TMessageParts>& parts, TImmediateHandler&
     } else if (parts->code == msg::leaving) {
         handler.opponentLeaving();
     } else if (parts->code == msg::startingPlayer) {
-        handler.startingPlayer(
-            TFieldReader(parts->body, msg::startingPlayer).readInt(0, 1, "player number"));
+        TFieldReader fields(parts->body, msg::startingPlayer);
+        handler.startingPlayer(msg::TStartingPlayer::decode(fields).player);
     } else {
         return false;
     }
@@ -215,7 +125,7 @@ bool routeOnJoiner(const std::optional<TMessageParts>& parts, TImmediateHandler&
 void enqueue(std::deque<TIncomingMessage>* queue, std::uint8_t sender, std::string_view message) {
     if (queue == nullptr) {
         throw TProtocolError("A game message arrived before the game was set up: " +
-                             excerpt(message));
+                             peerExcerpt(message));
     }
     if (queue->size() >= maxQueuedMessages) {
         throw TProtocolError("The other copy sent more game messages than this copy can hold.");

@@ -11,20 +11,10 @@
 #include <string_view>
 #include <utility>
 
+#include "game/fields.h"
 #include "game/game.h"
 
 namespace sk {
-
-// A message on the wire: code "~" field "~" ... field "~" "^". The text is UTF-8.
-inline constexpr char fieldDelimiter = '~';
-inline constexpr char messageTerminator = '^';
-
-// Writes a message whole, whatever its length: code + "~" + body + "~" + "^".
-std::string frameMessage(std::string_view code, std::string_view body);
-
-// Text typed by a user or received from the peer, made safe to travel as one field: every
-// "~" and "^" becomes a blank (the rule of chat, good for names as well).
-std::string fieldText(std::string_view text);
 
 // Cuts the received byte stream into messages. Reads may end anywhere, even inside a
 // multi-byte character: a fragment waits for the rest, and a message is handed out only once
@@ -68,39 +58,6 @@ struct TMessageParts {
 // Code = the first 2 characters, body = from the 4th on. A message shorter than 3 characters,
 // or whose code holds a "~" or is not followed by one, is malformed: no value.
 std::optional<TMessageParts> splitMessage(std::string_view message);
-
-// Strict decimal: an optional "-" and at least one digit, nothing else, within int.
-std::optional<int> parseStrictInt(std::string_view text);
-
-// Reads the fields of a received message body one at a time.
-class TFieldReader {
-public:
-    // `code` names the message in error texts; it may be empty.
-    explicit TFieldReader(std::string_view body, std::string_view code = {});
-    explicit TFieldReader(const char* body, std::string_view code = {})
-        : TFieldReader(std::string_view(body), code) {}
-    // The reader keeps a view of the body: a temporary would vanish under it.
-    TFieldReader(std::string&& body, std::string_view code = {}) = delete;
-
-    // The text up to the next "~". Without one: TFatalError with the delimiter text and a beep.
-    std::string_view nextField();
-    std::string readText() { return std::string(nextField()); }
-    // A strict decimal field; TProtocolError naming `what` and the value when it is not one.
-    int readInt(std::string_view what);
-    // As readInt, and the value must lie in lo..hi.
-    int readInt(int lo, int hi, std::string_view what);
-    // 1 means yes, any other integer no.
-    bool readFlag(std::string_view what) { return readInt(what) == 1; }
-
-    std::string_view rest() const { return rest_; }
-
-private:
-    [[noreturn]] void refuse(std::string_view what, std::string_view value,
-                             std::string_view problem) const;
-
-    std::string_view rest_;
-    std::string code_;
-};
 
 // Which side of the connection this copy is.
 enum class TRole : std::uint8_t { hosting, joining };
