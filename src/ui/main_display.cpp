@@ -1,6 +1,8 @@
 // The display operations of the main window: the rules change the window model, and the
 // widgets follow it at the next idle moment or whenever the game lets window events run.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -59,6 +61,20 @@ QString glyphReading(const std::string& picture, const QString& name, int side) 
 }
 
 // A tip key for the buttons whose tips come from the rules.
+// The name before the opponent's chat may be wider than its place beside the field (names
+// run to 20 characters): it is cut with "…", keeping its colon, and the tip gives it whole.
+void showNameBeforeChat(QLabel& label, const QString& text) {
+    const bool colon = text.endsWith(':');
+    const QString suffix = colon ? QStringLiteral(":") : QString();
+    const QFontMetrics metrics(label.font());
+    const int room = label.contentsRect().width() - metrics.horizontalAdvance(suffix);
+    const QString shown =
+        metrics.elidedText(colon ? text.chopped(1) : text, Qt::ElideRight, room) + suffix;
+    label.setTextFormat(Qt::PlainText);
+    label.setText(shown);
+    label.setToolTip(shown == text ? QString() : plainToolTip(text));
+}
+
 QString withKey(const QString& tip, const char* key) {
     return tip.isEmpty() ? tip : tip + " (" + key + ")";
 }
@@ -157,16 +173,18 @@ void TMainForm::syncButtons() {
     w_->endTurnBtn->setColours(toQColor(end.face), toQColor(end.highlight), toQColor(end.shadow),
                                end.bold);
     if (end.focused) {
-        // Emphasis hands the keyboard focus to the button once.
+        // Emphasis hands the keyboard focus to the button once, but never out of a chat line
+        // being typed: the next keys would end the turn instead of writing.
         end.focused = false;
-        w_->endTurnBtn->setFocus(Qt::OtherFocusReason);
+        if (QApplication::focusWidget() != w_->sendField)
+            w_->endTurnBtn->setFocus(Qt::OtherFocusReason);
     }
     w_->sendBtn->setEnabled(m.sendEnabled);
 }
 
 void TMainForm::syncChat() {
     const TWindowModel& m = model();
-    showPlainText(*w_->receiveLabel, m.receiveLabel);
+    showNameBeforeChat(*w_->receiveLabel, toQt(m.receiveLabel));
     const QString received = toQt(m.receiveText);
     if (w_->receiveField->text() != received)
         w_->receiveField->setText(received);
