@@ -1,5 +1,6 @@
 #include "harness/digest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <sstream>
@@ -62,6 +63,22 @@ std::uint64_t sharedStateHash(const TGame& game, bool withCells) {
     THashSink out;
     describeGame(out, game, withCells);
     return out.hash;
+}
+
+void sharedStateWords(const TGame& game, bool withCells, std::vector<std::uint64_t>& words) {
+    words.clear();
+    TWordSink out(words);
+    describeGame(out, game, withCells);
+}
+
+TWordSink& TWordSink::operator<<(const std::string& text) {
+    words_.push_back(kText | text.size());
+    for (std::size_t at = 0; at < text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+        words_.push_back(word);
+    }
+    return *this;
 }
 
 void THashSink::add(const char* begin, const char* end) {

@@ -219,9 +219,12 @@ bool TLockstepMatch::quiescent() const {
 }
 
 void TLockstepMatch::compare(bool withCells) {
-    if (!setup_.compareTexts &&
-        sharedStateHash(*host_->game, withCells) == sharedStateHash(*joiner_->game, withCells))
-        return;
+    if (!setup_.compareTexts) {
+        sharedStateWords(*host_->game, withCells, hostWords_);
+        sharedStateWords(*joiner_->game, withCells, joinerWords_);
+        if (hostWords_ == joinerWords_)
+            return;
+    }
     const std::string a = sharedState(*host_->game, withCells);
     const std::string b = sharedState(*joiner_->game, withCells);
     if (a != b)

@@ -49,7 +49,7 @@ struct TMatchSetup {
     bool deliverInEvents = false; // also deliver whenever a copy lets events run
     bool cellsEveryTime = false;  // compare the cells after every burst, not once a turn
     bool clickInActions = true;   // the users click at random inside every running action
-    bool compareTexts = false;    // compare the copies' texts, not their hashes (benchmark)
+    bool compareTexts = false;    // compare the copies' texts, not their words (benchmark)
     // Makes a copy's window (the argument: whether it hosts); none: headless displays.
     std::function<std::unique_ptr<TCopyWindow>(bool hosting)> window;
     TCheatKind cheat = TCheatKind::none; // how the joining copy cheats (the host's: hostCheats)
@@ -125,6 +125,8 @@ private:
     bool compared_ = true;
     TSide* applying_ = nullptr; // the copy applying a message, when one is refused
     std::int32_t lastComparedTurn_ = 0;
+    // The copies' shared states as words at the last quiet point, kept for their room.
+    std::vector<std::uint64_t> hostWords_, joinerWords_;
 };
 
 } // namespace sk
