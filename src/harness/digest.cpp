@@ -45,10 +45,13 @@ template <class Out> void describeGame(Out& out, const TGame& game, bool withCel
     for (const TPlayer* p : game.players)
         for (const TCharacter* c : p->characters)
             describeCharacter(out, *c, withCells);
-    if (game.hasBoard())
-        for (int column = 1; column <= 8; ++column)
-            for (int row = 1; row <= 8; ++row)
-                describeTraps(out, game.board().square(column, row));
+    if (!game.hasBoard())
+        return;
+    const TGameBoard& board = game.board();
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row)
+            if (const TNormalSquare& square = board.square(column, row); !square.traps.empty())
+                describeTraps(out, square);
 }
 
 } // namespace

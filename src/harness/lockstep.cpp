@@ -309,8 +309,8 @@ TMatchResult TLockstepMatch::play() {
     }
     noteFairPlay();
     result_.turns = host_->game ? host_->game->turnNumber : 0;
-    result_.hostSent = host_->sent;
-    result_.joinerSent = joiner_->sent;
+    result_.hostSent = std::move(host_->sent);
+    result_.joinerSent = std::move(joiner_->sent);
     for (auto [side, decisions, turns] :
          {std::tuple{host_.get(), &result_.hostDecisions, &result_.hostTurns},
           std::tuple{joiner_.get(), &result_.joinerDecisions, &result_.joinerTurns}})

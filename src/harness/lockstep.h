@@ -96,6 +96,7 @@ class TLockstepMatch {
 public:
     TLockstepMatch(std::uint64_t seed, TMatchSetup setup);
     ~TLockstepMatch();
+    // Plays the match, once per TLockstepMatch.
     TMatchResult play();
     // Feeds a fresh joining copy the messages the host sent in a match of the same seed and
     // setup, letting its own virtual user act on its turns: it must send what it sent then
