@@ -1,6 +1,9 @@
 #include "computer/virtual_user.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "game/controller.h"
@@ -39,8 +42,16 @@ bool glyphSquare(const TGlyph& g, int& column, int& row) {
 }
 } // namespace
 
-// Steps that bring the selected character nearer to a foe it can see weigh more.
-int TVirtualUser::stepWeight(int dx, int dy) const {
+// Where the selected character's glyph stands and where the foes it can see stand, read
+// once for all eight steps.
+struct TVirtualUser::TStepView {
+    bool placed = false;
+    int column = 0, row = 0;
+    int foes = 0;
+    std::array<std::pair<int, int>, 4> foeSquares{};
+};
+
+TVirtualUser::TStepView TVirtualUser::stepView() const {
     const TWindowModel& m = model_;
     const int me = game_.localPlayer->playerNumber;
     const TGlyph& mine = [&]() -> const TGlyph& {
@@ -49,15 +60,26 @@ int TVirtualUser::stepWeight(int dx, int dy) const {
                 return g;
         return m.glyphs[static_cast<std::size_t>(me)][0];
     }();
-    int column = 0, row = 0;
-    if (!glyphSquare(mine, column, row))
-        return 1;
-    int best = 99;
+    TStepView view;
+    view.placed = glyphSquare(mine, view.column, view.row);
     for (const TGlyph& g : m.glyphs[static_cast<std::size_t>(1 - me)]) {
         int c = 0, r = 0;
         if (glyphSquare(g, c, r))
-            best = std::min(best, std::max(std::abs(c - column - dx), std::abs(r - row - dy)) -
-                                      std::max(std::abs(c - column), std::abs(r - row)));
+            view.foeSquares[static_cast<std::size_t>(view.foes++)] = {c, r};
+    }
+    return view;
+}
+
+// Steps that bring the selected character nearer to a foe it can see weigh more.
+int TVirtualUser::stepWeight(const TStepView& view, int dx, int dy) {
+    if (!view.placed)
+        return 1;
+    int best = 99;
+    for (int i = 0; i < view.foes; ++i) {
+        const auto [c, r] = view.foeSquares[static_cast<std::size_t>(i)];
+        best =
+            std::min(best, std::max(std::abs(c - view.column - dx), std::abs(r - view.row - dy)) -
+                               std::max(std::abs(c - view.column), std::abs(r - view.row)));
     }
     return best < 0 ? 6 : best == 0 ? 2 : 1;
 }
@@ -66,12 +88,15 @@ void TVirtualUser::collectMoves(std::vector<TChoice>& choices) const {
     static constexpr int steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                         {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
     const TWindowModel& m = model_;
+    std::optional<TStepView> view;
     for (int d = 0; d < 8; ++d) {
         if (!m.moveButtons[static_cast<std::size_t>(d)])
             continue;
+        if (!view)
+            view = stepView();
         const int dx = steps[d][0], dy = steps[d][1];
         choices.push_back(
-            {stepWeight(dx, dy) * 2, clickOn(TControl::moveButton, dx, dy), TDraw::step});
+            {stepWeight(*view, dx, dy) * 2, clickOn(TControl::moveButton, dx, dy), TDraw::step});
     }
 }
 

@@ -54,7 +54,9 @@ private:
     void collectSpells(std::vector<TChoice>& choices) const;
     void collectGlyphs(std::vector<TChoice>& choices) const;
     void collectSquares(std::vector<TChoice>& choices) const;
-    int stepWeight(int dx, int dy) const;
+    struct TStepView;
+    TStepView stepView() const;
+    static int stepWeight(const TStepView& view, int dx, int dy);
 
     const TGame& game_;
     const TWindowModel& model_;
