@@ -1,7 +1,8 @@
 // Colour-blind safety of the board. The board is drawn with the game's own pictures, then
-// seen as a player with deuteranopia or protanopia sees it; the two sides' figures and the
-// kinds of glyph frame must stay far apart in colour (CIE76 ΔE of at least 20 in CIELAB),
-// and each picture's side badge and base strip must be large enough to read at 1x.
+// seen as a player with deuteranopia or protanopia sees it. The two sides' figures must stay
+// far apart in colour (CIE76 ΔE of at least 20 in CIELAB), each picture's side badge and base
+// strip must be large enough to read at 1x, and the kinds of glyph frame must differ by that
+// much over a good part of the frame, by thickness or dashes where their colours cannot.
 //
 // Run once at a scale of 1 and once at 2 (QT_SCALE_FACTOR). With SKIRMARK_SHOTS set it saves
 // the board and the frames as seen with each kind of vision into that folder.
