@@ -52,12 +52,14 @@ void saveShot(QWidget& window, const QString& name) {
     window.grab().save(QDir(folder).filePath(name + "-" + scale + "x.png"));
 }
 
-// Kay (knight, column 2) and Cy (cleric, column 2) of Ann's against Lot and Mo of Bob's, both
-// within Kay's bow.
+// Kay (knight, column 2) and Cy (cleric, column 2) of Ann's, and Sue (sorceress) when asked,
+// against Lot and Mo of Bob's, both within Kay's bow.
 struct TBowCopy : sk::test::TWindowCopy {
-    TBowCopy() {
+    explicit TBowCopy(bool withSorceress = false) {
         kay = &put(host(), TClassCode::knight, "Kay", 2, 4);
         cy = &put(host(), TClassCode::cleric, "Cy", 2, 6);
+        if (withSorceress)
+            sue = &put(host(), TClassCode::sorceress, "Sue", 3, 4);
         lot = &put(joiner(), TClassCode::knight, "Lot", 5, 5);
         mo = &put(joiner(), TClassCode::knight, "Mo", 4, 2);
         window.show();
@@ -71,6 +73,7 @@ struct TBowCopy : sk::test::TWindowCopy {
     }
     TCharacter* kay = nullptr;
     TCharacter* cy = nullptr;
+    TCharacter* sue = nullptr;
     TCharacter* lot = nullptr;
     TCharacter* mo = nullptr;
 };
@@ -272,6 +275,52 @@ private slots:
         QCOMPARE(copy.window.keyPick()->click.control, TUserClick::TControl::statusPanel);
         QVERIFY2(focusReading().startsWith("Cy, Cleric, Purple, life "),
                  qPrintable(focusReading()));
+        QVERIFY(copy.fatalErrors.empty());
+    }
+
+    // A Fireball's squares are walked like foes: the square takes the focus and reads what
+    // stands in it; Enter casts on it. A Teleport offers every square one could land on.
+    void aSpellsSquaresAreWalkedAndPicked() {
+        TBowCopy copy(true);
+        TCharacter& sue = *copy.sue;
+        copy.key(Qt::Key_Backtab, Qt::ShiftModifier); // Kay's walk goes round to Sue
+        QCOMPARE(copy.window.keyPick()->click.first, sue.characterNumber);
+        copy.key(Qt::Key_Return);
+        QCOMPARE(copy.local().selectedCharacter(), &sue);
+        const auto chooseSpell = [&copy](const char* item) {
+            copy.key(Qt::Key_F3);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (int i = 0;
+                 i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != item);
+                 ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+            copy.window.syncNow();
+        };
+        chooseSpell("spmFireballItem");
+        QCOMPARE(sue.actionState, actions::choosingSquareTarget);
+        copy.key(Qt::Key_Tab); // Mo's square, row 2, before Lot's
+        QCOMPARE(copy.window.keyPick()->click.control, TUserClick::TControl::squareTarget);
+        QCOMPARE(copy.window.keyPick()->click.first, 42);
+        copy.key(Qt::Key_Tab);
+        QCOMPARE(copy.window.keyPick()->click.first, 55);
+        QVERIFY2(focusReading().startsWith("Square column 5, row 5: Lot, Knight, Blue"),
+                 qPrintable(focusReading()));
+        saveShot(copy.window, "focus-frame-square");
+        copy.key(Qt::Key_Escape);
+        QCOMPARE(sue.actionState, actions::choosing);
+
+        chooseSpell("spmTeleportItem");
+        QCOMPARE(sue.actionState, actions::choosingSquareTarget);
+        copy.key(Qt::Key_Tab); // the first square in reading order
+        QCOMPARE(copy.window.keyPick()->click.control, TUserClick::TControl::boardOverlay);
+        QVERIFY2(focusReading() == QStringLiteral("Square column 1, row 1: empty"),
+                 qPrintable(focusReading()));
+        copy.dice.push(1);
+        copy.key(Qt::Key_Return);
+        QCOMPARE(sue.square, &copy.square(1, 1));
+        QVERIFY(sue.finished);
         QVERIFY(copy.fatalErrors.empty());
     }
 
