@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>

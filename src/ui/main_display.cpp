@@ -144,7 +144,7 @@ void TMainForm::syncNow() {
     syncStatusBar();
     // Tab's pick stays while the game still offers it, and follows it on the board; the
     // focus it had stays with it, or goes back to the board.
-    if (keyPick_ || focusedPick) {
+    if (keyPick_) {
         const TGame* game = shownGame();
         const std::vector<TKeyTarget> offered =
             game ? offeredTargets(*game, m) : std::vector<TKeyTarget>{};
