@@ -1,6 +1,6 @@
-// skirmark: the game. Creates the main window and every other window once, hidden; when the
-// main window is first shown it reads the settings and the command line, and 100 ms later
-// the welcome flow begins.
+// skirmark: the game. Creates the main window; every other window is made when it is first
+// needed. When the main window is first shown it reads the settings and the command line,
+// and 100 ms later the welcome flow begins.
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
