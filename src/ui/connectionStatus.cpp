@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "session/session_dialogs.h"
 #include "ui/dialog_support.h"
@@ -64,6 +65,9 @@ TconnectionDlg::TconnectionDlg(QWidget* parent)
 void TconnectionDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     centreOver(*this, mainWindow);
+    if (reconnecting_) {
+        return; // the session is under way already: nothing to start
+    }
     gauge_->setProgress(0);
     statusValueLabel_->clear();
     cancelBtn_->setEnabled(true);
@@ -99,6 +103,24 @@ void TconnectionDlg::cancelBtnClick() {
     }
     if (isVisible()) {
         done(dialog_results::cancel);
+    }
+}
+
+void TconnectionDlg::showReconnecting(const std::string& text) {
+    if (!reconnecting_) {
+        reconnecting_ = true;
+        setWindowTitle(QStringLiteral("Reconnecting"));
+        gauge_->setProgress(0);
+        cancelBtn_->setEnabled(true);
+        setWindowModality(Qt::NonModal);
+        show();
+    }
+    setConnectionStatus(text);
+}
+
+void TconnectionDlg::endReconnecting() {
+    if (std::exchange(reconnecting_, false)) {
+        hide();
     }
 }
 
