@@ -356,7 +356,7 @@ void TskDataModule::adopt(QTcpSocket* socket) {
 }
 
 void TskDataModule::connectionRead(QTcpSocket* socket) {
-    if (socket != connection_) {
+    if (socket != connection_ || !socket->isReadable()) {
         return;
     }
     const QByteArray bytes = socket->readAll();

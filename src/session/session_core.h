@@ -22,6 +22,11 @@ namespace sk {
 
 class TGame;
 
+// The digest an "rj" carries: SHA-256 in lower-case hex over the first `count` messages, in
+// order, each with its terminator. The messages carry every roll of the match, most never
+// shown whole on either screen, so only the other copy of the match can give it.
+std::string resumeDigest(const std::vector<std::string>& messages, std::size_t count);
+
 // The world the session reaches; every one is owned outside and outlives the session.
 struct TSessionServices {
     TDisplay& display;

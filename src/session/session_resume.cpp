@@ -14,11 +14,6 @@
 
 namespace sk {
 
-namespace {
-
-// The resume digest: SHA-256 over the messages in order, each with its terminator. The
-// messages carry every roll of the match, most of them never shown whole on either screen, so
-// a copy that did not play this match cannot give it.
 std::string resumeDigest(const std::vector<std::string>& messages, std::size_t count) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView("skirmark resume 1\n"));
@@ -29,8 +24,6 @@ std::string resumeDigest(const std::vector<std::string>& messages, std::size_t c
     }
     return hash.result().toHex().toStdString();
 }
-
-} // namespace
 
 std::string TSessionCore::matchDigest() const {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -49,8 +42,9 @@ std::string TSessionCore::matchDigest() const {
 // A loss in play resumes unless it is switched off, the other user chose to leave ("lv"), or
 // the match is decided already (the summary tells that the opponent has gone, as before).
 bool TSessionCore::resumesAfterLoss() const {
-    return resumeEnabled_ && !peerLeaving_ && phase_ == TPhase::playing && match_ &&
-           !match_->game.gameOver && !summaryShown_;
+    const bool inMatch = phase_ == TPhase::ready || phase_ == TPhase::playing;
+    return resumeEnabled_ && !peerLeaving_ && inMatch && match_ && !match_->game.gameOver &&
+           !summaryShown_;
 }
 
 // The other copy's game messages this copy holds, in the order they came: those applied (the
