@@ -110,7 +110,11 @@ void TconnectionDlg::showReconnecting(const std::string& text) {
     if (!reconnecting_) {
         reconnecting_ = true;
         setWindowTitle(QStringLiteral("Reconnecting"));
-        gauge_->setProgress(0);
+        // The status takes two lines where the gauge was: a long name must fit.
+        gauge_->hide();
+        statusValueLabel_->setWordWrap(true);
+        statusValueLabel_->setGeometry(60, 20, 325, 44);
+        statusValueLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cancelBtn_->setEnabled(true);
         setWindowModality(Qt::NonModal);
         show();
@@ -121,6 +125,9 @@ void TconnectionDlg::showReconnecting(const std::string& text) {
 void TconnectionDlg::endReconnecting() {
     if (std::exchange(reconnecting_, false)) {
         hide();
+        statusValueLabel_->setWordWrap(false);
+        statusValueLabel_->setGeometry(60, 20, 325, 16);
+        gauge_->show();
     }
 }
 
