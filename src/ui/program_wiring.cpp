@@ -130,6 +130,7 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
         TSessionCore& session = parts.session.core();
         session.setConnectionMode(line.connectionMode);
         session.messengerAddress = line.messengerAddress;
+        session.setResumeEnabled(loadResumeLostMatches(parts.settings));
         session.setReplayFolder(replayFolderFor(where.file.string(), programFolder));
         QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
     };

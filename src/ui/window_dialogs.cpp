@@ -389,7 +389,15 @@ void TWindowDialogs::setConnectionProgress(int percent) {
 }
 
 bool TWindowDialogs::connectionDialogVisible() const {
-    return connection_ && connection_->isVisible();
+    return connection_ && connection_->isVisible() && !connection_->reconnecting();
+}
+
+void TWindowDialogs::showReconnecting(const std::string& text) {
+    connection_->showReconnecting(text);
+}
+
+void TWindowDialogs::reconnectEnded() {
+    connection_->endReconnecting();
 }
 
 void TWindowDialogs::closeConnectionDialog(int result) {
