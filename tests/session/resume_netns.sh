@@ -3,20 +3,24 @@
 # here and joined by a veth pair (10.200.N.1 hosts, 10.200.N.2 joins). While they play, the
 # test takes the link down for 5 s and for 40 s, drops about 30 % of the packets for 20 s,
 # stops the joiner for 20 s, and resets the joiner's connection at the end of its turn and in
-# the middle of a move. Every interrupted match must end with the match digest of the same
-# seeds played without interruption. A pair whose link stays down longer than detection and
+# the middle of a move; and it plays the window under --autoplay against the bot with the link
+# down for 40 s. Every interrupted match between bots must end with the match digest of the same
+# seeds played without interruption; the window and the bot must end with one digest between
+# them. A pair whose link stays down longer than detection and
 # a short deadline must give up with the message of a lost connection.
 # For each fault it prints how long play took to go on after the link came back (after the
 # reset, the SIGCONT). Without root, or where namespaces cannot be made, it says so and exits
 # 77 (skipped).
 #
 # usage: resume_netns.sh SKIRMARK-BOT [CASE...]   (cases: down5 down40 loss20 stop20
-#                                                  reset_turn reset_move give_up)
+#                                                  reset_turn reset_move give_up window)
+# The window is the skirmark beside SKIRMARK-BOT.
 set -u
 bot=${1:?usage: resume_netns.sh SKIRMARK-BOT [CASE...]}
 shift
+window="$(dirname "$bot")/skirmark"
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(down5 down40 loss20 stop20 reset_turn reset_move give_up)
+[ ${#cases[@]} -gt 0 ] || cases=(down5 down40 loss20 stop20 reset_turn reset_move give_up window)
 
 skip() {
     echo "SKIP: $*"
@@ -64,6 +68,21 @@ copy() {
     (
         ip netns exec "$ns" bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$bot" "$@" \
             2>"$work/$who.err"
+        echo $? >"$work/$who.status"
+    ) | stamp >"$work/$who.out" &
+}
+
+# Runs the window under --autoplay on the offscreen platform in its namespace, with a home of
+# its own; its log (standard error) goes with its output.
+window_copy() {
+    local ns=$1 who=$2
+    shift 2
+    mkdir -p "$work/$who.home"
+    (
+        ip netns exec "$ns" env HOME="$work/$who.home" XDG_CONFIG_HOME="$work/$who.home" \
+            XDG_DATA_HOME="$work/$who.home" QT_QPA_PLATFORM=offscreen SKIRMARK_AUTOPLAY_PACE=0.1 \
+            SKIRMARK_AUTOPLAY_PORT=2222 SKIRMARK_AUTOPLAY_SEED=8 \
+            bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" "$@" 2>&1
         echo $? >"$work/$who.status"
     ) | stamp >"$work/$who.out" &
 }
@@ -140,18 +159,24 @@ run_case() {
     }
     copy "$h" "$name.host" "${host_args[@]}" --pace 0.3 "${extra[@]}"
     sleep 0.3
-    copy "$j" "$name.join" --join "10.200.$n.1" "${join_args[@]}" --pace 0.3 "${extra[@]}"
-    local trigger="Waiting for Ann..." count=2
+    local trigger="Waiting for Ann..." count=2 watched="$name.join"
+    if [ "$name" = window ]; then
+        window_copy "$j" "$name.join" /CLIENT "10.200.$n.1" --autoplay --autoplay-games 1
+        trigger="Waiting for Bob..." watched="$name.host"
+    else
+        copy "$j" "$name.join" --join "10.200.$n.1" "${join_args[@]}" --pace 0.3 "${extra[@]}"
+    fi
     [ "$name" = reset_move ] && trigger="Move to the next square (1 remaining)"
-    if ! await_line "$name.join" "$trigger" "$count"; then
+    if ! await_line "$watched" "$trigger" "$count"; then
         echo "$name: FAIL the match never reached the moment of the fault" >"$work/$name.result"
         return
     fi
     local back
     case $name in
-    down5 | down40 | give_up)
+    down5 | down40 | give_up | window)
         local seconds=${name#down}
         [ "$name" = give_up ] && seconds=35
+        [ "$name" = window ] && seconds=40
         ip -n "$j" link set "$j" down
         sleep "$seconds"
         back=$EPOCHREALTIME
@@ -197,6 +222,10 @@ run_case() {
         fi
         return
     fi
+    [ "$name" = window ] && {
+        window_result "$name" "$hs" "$js" "$back" >"$work/$name.result"
+        return
+    }
     local dh dj
     dh=$(digest_of "$name.host")
     dj=$(digest_of "$name.join")
@@ -208,6 +237,25 @@ run_case() {
     else
         echo "$name: ok, same match; play went on $(went_on "$name" "$back") after the link came back" \
             >"$work/$name.result"
+    fi
+}
+
+# The window's own dice and pace make its match its own: the bot and the window must agree on
+# its digest, and the bot must have resumed it.
+window_result() {
+    local name=$1 hs=$2 js=$3 back=$4 dh dw restored
+    dh=$(digest_of "$name.host")
+    dw=$(sed -n 's/^[0-9.]* autoplay: match digest: //p' "$work/$name.join.out" | head -n 1)
+    restored=$(awk -v since="$back" '$1 > since && /restored\. Play goes on\./ { print $1; exit }' \
+        "$work/$name.host.out")
+    if [ "$hs" != 0 ] || [ "$js" != 0 ]; then
+        echo "$name: FAIL exits $hs and $js; $(tail -n 3 "$work/$name.host.err" "$work/$name.join.out" | tr '\n' ' ')"
+    elif [ -z "$dh" ] || [ "$dh" != "$dw" ]; then
+        echo "$name: FAIL the bot's digest '$dh' and the window's '$dw' differ"
+    elif [ -z "$restored" ]; then
+        echo "$name: FAIL the bot never resumed the match"
+    else
+        awk -v t="$restored" -v since="$back" 'BEGIN { printf "window: ok, one match on both; play went on %.1f s (resumed) after the link came back\n", t - since }'
     fi
 }
 
