@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "computer_program.h"
 #include "game/board.h"
 #include "game/character.h"
 #include "game/dice.h"
@@ -22,35 +23,6 @@ using namespace sk;
 using namespace sk::testing_support;
 
 namespace {
-
-struct TProgram {
-    TSettingsFolder settings{"[General]\nComputerSkill=novice\nYourName=Ann\n"};
-    sk::test::TDrawnPictures pictures;
-    TOptions options;
-    TMainForm window{options};
-    TSeededDice dice{5};
-    TWindowDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
-    TComputerGame computer{session, settings.store};
-    TProgram() {
-        window.setAssetSources(sk::test::drawnSources(pictures));
-        window.setPace({0.0});
-        window.soundPlayer().setDeviceOverride(false);
-        window.setSession(&session);
-        dialogs.attach(session.core());
-        dialogs.beginComputerMatch = [this](const TCharacterRows& rows) { computer.begin(rows); };
-        dialogs.endComputerMatch = [this] { computer.end(); };
-    }
-    void startMatch() {
-        TModalPoller poller;
-        poller.on("Character2Dlg", [&](QWidget& chars) {
-            clickButton(chars, "defaultBtn");
-            clickButton(chars, "okBtn");
-        });
-        QTimer::singleShot(200, [&] { dialogs.welcome().computerBtnClick(); });
-        dialogs.showWelcome();
-    }
-};
 
 // The objects of the accessible tree below `node` that take a click: every button, enabled
 // or not, and the click areas over the board while they are enabled (a parked one is off).
@@ -86,7 +58,7 @@ class AccessibleNamesTest : public QObject {
     Q_OBJECT
 private slots:
     void everyClickableControlHasAName() {
-        TProgram program;
+        TComputerProgram program{5};
         program.window.show();
         program.startMatch();
         QVERIFY(program.session.core().matchUnderWay());

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "computer_program.h"
 #include "game/action_scope.h"
 #include "game/controller.h"
 #include "game/dice.h"
@@ -78,34 +79,12 @@ struct TBowCopy : sk::test::TWindowCopy {
     TCharacter* mo = nullptr;
 };
 
-// The program's windows, session and computer, as the program builds them.
-struct TProgram {
-    TSettingsFolder settings{"[General]\nComputerSkill=novice\nYourName=Ann\n"};
-    sk::test::TDrawnPictures pictures;
-    TOptions options;
-    TMainForm window{options};
-    TSeededDice dice{11};
-    TWindowDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
-    TComputerGame computer{session, settings.store};
-    TProgram() {
-        options.confirmMoves = false;
-        window.setAssetSources(sk::test::drawnSources(pictures));
-        window.setPace({0.0});
-        window.soundPlayer().setDeviceOverride(false);
-        window.setSession(&session);
-        dialogs.attach(session.core());
-        dialogs.beginComputerMatch = [this](const TCharacterRows& rows) { computer.begin(rows); };
-        dialogs.endComputerMatch = [this] { computer.end(); };
-    }
-};
-
 // A player who reads the window and presses keys on it, one key whenever the window is idle
 // on the user's turn. It aims and picks with Tab and Enter, chooses another character with
 // Shift+Tab once a turn, and once a match lets Escape end an aim.
 class TKeyboardPlayer : public QObject {
 public:
-    explicit TKeyboardPlayer(TProgram& program) : p_(program) {
+    explicit TKeyboardPlayer(TComputerProgram& program) : p_(program) {
         connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
         timer_.start(2);
     }
@@ -230,7 +209,7 @@ private:
             return press(Qt::Key_F9);
     }
 
-    TProgram& p_;
+    TComputerProgram& p_;
     QTimer timer_;
     bool busy_ = false;
     int chosenIn_ = -1;
@@ -384,7 +363,8 @@ private slots:
 
     // Against the computer, from the welcome dialog to the summary, by keys alone.
     void aWholeMatchIsPlayedWithKeysAlone() {
-        TProgram program;
+        TComputerProgram program{11};
+        program.options.confirmMoves = false;
         program.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.window));
         TModalPoller poller;

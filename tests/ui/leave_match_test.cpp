@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "computer_program.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -21,41 +22,6 @@
 using namespace sk;
 using namespace sk::testing_support;
 
-namespace {
-
-// The main window, the session and the computer as the program joins them.
-struct TProgram {
-    TSettingsFolder settings{"[General]\nComputerSkill=novice\nYourName=Ann\n"};
-    sk::test::TDrawnPictures pictures;
-    TOptions options;
-    TMainForm window{options};
-    TSeededDice dice{5};
-    TWindowDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
-    TComputerGame computer{session, settings.store};
-    TProgram() {
-        window.setAssetSources(sk::test::drawnSources(pictures));
-        window.setPace({0.0});
-        window.soundPlayer().setDeviceOverride(false);
-        window.setSession(&session);
-        dialogs.attach(session.core());
-        dialogs.beginComputerMatch = [this](const TCharacterRows& rows) { computer.begin(rows); };
-        dialogs.endComputerMatch = [this] { computer.end(); };
-    }
-    // Play Against The Computer with the default characters; returns once play has begun.
-    void startMatch() {
-        TModalPoller poller;
-        poller.on("Character2Dlg", [&](QWidget& chars) {
-            clickButton(chars, "defaultBtn");
-            clickButton(chars, "okBtn");
-        });
-        QTimer::singleShot(200, [&] { dialogs.welcome().computerBtnClick(); });
-        dialogs.showWelcome();
-    }
-};
-
-} // namespace
-
 class LeaveMatchTest : public QObject {
     Q_OBJECT
 private slots:
@@ -64,7 +30,7 @@ private slots:
 };
 
 void LeaveMatchTest::closingDuringAMatchAsksFirst() {
-    TProgram program;
+    TComputerProgram program{5};
     program.window.show();
     program.startMatch();
     TSessionCore& core = program.session.core();
@@ -90,7 +56,7 @@ void LeaveMatchTest::closingDuringAMatchAsksFirst() {
 
 // The question names the opponent in full, whatever the width of the name.
 void LeaveMatchTest::theQuestionFitsItsBox() {
-    TProgram program;
+    TComputerProgram program{5};
     program.window.show();
     program.startMatch();
     TGame* game = program.session.core().game();

@@ -1,0 +1,55 @@
+#pragma once
+
+// The program's main window, session and computer, joined as the program joins them, with
+// drawn pictures, no pauses and no sound device: for tests that play against the computer
+// through the window.
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "game/dice.h"
+#include "session/data_module.h"
+#include "session/settings/options.h"
+#include "ui/Main.h"
+#include "ui/computer_game.h"
+#include "ui/dialog_test_support.h"
+#include "ui/sound_player.h"
+#include "ui/welcome.h"
+#include "ui/window_dialogs.h"
+#include "window_fixture.h"
+
+namespace sk::testing_support {
+
+struct TComputerProgram {
+    explicit TComputerProgram(std::uint64_t seed) : dice{seed} {
+        window.setAssetSources(sk::test::drawnSources(pictures));
+        window.setPace({0.0});
+        window.soundPlayer().setDeviceOverride(false);
+        window.setSession(&session);
+        dialogs.attach(session.core());
+        dialogs.beginComputerMatch = [this](const TCharacterRows& rows) { computer.begin(rows); };
+        dialogs.endComputerMatch = [this] { computer.end(); };
+    }
+    // Play Against The Computer with the default characters; returns once play has begun.
+    void startMatch() {
+        TModalPoller poller;
+        poller.on("Character2Dlg", [&](QWidget& chars) {
+            clickButton(chars, "defaultBtn");
+            clickButton(chars, "okBtn");
+        });
+        QTimer::singleShot(200, [&] { dialogs.welcome().computerBtnClick(); });
+        dialogs.showWelcome();
+    }
+
+    TSettingsFolder settings{"[General]\nComputerSkill=novice\nYourName=Ann\n"};
+    sk::test::TDrawnPictures pictures;
+    TOptions options;
+    TMainForm window{options};
+    TSeededDice dice;
+    TWindowDialogs dialogs{settings.store, nullptr};
+    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
+    TComputerGame computer{session, settings.store};
+};
+
+} // namespace sk::testing_support
