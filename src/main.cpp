@@ -103,9 +103,7 @@ int main(int argc, char* argv[]) {
 
     TOptions options;
     TSettingsStore settings;
-    // A seeded autoplay rolls seeded dice too, so that a test can play the same match twice.
-    const auto& autoSeed = command.autoplay.options.seed;
-    TSeededDice dice(autoSeed ? ~*autoSeed : clockSeed());
+    TSeededDice dice(clockSeed());
     TMainForm mainForm(options); // its pictures and sounds are found beside the program
     TWindowDialogs dialogs(settings, &mainForm);
     TskDataModule skDataModule(

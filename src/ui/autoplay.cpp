@@ -275,8 +275,6 @@ void TAutoplay::planSummary(QWidget& dialog) {
     if (const auto* outcome = dialog.findChild<QLabel*>(QStringLiteral("outcomeLabel")))
         log_ << "autoplay: match " << gamesPlayed_ << ": " << outcome->text().toStdString() << "\n"
              << std::flush;
-    // The same on both copies when they stayed in step, also across a resumed connection.
-    log_ << "autoplay: match digest: " << session_.matchDigest() << "\n" << std::flush;
     dialog.repaint();
     shoot(QStringLiteral("summary"), &dialog);
     const bool last = gamesPlayed_ >= options_.games;

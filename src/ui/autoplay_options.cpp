@@ -112,7 +112,7 @@ std::string programHelpText() {
            "                             1 the normal pace (default), 0 as fast as it draws\n"
            "  SKIRMARK_AUTOPLAY_PORT=N   the port to type into the host or join dialog\n"
            "  SKIRMARK_AUTOPLAY_SHOTS=D  save screenshots of notable moments in folder D\n"
-           "  SKIRMARK_AUTOPLAY_SEED=N   seed of the player's choices and dice\n"
+           "  SKIRMARK_AUTOPLAY_SEED=N   seed of the player's choices\n"
            "\n"
            "Exit status with --autoplay: 0 when every match was played through, 1 otherwise.\n";
 }
