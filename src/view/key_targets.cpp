@@ -20,28 +20,30 @@ bool awaitsTarget(int state) {
            state == actions::choosingSquareTarget;
 }
 
-TKeyTarget onGlyph(TControl control, int first, int second, int player, int character,
-                   const TGlyph& g) {
+// A target that clicks `control` over the area of a glyph or a square's bevel.
+template <class TArea>
+TKeyTarget clickOver(TControl control, int first, int second, const TArea& a) {
     TKeyTarget t;
     t.click = TUserClick{control, first, second, false, true};
+    t.left = a.left;
+    t.top = a.top;
+    t.width = a.width;
+    t.height = a.height;
+    return t;
+}
+
+TKeyTarget onGlyph(TControl control, int first, int second, int player, int character,
+                   const TGlyph& g) {
+    TKeyTarget t = clickOver(control, first, second, g);
     t.player = player;
     t.character = character;
-    t.left = g.left;
-    t.top = g.top;
-    t.width = g.width;
-    t.height = g.height;
     return t;
 }
 
 TKeyTarget onSquare(TControl control, int first, int second, const TBevel& b, int column, int row) {
-    TKeyTarget t;
-    t.click = TUserClick{control, first, second, false, true};
+    TKeyTarget t = clickOver(control, first, second, b);
     t.column = column;
     t.row = row;
-    t.left = b.left;
-    t.top = b.top;
-    t.width = b.width;
-    t.height = b.height;
     return t;
 }
 
