@@ -129,7 +129,7 @@ TFrameStyle frameStyle(TColour frame) {
     case colours::yellow:
         return {2, Qt::DashLine};
     case colours::red:
-        return {1, Qt::DotLine};
+        return {2, Qt::DotLine};
     default:
         return {1, Qt::SolidLine};
     }

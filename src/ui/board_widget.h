@@ -18,7 +18,7 @@ class TPictureCache;
 QColor toQColor(TColour colour);
 // How a glyph's frame is drawn beside its colour, so that the frame kinds differ for a
 // colour-blind player too: selected (lime) thick and solid, spell target (yellow) thick and
-// dashed, foe to shoot (red) thin and dotted, anything else thin and solid.
+// dashed, foe to shoot (red) thick and dotted, anything else thin and solid.
 struct TFrameStyle {
     int width = 1;
     Qt::PenStyle line = Qt::SolidLine;
