@@ -14,8 +14,9 @@ for seed in 1 2 3 4 5 6; do
     host=$!
     port=$(bash "$(dirname "$0")/../../scripts/listening_port.sh" "$work/host.out") || port=""
     [ -n "$port" ] || { echo "FAIL: the hosting bot did not say where it listens"; exit 1; }
+    # Refused, the cheat would otherwise wait a minute for a resume that never comes.
     "$cheatbot" --join 127.0.0.1 --port "$port" --seed $((seed + 100)) --tick 1 --cheat extra-step \
-        --connect-timeout 20 >"$work/join.out" 2>"$work/join.err" &
+        --connect-timeout 20 --no-resume >"$work/join.out" 2>"$work/join.err" &
     joiner=$!
     host_status=0
     wait "$host" || host_status=$?
