@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+
 #include "ui/assets_source.h"
 #include "ui/board_widget.h"
 #include "ui/pictures.h"
@@ -14,11 +16,12 @@ using namespace sk;
 
 namespace {
 
-// How a frame came out on its glyph's top edge: rows in its colour, and whether the first
-// row is unbroken.
+// How a frame came out on its glyph's top edge: rows in its colour, and the longest unbroken
+// run of its first row (the whole edge for a solid frame, a dash's length for a dashed one).
 struct TDrawnFrame {
     int rows = 0;
-    bool unbroken = true;
+    int longestRun = 0;
+    bool operator==(const TDrawnFrame&) const = default;
 };
 
 TDrawnFrame drawnFrame(const QImage& image, const TGlyph& g, int scale) {
@@ -26,14 +29,18 @@ TDrawnFrame drawnFrame(const QImage& image, const TGlyph& g, int scale) {
     TDrawnFrame drawn;
     for (int y = g.top * scale; y < (g.top + 4) * scale; ++y) {
         int hits = 0;
+        int run = 0;
         const int from = (g.left + 4) * scale;
         const int to = (g.left + g.width - 4) * scale;
-        for (int x = from; x < to; ++x)
-            hits += image.pixelColor(x, y) == colour ? 1 : 0;
+        for (int x = from; x < to; ++x) {
+            const bool in = image.pixelColor(x, y) == colour;
+            hits += in ? 1 : 0;
+            run = in ? run + 1 : 0;
+            if (y == g.top * scale)
+                drawn.longestRun = std::max(drawn.longestRun, run);
+        }
         if (hits > 0)
             ++drawn.rows;
-        if (y == g.top * scale)
-            drawn.unbroken = hits == to - from;
     }
     return drawn;
 }
@@ -71,11 +78,11 @@ private slots:
             const QImage image = render(board, scale);
             if (const QByteArray shots = qgetenv("SKIRMARK_SHOTS"); !shots.isEmpty())
                 image.save(QString("%1/frames-%2x.png").arg(QString(shots)).arg(scale));
-            std::vector<std::pair<int, bool>> seen;
+            std::vector<TDrawnFrame> seen;
             for (const TGlyph& g : model.glyphs[0]) {
                 const TDrawnFrame d = drawnFrame(image, g, scale);
                 QVERIFY2(d.rows > 0, qPrintable(QString("no frame drawn at %1x").arg(scale)));
-                seen.emplace_back(d.rows, d.unbroken);
+                seen.push_back(d);
             }
             // Selected, spell target and foe to shoot: each looks unlike the other two.
             for (std::size_t a = 0; a < 3; ++a)
