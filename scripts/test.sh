@@ -12,14 +12,18 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
+# The fuzzers are bounded by time, not by work: they run while the sanitizer build compiles,
+# and the sanitizer tests wait for them, since the sound test wants a quiet machine.
 mkdir -p build
-if ! scripts/fuzz.sh 45 >build/fuzz.log 2>&1; then
+scripts/fuzz.sh 45 >build/fuzz.log 2>&1 &
+fuzzing=$!
+trap 'kill "$fuzzing" 2>/dev/null || true' EXIT
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+if ! wait "$fuzzing"; then
     tail -n 60 build/fuzz.log
     exit 1
 fi
 grep -E "^Done [0-9]+ runs" build/fuzz.log || true
-
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     SKIRMARK_LOCKSTEP_MATCHES=300 ctest --preset asan -j "$jobs"
