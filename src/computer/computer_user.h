@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@ namespace sk {
 
 class TGame;
 class TController;
+struct TSearchJob;
 class THeadlessDisplay;
 struct TWindowModel;
 
@@ -23,6 +25,15 @@ enum class TComputerSkill { novice = 0, average = 1, expert = 2 };
 const char* skillName(TComputerSkill skill);
 // Reads a skill name, in any letter case; empty for anything else.
 std::optional<TComputerSkill> parseSkill(const std::string& text);
+
+// Bounds on one decision's search (computer_search.h): CPU time of the thread that searches,
+// and the number of worlds it samples. A think time of `ms` milliseconds allows 2 * ms worlds;
+// the default is 100 ms.
+struct TThinkLimits {
+    double cpuMicros = 100'000.0;
+    int samples = 200;
+    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, std::max(8, 2 * ms)}; }
+};
 
 // One thing a character may do this turn, with what the computer expects it to be worth.
 struct TComputerChoice {
@@ -90,6 +101,16 @@ public:
     // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
     void playAsTactician() { tactician_ = true; }
 
+    // Expert chooses which character acts and how by a search (computer_search.h) within
+    // these limits; the other skills by their scores alone.
+    void setThinkLimits(TThinkLimits limits) { limits_ = limits; }
+    const TThinkLimits& thinkLimits() const { return limits_; }
+    bool searches() const { return skill_ == TComputerSkill::expert && !tactician_; }
+    // When its next click needs a search: the search to run, perhaps on another thread.
+    // Its answer, handed to supply, is used by the next click if nothing has changed since.
+    std::optional<TSearchJob> searchJob();
+    void supply(std::optional<TComputerChoice> choice);
+
 private:
     const TComputerChoice* pick(const std::vector<TComputerChoice>& choices);
     std::vector<TComputerChoice> scored(const TComputerView& view, const TSeenCharacter& c,
@@ -100,6 +121,10 @@ private:
     TUserClick walk(const TComputerView& view);
     TUserClick start(const TComputerChoice& choice);
     TUserClick next(const TComputerView& view);
+    bool choiceDue(const TComputerView& view, int clickNumber) const;
+    void dropStaleCommitment(const TComputerView& view);
+    std::optional<TComputerChoice> choiceNow(const TComputerView& view);
+    TSearchJob jobFor(const TComputerView& view);
     void newTurnIfNeeded();
     void remember(const TComputerView& view);
     void recordTime(double micros);
@@ -121,6 +146,11 @@ private:
     std::vector<double> turnMicros_;
     int timedTurn_ = -1;
     bool tactician_ = false;
+    TThinkLimits limits_;
+    // A searched choice for the click numbered `suppliedClick_` of turn `suppliedTurn_`.
+    std::optional<std::optional<TComputerChoice>> supplied_;
+    int suppliedTurn_ = -1;
+    int suppliedClick_ = -1;
     TComputerCounts counts_;
     void count(const TComputerView& view, const TComputerChoice& choice);
     void countEndOfTurn(const TComputerView& view);

@@ -34,6 +34,8 @@ public:
     // Ends the series: the computer's copy goes and the session is on the network again.
     void end();
     bool playing() const { return opponent_ != nullptr; }
+    // The computer is searching on its worker thread.
+    bool searching() const;
 
     // The computer's copy met a fault (both copies are this program): the text to show.
     std::function<void(const std::string&)> onFailure;
