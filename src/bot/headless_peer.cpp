@@ -115,6 +115,8 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     timings.dialogMs = scaled(timings.dialogMs);
     timings.rematchPauseMs = scaled(timings.rematchPauseMs);
     session_.setTimings(knobs_.timings.value_or(timings));
+    session_.core().setResumeEnabled(options.resume);
+    session_.core().setResumeDeadline(options.resumeWithinSec);
 }
 
 int THeadlessPeer::scaled(int ms) const {
@@ -241,6 +243,27 @@ void THeadlessPeer::connectDeadlinePassed() {
     session_.core().cancelConnection();
 }
 
+// The reconnecting status, once a second while a lost match is resumed.
+void THeadlessPeer::showReconnecting(const std::string& text) {
+    if (!reconnecting_) {
+        reconnecting_ = true;
+        note("reconnecting");
+    }
+    print(text);
+}
+
+void THeadlessPeer::reconnectEnded() {
+    if (!std::exchange(reconnecting_, false)) {
+        return;
+    }
+    note("reconnect ended");
+    if (session_.core().apart() || !session_.core().game()) {
+        return; // given up: the error and the welcome dialog follow
+    }
+    print("Connection to " + session_.core().opponentName() + " restored. Play goes on.");
+    armAct(0);
+}
+
 void THeadlessPeer::hostNameReplied(const std::string& hostName) {
     if (!hosting_) {
         storeRepliedHostName(settings_, hosts_, hostName);
@@ -331,6 +354,8 @@ void THeadlessPeer::showSummary(const TGame& game) {
         print(line);
     }
     print("Play another game against " + opponent_ + " now?");
+    // One line that two plays of the same match share, resumed or not.
+    print("Match digest: " + session_.core().matchDigest());
     decisionTimer_.start(knobs_.summaryThinkMs.value_or(scaled(summaryThinkMs)));
 }
 

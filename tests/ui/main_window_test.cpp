@@ -1,7 +1,6 @@
 // The main window: where its controls lie, how the panels and the prompt look, what the
 // buttons, keys, chat and menu do, and the flights.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -669,17 +668,22 @@ void MainWindowTest::waitedSoundHoldsInputUntilItEnds() {
 }
 
 void MainWindowTest::minimisedWindowNeitherPlaysNorWaits() {
-    TWindowCopy copy(1.0);
+    TWindowCopy copy;
+    TSoundPlayer& player = copy.window.soundPlayer();
+    std::vector<int> pauses; // every pause a waited sound began, in ms before the pace
+    const auto inner = player.pause;
+    player.pause = [&pauses, inner](int ms) {
+        pauses.push_back(ms);
+        inner(ms);
+    };
+    player.hold = [&pauses](int ms) { pauses.push_back(ms); };
     copy.window.showMinimized();
-    QElapsedTimer clock;
-    clock.start();
     copy.window.playSound("knight\\select", true);
-    QVERIFY(clock.elapsed() < 500);
+    QVERIFY(pauses.empty());
     copy.window.showNormal();
     QTRY_VERIFY(!copy.window.isMinimized());
-    clock.restart();
     copy.window.playSound("knight\\select", true); // no file: "dummySound" pauses 1000 ms
-    QVERIFY(clock.elapsed() >= 990);
+    QCOMPARE(pauses, std::vector<int>{1000});
 }
 
 QTEST_MAIN(MainWindowTest)
