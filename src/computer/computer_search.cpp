@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "computer/computer_rollout.h"
 #include "util/seeded_random.h"
 
 namespace sk {
@@ -42,21 +43,15 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-// Candidates kept per character, besides doing nothing.
-constexpr std::size_t kPerCharacter = 4;
-// A foe sorceress out of sight, or in sight with her shield not drawn, may have it up.
-constexpr int kShieldPercent = 25;
+// Candidates kept per character besides doing nothing, by their scores in the view.
+constexpr std::size_t kPerCharacter = 3;
+// How much the squares the pieces stand on count beside life and pieces at the horizon.
+constexpr double kPositionWeight = 0.5;
 
 struct TCandidate {
     TComputerChoice choice;
-    double gainSum = 0.0;
+    double sum = 0.0;
 };
-
-bool sameChoice(const TComputerChoice& a, const TComputerChoice& b) {
-    return a.kind == b.kind && a.character == b.character && a.tag == b.tag &&
-           a.targetPlayer == b.targetPlayer && a.targetIndex == b.targetIndex &&
-           a.column == b.column && a.row == b.row && a.path == b.path;
-}
 
 bool eligible(const TSearchJob& job, const TSeenCharacter& c) {
     if (job.committed >= 0 && c.index != job.committed)
@@ -66,7 +61,7 @@ bool eligible(const TSearchJob& job, const TSeenCharacter& c) {
     return c.alive && c.placed && c.ready;
 }
 
-// The best few choices of every character that may act, by their scores in the view itself.
+// Doing nothing and the best few other choices of every character that may act.
 std::vector<TCandidate> candidates(const TSearchJob& job) {
     std::vector<TCandidate> out;
     for (const TSeenCharacter& c : job.view.own) {
@@ -86,47 +81,29 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
     return out;
 }
 
-// One world the view allows: unseen foes placed, hidden shields decided.
-TComputerView sampleWorld(const TSearchJob& job, TSeededRandom& random) {
-    TComputerView w = job.view;
-    for (TSeenCharacter& f : w.foes) {
-        if (!f.alive)
-            continue;
-        if (f.cls == TClassCode::sorceress && !f.shielded)
-            f.shielded = random.uniform(0, 99) < kShieldPercent;
-        if (f.placed)
-            continue;
-        const auto& seen = job.lastSeen[static_cast<std::size_t>(f.index)];
-        if (seen[0] == 0)
-            continue; // never seen: nothing to draw from
-        const int slack = std::min(6, 2 * std::max(1, (w.turn - seen[2] + 1) / 2));
-        f.column = std::clamp(seen[0] + random.uniform(-slack, slack), 1, 8);
-        f.row = std::clamp(seen[1] + random.uniform(-slack, slack), 1, 8);
-        f.placed = true;
-    }
-    return w;
+// The worth of a world at the start of the searching side's next turn.
+double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
+    double v = w.material();
+    if (w.decided())
+        return v;
+    for (const TSeenCharacter& c : w.view.own)
+        v += kPositionWeight * positionValue(w.view, tune, w.seenByMe, c);
+    const TComputerView foe = w.foeView();
+    for (const TSeenCharacter& c : foe.own)
+        v -= kPositionWeight * positionValue(foe, tune, w.seenByFoe, c);
+    return v;
 }
 
-// The gain over doing nothing of every candidate in one sampled world.
-void scoreIn(const TSearchJob& job, const TComputerView& world, std::vector<TCandidate>& all) {
-    int character = -1;
-    std::vector<TComputerChoice> choices;
-    for (TCandidate& cand : all) {
-        if (cand.choice.character != character) {
-            character = cand.choice.character;
-            choices = choicesFor(world, tuning(job.skill), job.lastSeen,
-                                 world.own[static_cast<std::size_t>(character)]);
-        }
-        if (choices.empty())
-            continue;
-        double gain = 0.0; // not on offer in this world: as good as doing nothing
-        for (const TComputerChoice& c : choices)
-            if (sameChoice(c, cand.choice)) {
-                gain = c.score - choices.front().score;
-                break;
-            }
-        cand.gainSum += gain;
-    }
+// One candidate played out in one world: the rest of this turn, the foe's reply.
+double playOut(TRolloutWorld w, const TComputerChoice& first, const TSkillTuning& tune,
+               std::uint64_t diceSeed) {
+    TSeededRandom dice(diceSeed);
+    w.play(true, first, dice);
+    w.finishTurn(true, tune, dice);
+    w.beginTurn(false);
+    w.finishTurn(false, tune, dice);
+    w.beginTurn(true);
+    return worth(w, tune);
 }
 
 } // namespace
@@ -137,21 +114,27 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
     std::vector<TCandidate> all = candidates(job);
     if (all.empty())
         return std::nullopt;
-    TSeededRandom random(job.seed);
-    bool unseen = false;
-    for (const TSeenCharacter& f : job.view.foes)
-        unseen = unseen || (f.alive && (!f.placed || f.cls == TClassCode::sorceress));
-    // With nothing hidden one world is the view itself.
-    const int samples = unseen ? std::max(1, job.limits.samples) : 1;
-    for (int s = 0; s < samples; ++s) {
-        if (s > 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
-                      threadCpuMicros() - begin > job.limits.cpuMicros))
+    if (all.size() == 1)
+        return all.front().choice;
+    const TSkillTuning& tune = tuning(job.skill);
+    TSeededRandom worlds(job.seed);
+    int samples = 0;
+    while (samples < std::max(1, job.limits.samples)) {
+        if (samples > 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
+                            threadCpuMicros() - begin > job.limits.cpuMicros))
             break;
-        scoreIn(job, unseen ? sampleWorld(job, random) : job.view, all);
+        const TRolloutWorld world = sampleWorld(job.view, job.lastSeen, worlds);
+        // The same dice for every candidate, so that they differ by what they do.
+        const std::uint64_t diceSeed =
+            (static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff)) << 30) ^
+            static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff));
+        for (TCandidate& c : all)
+            c.sum += playOut(world, c.choice, tune, diceSeed);
+        ++samples;
     }
     const TCandidate* best = nullptr;
     for (const TCandidate& c : all)
-        if (!best || c.gainSum > best->gainSum + 1e-9)
+        if (!best || c.sum > best->sum + 1e-9)
             best = &c;
     return best->choice;
 }

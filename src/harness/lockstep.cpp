@@ -120,6 +120,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
                                                        skillOf(strategy), userSeed);
         if (computer && strategy == TStrategy::tactician)
             computer->playAsTactician();
+        if (computer)
+            computer->setThinkLimits(isHost ? setup.host.think : setup.joiner.think);
         game->placeAllCharacters();
     }
 

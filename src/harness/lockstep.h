@@ -39,6 +39,7 @@ struct TSideSetup {
     std::vector<std::pair<int, std::string>> characters;
     TOptions options;
     TStrategy strategy = TStrategy::virtualUser; // who clicks for this side
+    TThinkLimits think;                          // how long a searching computer may think
 };
 
 struct TMatchSetup {
