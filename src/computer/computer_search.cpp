@@ -46,7 +46,10 @@ using TKind = TComputerChoice::TKind;
 // Candidates kept per character besides doing nothing, by their scores in the view.
 constexpr std::size_t kPerCharacter = 3;
 // How much the squares the pieces stand on count beside life and pieces at the horizon.
-constexpr double kPositionWeight = 0.5;
+constexpr double kPositionWeight = 1.0;
+// A fighter's choices keep their score in the view beside the play-outs: its approach and
+// its exposure are weighed there over more turns than the play-out sees.
+constexpr double kFighterPrior = 1.0;
 
 struct TCandidate {
     TComputerChoice choice;
@@ -79,6 +82,11 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
             out.push_back({choices[i], 0.0});
     }
     return out;
+}
+
+bool fighter(const TSearchJob& job, const TComputerChoice& choice) {
+    const TClassCode cls = job.view.own[static_cast<std::size_t>(choice.character)].cls;
+    return cls == TClassCode::knight || cls == TClassCode::assassin;
 }
 
 // The worth of a world at the start of the searching side's next turn.
@@ -118,8 +126,11 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
         return all.front().choice;
     const TSkillTuning& tune = tuning(job.skill);
     TSeededRandom worlds(job.seed);
+    // Average looks at a third of the worlds and errs half as much as its tuning says.
+    const bool expert = job.skill == TComputerSkill::expert;
+    const int wanted = std::max(1, expert ? job.limits.samples : job.limits.samples / 3);
     int samples = 0;
-    while (samples < std::max(1, job.limits.samples)) {
+    while (samples < wanted) {
         if (samples > 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
                             threadCpuMicros() - begin > job.limits.cpuMicros))
             break;
@@ -133,6 +144,9 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
         ++samples;
     }
     const TCandidate* best = nullptr;
+    for (TCandidate& c : all)
+        c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) +
+                tune.noise * (worlds.uniform(0, 2000) - 1000) / 2000.0;
     for (const TCandidate& c : all)
         if (!best || c.sum > best->sum + 1e-9)
             best = &c;

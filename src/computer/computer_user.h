@@ -101,11 +101,11 @@ public:
     // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
     void playAsTactician() { tactician_ = true; }
 
-    // Expert chooses which character acts and how by a search (computer_search.h) within
-    // these limits; the other skills by their scores alone.
+    // Expert and Average choose how to act by a search (computer_search.h) within these
+    // limits, Average on fewer worlds; Novice by its scores alone.
     void setThinkLimits(TThinkLimits limits) { limits_ = limits; }
     const TThinkLimits& thinkLimits() const { return limits_; }
-    bool searches() const { return skill_ == TComputerSkill::expert && !tactician_; }
+    bool searches() const { return skill_ != TComputerSkill::novice && !tactician_; }
     // When its next click needs a search: the search to run, perhaps on another thread.
     // Its answer, handed to supply, is used by the next click if nothing has changed since.
     std::optional<TSearchJob> searchJob();
