@@ -185,6 +185,8 @@ std::optional<TSearchJob> TComputerUser::searchJob() {
     if (!choiceDue(view, clicksThisTurn_ + 1))
         return std::nullopt;
     dropStaleCommitment(view);
+    if (planFor(view))
+        return std::nullopt; // chosen before its character was selected
     suppliedTurn_ = game_.turnNumber;
     suppliedClick_ = clicksThisTurn_ + 1;
     supplied_.reset();
@@ -203,8 +205,20 @@ void TComputerUser::supply(std::optional<TComputerChoice> choice) {
     supplied_ = std::move(choice);
 }
 
-// The searched choice handed in for this very click, or one chosen now.
+// What was chosen for the character just selected to carry it out.
+bool TComputerUser::planFor(const TComputerView& view) const {
+    return planned_ && planned_->character == view.selected && committed_ == view.selected;
+}
+
+// The choice planned when its character was selected, the searched choice handed in for
+// this very click, or one chosen now.
 std::optional<TComputerChoice> TComputerUser::choiceNow(const TComputerView& view) {
+    if (planFor(view)) {
+        std::optional<TComputerChoice> c = std::move(planned_);
+        planned_.reset();
+        return c;
+    }
+    planned_.reset();
     if (supplied_ && suppliedTurn_ == game_.turnNumber && suppliedClick_ == clicksThisTurn_) {
         std::optional<TComputerChoice> c = std::move(*supplied_);
         supplied_.reset();
@@ -350,6 +364,7 @@ void TComputerUser::newTurnIfNeeded() {
     switches_ = 0;
     committed_ = -1;
     pending_.reset();
+    planned_.reset();
 }
 
 // Whether the click numbered `clickNumber` is a choice of what to do next, not aiming or
@@ -387,6 +402,7 @@ TUserClick TComputerUser::next(const TComputerView& view) {
             return click(TControl::endTurn);
         ++switches_;
         committed_ = choice->character;
+        planned_ = choice;
         return click(TControl::glyph, view.me, choice->character);
     }
     committed_ = -1;

@@ -124,6 +124,7 @@ private:
     bool choiceDue(const TComputerView& view, int clickNumber) const;
     void dropStaleCommitment(const TComputerView& view);
     std::optional<TComputerChoice> choiceNow(const TComputerView& view);
+    bool planFor(const TComputerView& view) const;
     TSearchJob jobFor(const TComputerView& view);
     void newTurnIfNeeded();
     void remember(const TComputerView& view);
@@ -147,6 +148,7 @@ private:
     int timedTurn_ = -1;
     bool tactician_ = false;
     TThinkLimits limits_;
+    std::optional<TComputerChoice> planned_; // for the character being selected to act
     // A searched choice for the click numbered `suppliedClick_` of turn `suppliedTurn_`.
     std::optional<std::optional<TComputerChoice>> supplied_;
     int suppliedTurn_ = -1;

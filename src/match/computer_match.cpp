@@ -236,6 +236,15 @@ void TComputerOpponent::matchRefused(const std::string& text) {
     emit failed(text);
 }
 
+// On the computer's copy an error is the end of its match (the link to the user's copy is
+// gone): a search under way stops at once and the game's computer goes with the game.
+void TComputerOpponent::showError(const std::string&, bool) {
+    actTimer_.stop();
+    cancelSearch();
+    computer_.reset();
+    controller_.reset();
+}
+
 void TComputerOpponent::fatalError(const std::string& text, bool) {
     matchRefused(text);
 }

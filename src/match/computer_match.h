@@ -71,7 +71,8 @@ private:
     bool connectionDialogVisible() const override { return connecting_; }
     void closeConnectionDialog(int result) override;
     void hostNameReplied(const std::string&) override {}
-    void showError(const std::string&, bool) override {}
+    void showReconnecting(const std::string&) override { cancelSearch(); }
+    void showError(const std::string& text, bool beep) override;
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;
     void setSummaryChat(bool) override {}
