@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "computer/computer_odds.h"
+#include "computer/tactician.h"
+#include <cstdlib>
 
 namespace sk {
 
@@ -283,6 +285,8 @@ void TRolloutWorld::finishTurn(bool mine, const TSkillTuning& tune, TSeededRando
                 choices = fc.moveRange == 3 && isCaster(fc.cls)
                               ? movesFor(v, tune, seenByFoe, fc)
                               : choicesFor(v, tune, seenByFoe, fc);
+                if (greedyFoe)
+                    scoreAsTactician(v, fc, choices);
             }
             if (choices.empty())
                 break;

@@ -24,6 +24,9 @@ struct TRolloutWorld {
     // says and seen by the foe once struck.
     std::array<bool, 4> foeShieldUp{};
     std::array<bool, 4> ownShieldSeen{};
+    // The foe plays by the plain rules of thumb of a greedy player (tactician.h) instead of
+    // the computer's own scores.
+    bool greedyFoe = false;
 
     // Plays a choice of one of the searching side's characters (`mine`) or of a foe's.
     void play(bool mine, const TComputerChoice& choice, TSeededRandom& random);

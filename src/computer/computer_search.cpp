@@ -134,7 +134,10 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
         if (samples > 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
                             threadCpuMicros() - begin > job.limits.cpuMicros))
             break;
-        const TRolloutWorld world = sampleWorld(job.view, job.lastSeen, worlds);
+        TRolloutWorld world = sampleWorld(job.view, job.lastSeen, worlds);
+        // Every other world the foe is a greedy player, so that the choice holds against
+        // both kinds of foe.
+        world.greedyFoe = samples % 2 == 1;
         // The same dice for every candidate, so that they differ by what they do.
         const std::uint64_t diceSeed =
             (static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff)) << 30) ^
