@@ -309,19 +309,20 @@ void TRolloutWorld::finishTurn(bool mine, const TSkillTuning& tune, TSeededRando
             seenByFoe[at(o.index)] = {o.column, o.row, view.turn};
 }
 
-double TRolloutWorld::material() const {
-    auto side = [](const std::vector<TSeenCharacter>& list, const std::array<int, 4>* points) {
+double TRolloutWorld::material(double ownLife, double spellPoint) const {
+    auto side = [&](const std::vector<TSeenCharacter>& list, const std::array<int, 4>* points,
+                    double life) {
         double v = 0.0;
         for (const TSeenCharacter& c : list) {
             if (!c.alive)
                 continue;
             const int sp = points ? (*points)[at(c.index)] : c.spellPoints;
-            v += c.life + (c.cls == TClassCode::knight ? 14.0 : 12.0) +
-                 (isCaster(c.cls) ? 0.25 * sp : 0.0);
+            v += c.life * life + (c.cls == TClassCode::knight ? 14.0 : 12.0) +
+                 (isCaster(c.cls) ? spellPoint * sp : 0.0);
         }
         return v;
     };
-    return side(view.own, nullptr) - side(view.foes, &foeSpellPoints);
+    return side(view.own, nullptr, ownLife) - side(view.foes, &foeSpellPoints, 1.0);
 }
 
 bool TRolloutWorld::decided() const {

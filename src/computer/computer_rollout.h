@@ -37,8 +37,9 @@ struct TRolloutWorld {
     void beginTurn(bool mine);
     // The world as the foe sees it, the foe's characters as its own.
     TComputerView foeView() const;
-    // Life, pieces and spell points of the searching side less the foe's, in points of life.
-    double material() const;
+    // Life, pieces and spell points of the searching side less the foe's, in points of life;
+    // the searching side's life and every spell point count as much as the weights say.
+    double material(double ownLife = 1.0, double spellPoint = 0.25) const;
     bool decided() const;
 
 private:

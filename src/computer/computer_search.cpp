@@ -1,6 +1,7 @@
 #include "computer/computer_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "computer/computer_rollout.h"
@@ -47,6 +48,9 @@ using TKind = TComputerChoice::TKind;
 constexpr std::size_t kPerCharacter = 3;
 // How much the squares the pieces stand on count beside life and pieces at the horizon.
 constexpr double kPositionWeight = 1.0;
+// Turns after which waiting and healing lose their worth to the search.
+constexpr int kPatientTurns = 60;
+constexpr double kStandOff = 8.0;
 // A fighter's choices keep their score in the view beside the play-outs: its approach and
 // its exposure are weighed there over more turns than the play-out sees.
 constexpr double kFighterPrior = 1.0;
@@ -62,6 +66,20 @@ bool eligible(const TSearchJob& job, const TSeenCharacter& c) {
     if (!tuning(job.skill).ordering && job.view.selected >= 0 && c.index != job.view.selected)
         return false;
     return c.alive && c.placed && c.ready;
+}
+
+// Squares to the nearest foe the view shows or last showed.
+int nearestFoe(const TSearchJob& job, int column, int row) {
+    int best = 99;
+    for (const TSeenCharacter& f : job.view.foes) {
+        if (!f.alive)
+            continue;
+        const auto& seen = job.lastSeen[static_cast<std::size_t>(f.index)];
+        const int fc = f.placed ? f.column : seen[0], fr = f.placed ? f.row : seen[1];
+        if (fc != 0)
+            best = std::min(best, std::max(std::abs(fc - column), std::abs(fr - row)));
+    }
+    return best;
 }
 
 // Doing nothing and the best few other choices of every character that may act.
@@ -80,6 +98,19 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
         const std::size_t n = std::min(choices.size(), kPerCharacter + 1);
         for (std::size_t i = 0; i < n; ++i)
             out.push_back({choices[i], 0.0});
+        // And the walk that closes in most, which a long match needs.
+        const TComputerChoice* closest = nullptr;
+        int best = 99;
+        for (std::size_t i = n; i < choices.size(); ++i)
+            if (choices[i].kind == TKind::move) {
+                const int d = nearestFoe(job, choices[i].column, choices[i].row);
+                if (d < best) {
+                    best = d;
+                    closest = &choices[i];
+                }
+            }
+        if (closest && best < nearestFoe(job, c.column, c.row))
+            out.push_back({*closest, 0.0});
     }
     return out;
 }
@@ -89,16 +120,43 @@ bool fighter(const TSearchJob& job, const TComputerChoice& choice) {
     return cls == TClassCode::knight || cls == TClassCode::assassin;
 }
 
+// How long the match has gone on, from 0 (patient) to 1 (it must end).
+double pressure(const TComputerView& view) {
+    return std::clamp((view.turn - kPatientTurns) / 100.0, 0.0, 1.0);
+}
+
+// In a long match standing off is worth nothing: each square between a piece and the nearest
+// foe at the end of its side's turn costs.
+double standOff(const TRolloutWorld& w) {
+    double cost = 0.0;
+    if (w.decided())
+        return cost;
+    for (const TSeenCharacter& c : w.view.own) {
+        if (!c.alive)
+            continue;
+        int nearest = 8;
+        for (const TSeenCharacter& f : w.view.foes)
+            if (f.alive)
+                nearest = std::min(
+                    nearest, std::max(std::abs(c.column - f.column), std::abs(c.row - f.row)));
+        cost += kStandOff * pressure(w.view) * nearest;
+    }
+    return cost;
+}
+
 // The worth of a world at the start of the searching side's next turn.
+// A long match is a stalemate of heals and waiting against blows: as it goes on, the
+// computer's own life and every spell point count less, so that wounding the foe wins out.
 double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
-    double v = w.material();
+    const double late = pressure(w.view);
+    double v = w.material(1.0 - 0.7 * late, 0.25 * (1.0 - late));
     if (w.decided())
         return v;
     for (const TSeenCharacter& c : w.view.own)
-        v += kPositionWeight * positionValue(w.view, tune, w.seenByMe, c);
+        v += kPositionWeight * (1.0 - late) * positionValue(w.view, tune, w.seenByMe, c);
     const TComputerView foe = w.foeView();
     for (const TSeenCharacter& c : foe.own)
-        v -= kPositionWeight * positionValue(foe, tune, w.seenByFoe, c);
+        v -= kPositionWeight * (1.0 - late) * positionValue(foe, tune, w.seenByFoe, c);
     return v;
 }
 
@@ -108,10 +166,11 @@ double playOut(TRolloutWorld w, const TComputerChoice& first, const TSkillTuning
     TSeededRandom dice(diceSeed);
     w.play(true, first, dice);
     w.finishTurn(true, tune, dice);
+    const double distant = standOff(w);
     w.beginTurn(false);
     w.finishTurn(false, tune, dice);
     w.beginTurn(true);
-    return worth(w, tune);
+    return worth(w, tune) - distant;
 }
 
 } // namespace
