@@ -391,6 +391,15 @@ struct TBuilder {
             add(TKind::spellSelf, value - s.spCost(c, 3) + here, tag);
     }
 
+    // A wounded caster shares its square with a foe fighter it can see: an escape is worth
+    // weighing.
+    bool cornered(const TComputerView& v) const {
+        if (!s.tune.supportSpells || c.life > 12)
+            return false;
+        const TSeenCharacter* f = v.foeAt(c.column, c.row);
+        return f && isFighter(f->cls);
+    }
+
     void selfSpells(int revealTag, int speedTag) {
         const TComputerView& v = s.view;
         if (!s.tune.supportSpells)
@@ -406,7 +415,7 @@ struct TBuilder {
             if (value > 0.0)
                 add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
         }
-        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && s.lethal(c)) {
+        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && (s.lethal(c) || cornered(v))) {
             add(TKind::spellSelf, -s.escapeCost(3), speedTag); // the walk is scored by the caller
         }
     }
@@ -418,7 +427,7 @@ struct TBuilder {
             const double harm = s.danger(c, c.column, c.row, 1.0);
             add(TKind::spellSelf, harm + here - s.spCost(c, 2), sorceress::shield);
         }
-        if (canPay(sorceress::teleport, 5) && s.lethal(c)) {
+        if (canPay(sorceress::teleport, 5) && (s.lethal(c) || cornered(s.view))) {
             double best = -1e9;
             int bc = 0, br = 0;
             for (int col = 1; col <= 8; ++col)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "computer/computer_odds.h"
 #include "computer/computer_rollout.h"
 #include "util/seeded_random.h"
 
@@ -49,11 +50,13 @@ constexpr std::size_t kPerCharacter = 3;
 // How much the squares the pieces stand on count beside life and pieces at the horizon.
 constexpr double kPositionWeight = 1.0;
 // Turns after which waiting and healing lose their worth to the search.
-constexpr int kPatientTurns = 60;
+constexpr int kPatientTurns = 100;
 constexpr double kStandOff = 8.0;
 // A fighter's choices keep their score in the view beside the play-outs: its approach and
 // its exposure are weighed there over more turns than the play-out sees.
 constexpr double kFighterPrior = 1.0;
+// What a point healed above the maximum costs beside the spell points it took.
+constexpr double kOvershoot = 0.5;
 
 struct TCandidate {
     TComputerChoice choice;
@@ -82,6 +85,27 @@ int nearestFoe(const TSearchJob& job, int column, int row) {
     return best;
 }
 
+bool escape(const TSeenCharacter& c, const TComputerChoice& choice) {
+    if (choice.kind == TKind::teleport)
+        return true;
+    const int speed = c.cls == TClassCode::cleric ? 6 : 4;
+    return choice.kind == TKind::spellSelf && choice.tag == speed;
+}
+
+// Healing above the maximum life, expected: points thrown away.
+double overshoot(const TSearchJob& job, const TComputerChoice& choice) {
+    const TSeenCharacter& c = job.view.own[static_cast<std::size_t>(choice.character)];
+    if (c.cls != TClassCode::cleric || choice.kind != TKind::spellAtCharacter || choice.tag < 0 ||
+        choice.tag > 3 || choice.targetPlayer != job.view.me)
+        return 0.0;
+    const TOdds& odds = healOdds(choice.tag == 0 || choice.tag == 1 ? 1 : 3);
+    const int room = 20 - job.view.own[static_cast<std::size_t>(choice.targetIndex)].life;
+    double waste = 0.0;
+    for (std::size_t h = 0; h < odds.size(); ++h)
+        waste += odds[h] * std::max(0, static_cast<int>(h) - room);
+    return waste;
+}
+
 // Doing nothing and the best few other choices of every character that may act.
 std::vector<TCandidate> candidates(const TSearchJob& job) {
     std::vector<TCandidate> out;
@@ -98,6 +122,10 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
         const std::size_t n = std::min(choices.size(), kPerCharacter + 1);
         for (std::size_t i = 0; i < n; ++i)
             out.push_back({choices[i], 0.0});
+        // And every escape on offer (Speed, Teleport), which the scores rarely rank high.
+        for (std::size_t i = n; i < choices.size(); ++i)
+            if (escape(c, choices[i]))
+                out.push_back({choices[i], 0.0});
         // And the walk that closes in most, which a long match needs.
         const TComputerChoice* closest = nullptr;
         int best = 99;
@@ -109,7 +137,7 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
                     closest = &choices[i];
                 }
             }
-        if (closest && best < nearestFoe(job, c.column, c.row))
+        if (closest && best < nearestFoe(job, c.column, c.row) && job.view.turn > kPatientTurns)
             out.push_back({*closest, 0.0});
     }
     return out;
@@ -207,7 +235,8 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
     }
     const TCandidate* best = nullptr;
     for (TCandidate& c : all)
-        c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) +
+        c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) -
+                kOvershoot * overshoot(job, c.choice) +
                 tune.noise * (worlds.uniform(0, 2000) - 1000) / 2000.0;
     for (const TCandidate& c : all)
         if (!best || c.sum > best->sum + 1e-9)

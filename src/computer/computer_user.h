@@ -28,11 +28,11 @@ std::optional<TComputerSkill> parseSkill(const std::string& text);
 
 // Bounds on one decision's search (computer_search.h): CPU time of the thread that searches,
 // and the number of worlds it samples. A think time of `ms` milliseconds allows one world
-// for every two milliseconds, at least four; the default is 100 ms.
+// for every millisecond, at least four; the default is 100 ms.
 struct TThinkLimits {
     double cpuMicros = 100'000.0;
-    int samples = 50;
-    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, std::max(4, ms / 2)}; }
+    int samples = 100;
+    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, std::max(4, ms)}; }
 };
 
 // One thing a character may do this turn, with what the computer expects it to be worth.
