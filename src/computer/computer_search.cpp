@@ -56,7 +56,7 @@ constexpr double kStandOff = 8.0;
 // its exposure are weighed there over more turns than the play-out sees.
 constexpr double kFighterPrior = 1.0;
 // What a point healed above the maximum costs beside the spell points it took.
-constexpr double kOvershoot = 0.5;
+constexpr double kOvershoot = 1.5;
 
 struct TCandidate {
     TComputerChoice choice;
