@@ -175,6 +175,8 @@ void TComputerOpponent::searched(std::uint64_t number, std::optional<TComputerCh
 
 // Tells a search under way to stop, and waits the moment it takes to see it.
 void TComputerOpponent::cancelSearch() {
+    if (running_ && running_->load())
+        ++cancelled_;
     if (cancel_)
         cancel_->store(true);
     if (worker_.joinable())

@@ -53,6 +53,8 @@ public:
     void setThinkLimits(TThinkLimits limits) { limits_ = limits; }
     // A search is running on the worker thread.
     bool searching() const { return running_ && running_->load(); }
+    // Searches told to stop while they were running.
+    int searchesCancelled() const { return cancelled_; }
     static constexpr const char* playerName = "Computer";
     // The computer's characters for the user's: the same classes, names of its own.
     static TCharacterRows mirror(const TCharacterRows& rows);
@@ -114,6 +116,7 @@ private:
     std::shared_ptr<std::atomic<bool>> running_;
     std::uint64_t search_ = 0;
     bool searching_ = false; // from the start of a search until its answer is taken
+    int cancelled_ = 0;
 };
 
 } // namespace sk

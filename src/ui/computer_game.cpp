@@ -46,9 +46,14 @@ bool TComputerGame::searching() const {
     return opponent_ && opponent_->searching();
 }
 
+int TComputerGame::searchesCancelled() const {
+    return cancelled_ + (opponent_ ? opponent_->searchesCancelled() : 0);
+}
+
 void TComputerGame::end() {
     if (opponent_) {
         opponent_->stop();
+        cancelled_ += opponent_->searchesCancelled();
         opponent_.reset();
     }
 }

@@ -83,7 +83,7 @@ class ComputerSearchTest : public QObject {
     Q_OBJECT
 private slots:
     void theBoardRepaintsWhileExpertSearches();
-    void endingTheMatchCancelsASearch();
+    void anInterruptedMatchCancelsTheSearch();
 };
 
 // The user ends each of its turns at once; the board is asked to repaint every few
@@ -120,26 +120,42 @@ void ComputerSearchTest::theBoardRepaintsWhileExpertSearches() {
     QVERIFY(!program.computer.searching());
 }
 
-// The computer goes in the middle of a search: the worker is told to stop and waited for.
-void ComputerSearchTest::endingTheMatchCancelsASearch() {
-    TProgram program;
-    program.window.show();
-    program.startMatch();
-    TGame* game = program.session.core().game();
-    QVERIFY(game);
-    QTimer pulse;
-    QObject::connect(&pulse, &QTimer::timeout, [&] {
-        auto* endTurn = program.window.findChild<QPushButton*>("endTurnBtn");
-        if (game->localTurn() && !game->processingMessage && endTurn && endTurn->isEnabled())
-            endTurn->click();
-    });
-    pulse.start(4);
-    QTRY_VERIFY_WITH_TIMEOUT(program.computer.searching(), 120000);
-    pulse.stop();
-    program.computer.end();
-    QVERIFY(!program.computer.searching());
-    QVERIFY(!program.computer.playing());
-    QVERIFY(!program.session.pairedInProcess());
+// The computer's match ends in the middle of a search, by the window ending the series or by
+// the link between the copies being lost: the worker is told to stop and waited for, and no
+// answer of it is played.
+void ComputerSearchTest::anInterruptedMatchCancelsTheSearch() {
+    struct TCase {
+        const char* how;
+        void (*interrupt)(TProgram& program);
+    };
+    const TCase cases[] = {
+        {"the series ends", [](TProgram& p) { p.computer.end(); }},
+        // The user's copy closes its end: the computer's copy has lost its connection.
+        {"the connection is lost", [](TProgram& p) { p.session.core().endSession(true); }},
+    };
+    for (const TCase& c : cases) {
+        TProgram program;
+        program.window.show();
+        program.startMatch();
+        TGame* game = program.session.core().game();
+        QVERIFY2(game, c.how);
+        QTimer pulse;
+        QObject::connect(&pulse, &QTimer::timeout, [&] {
+            auto* endTurn = program.window.findChild<QPushButton*>("endTurnBtn");
+            if (game->localTurn() && !game->processingMessage && endTurn && endTurn->isEnabled())
+                endTurn->click();
+        });
+        pulse.start(4);
+        QTRY_VERIFY2_WITH_TIMEOUT(program.computer.searching(), c.how, 120000);
+        pulse.stop();
+        c.interrupt(program);
+        QTRY_VERIFY2_WITH_TIMEOUT(!program.computer.searching(), c.how, 10000);
+        program.computer.end();
+        // The search was stopped, not left to finish.
+        QVERIFY2(program.computer.searchesCancelled() >= 1, c.how);
+        QVERIFY2(!program.computer.playing(), c.how);
+        QVERIFY2(!program.session.pairedInProcess(), c.how);
+    }
 }
 
 QTEST_MAIN(ComputerSearchTest)
