@@ -225,6 +225,7 @@ std::optional<TComputerChoice> TComputerUser::choiceNow(const TComputerView& vie
         return c;
     }
     supplied_.reset();
+    choseNow_ = true;
     if (searches())
         return searchChoice(jobFor(view));
     return chooseAcross(view);
@@ -418,10 +419,14 @@ std::optional<TUserClick> TComputerUser::choose() {
     ++clicksThisTurn_;
     const TComputerView view = observe(game_, model_);
     remember(view);
+    choseNow_ = false;
     const TUserClick c = next(view);
     if (c.control == TControl::endTurn)
         countEndOfTurn(view);
-    recordTime(threadMicros() - begin);
+    const double spent = threadMicros() - begin;
+    recordTime(spent);
+    if (choseNow_)
+        choiceMicros_.push_back(spent);
     return c;
 }
 

@@ -97,6 +97,9 @@ public:
     // Microseconds of thinking per decision, and per own turn, so far.
     const std::vector<double>& decisionTimes() const { return decisionMicros_; }
     const std::vector<double>& turnTimes() const { return turnMicros_; }
+    // Microseconds of the decisions on which it chose what to do next (a search for Expert
+    // and Average), not merely clicked on with a choice made before.
+    const std::vector<double>& choiceTimes() const { return choiceMicros_; }
     const TComputerCounts& counts() const { return counts_; }
     // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
     void playAsTactician() { tactician_ = true; }
@@ -145,6 +148,8 @@ private:
     int turnOfClicks_ = -1;
     std::vector<double> decisionMicros_;
     std::vector<double> turnMicros_;
+    std::vector<double> choiceMicros_;
+    bool choseNow_ = false; // the click under way chose afresh
     int timedTurn_ = -1;
     bool tactician_ = false;
     TThinkLimits limits_;

@@ -24,6 +24,7 @@ struct TTally {
     int draws = 0; // no winner within the turn limit
     std::vector<double> decisions[2];
     std::vector<double> turns[2];
+    std::vector<double> choices[2];
     sk::TComputerCounts counts[2];
 };
 
@@ -126,6 +127,8 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
             ++t.wins;
         append(t.decisions[aHosts ? 0 : 1], r.hostDecisions);
         append(t.decisions[aHosts ? 1 : 0], r.joinerDecisions);
+        append(t.choices[aHosts ? 0 : 1], r.hostChoices);
+        append(t.choices[aHosts ? 1 : 0], r.joinerChoices);
         append(t.turns[aHosts ? 0 : 1], r.hostTurns);
         append(t.turns[aHosts ? 1 : 0], r.joinerTurns);
     }
@@ -133,7 +136,8 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
 }
 
 void printTimes(const char* name, const std::vector<double>& decisions,
-                const std::vector<double>& turns, const sk::TComputerCounts& c) {
+                const std::vector<double>& choices, const std::vector<double>& turns,
+                const sk::TComputerCounts& c) {
     if (decisions.empty())
         return;
     std::printf("  %-8s Speed %d, Teleport %d, surprise attacks %d of %d assassin attacks, "
@@ -147,6 +151,10 @@ void printTimes(const char* name, const std::vector<double>& decisions,
         "%.0f us, p99 %.0f us\n",
         name, percentile(decisions, 0.5), percentile(decisions, 0.99), percentile(decisions, 1.0),
         percentile(turns, 0.5), percentile(turns, 0.99));
+    std::printf("  %-8s CPU time per choice of what to do (%zu) median %.0f us, p99 %.0f us, "
+                "worst %.0f us\n",
+                name, choices.size(), percentile(choices, 0.5), percentile(choices, 0.99),
+                percentile(choices, 1.0));
 }
 
 bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
@@ -159,9 +167,9 @@ bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
                 "%d without a winner\n",
                 sk::strategyName(a), sk::strategyName(b), t.matches, sk::strategyName(a), t.wins,
                 t.matches ? 100.0 * t.wins / t.matches : 0.0, 100.0 * lo, 100.0 * hi, t.draws);
-    printTimes(sk::strategyName(a), t.decisions[0], t.turns[0], t.counts[0]);
+    printTimes(sk::strategyName(a), t.decisions[0], t.choices[0], t.turns[0], t.counts[0]);
     if (a != b)
-        printTimes(sk::strategyName(b), t.decisions[1], t.turns[1], t.counts[1]);
+        printTimes(sk::strategyName(b), t.decisions[1], t.choices[1], t.turns[1], t.counts[1]);
     std::fflush(stdout);
     return ok;
 }

@@ -320,6 +320,7 @@ TMatchResult TLockstepMatch::play() {
             *decisions = c->decisionTimes();
             *turns = c->turnTimes();
             (side == host_.get() ? result_.hostCounts : result_.joinerCounts) = c->counts();
+            (side == host_.get() ? result_.hostChoices : result_.joinerChoices) = c->choiceTimes();
         }
     return result_;
 }
