@@ -1,6 +1,7 @@
 #include "computer/computer_odds.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sk {
 
@@ -85,6 +86,94 @@ const TClassFigures& figures(TClassCode cls) {
 double resistChance(TClassCode cls) {
     // The target resists when a roll of 0..100 is at most its resistance.
     return (figures(cls).resistance + 1) / 101.0;
+}
+
+namespace {
+
+// The odds of half the roll with the given chance.
+TOdds halved(const TOdds& odds, double chance) {
+    TOdds o(odds.size(), 0.0);
+    for (std::size_t d = 0; d < odds.size(); ++d) {
+        o[d] += odds[d] * (1.0 - chance);
+        o[d / 2] += odds[d] * chance;
+    }
+    return o;
+}
+
+TOdds mix(const TOdds& a, const TOdds& b, double chanceOfB) {
+    TOdds o(std::max(a.size(), b.size()), 0.0);
+    for (std::size_t d = 0; d < a.size(); ++d)
+        o[d] += a[d] * (1.0 - chanceOfB);
+    for (std::size_t d = 0; d < b.size(); ++d)
+        o[d] += b[d] * chanceOfB;
+    return o;
+}
+
+// The tables below are built once: the search asks for them in its innermost loops.
+using TClassTable = std::array<TOdds, 5>;
+
+template <class F> TClassTable byClass(F f) {
+    TClassTable t;
+    for (int c = 1; c <= 4; ++c)
+        t[static_cast<std::size_t>(c)] = f(static_cast<TClassCode>(c));
+    return t;
+}
+
+std::size_t at(TClassCode cls) {
+    return static_cast<std::size_t>(std::clamp(static_cast<int>(cls), 1, 4));
+}
+
+TOdds meleeOddsOf(TClassCode attacker, TClassCode defender, bool surprise) {
+    const TClassFigures& a = figures(attacker);
+    const int armour = figures(defender).armour;
+    const TOdds plain = blowOdds(a.melee, armour, a.blows);
+    return surprise ? mix(plain, blowOdds(a.melee + 4, armour, a.blows), kSurprise) : plain;
+}
+
+} // namespace
+
+const TOdds& meleeOdds(TClassCode attacker, TClassCode defender, bool surprise) {
+    static const std::array<std::array<TClassTable, 5>, 2> table = [] {
+        std::array<std::array<TClassTable, 5>, 2> t;
+        for (int s = 0; s < 2; ++s)
+            for (int a = 1; a <= 4; ++a)
+                t[static_cast<std::size_t>(s)][static_cast<std::size_t>(a)] =
+                    byClass([&](TClassCode d) {
+                        return meleeOddsOf(static_cast<TClassCode>(a), d, s == 1);
+                    });
+        return t;
+    }();
+    return table[surprise ? 1 : 0][at(attacker)][at(defender)];
+}
+
+const TOdds& missileOdds(TClassCode attacker, TClassCode defender) {
+    static const std::array<TClassTable, 5> table = [] {
+        std::array<TClassTable, 5> t;
+        for (int a = 1; a <= 4; ++a)
+            t[static_cast<std::size_t>(a)] = byClass([&](TClassCode d) {
+                return blowOdds(figures(static_cast<TClassCode>(a)).missile, figures(d).armour, 1);
+            });
+        return t;
+    }();
+    return table[at(attacker)][at(defender)];
+}
+
+const TOdds& hostileSpellOdds(TClassCode target) {
+    static const TClassTable table =
+        byClass([](TClassCode d) { return diceOdds(2, resistChance(d)); });
+    return table[at(target)];
+}
+
+const TOdds& magicSwordOdds(TClassCode target) {
+    static const TClassTable table = byClass(
+        [](TClassCode d) { return halved(blowOdds(7, figures(d).armour, 1), resistChance(d)); });
+    return table[at(target)];
+}
+
+const TOdds& healOdds(int dice) {
+    static const std::array<TOdds, 4> table = {TOdds{1.0}, diceOdds(1, 0.0), diceOdds(2, 0.0),
+                                               diceOdds(3, 0.0)};
+    return table[static_cast<std::size_t>(std::clamp(dice, 0, 3))];
 }
 
 } // namespace sk

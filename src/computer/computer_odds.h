@@ -32,4 +32,13 @@ const TClassFigures& figures(TClassCode cls);
 // The chance that a target of this class resists a hostile spell, and so takes half.
 double resistChance(TClassCode cls);
 
+// The chance that an assassin hides on a roll, and that an unseen one takes a foe by surprise.
+inline constexpr double kSurprise = 34.0 / 101.0;
+// The odds of the attacks between two classes and of the spells on one, built once.
+const TOdds& meleeOdds(TClassCode attacker, TClassCode defender, bool surprise);
+const TOdds& missileOdds(TClassCode attacker, TClassCode defender);
+const TOdds& hostileSpellOdds(TClassCode target); // two dice, halved when resisted
+const TOdds& magicSwordOdds(TClassCode target);
+const TOdds& healOdds(int dice);
+
 } // namespace sk

@@ -52,46 +52,6 @@ bool isFighter(TClassCode cls) {
     return cls == TClassCode::knight || cls == TClassCode::assassin;
 }
 
-// The odds of half the roll with the given chance.
-TOdds halved(const TOdds& odds, double chance) {
-    TOdds o(odds.size(), 0.0);
-    for (std::size_t d = 0; d < odds.size(); ++d) {
-        o[d] += odds[d] * (1.0 - chance);
-        o[d / 2] += odds[d] * chance;
-    }
-    return o;
-}
-
-TOdds mix(const TOdds& a, const TOdds& b, double chanceOfB) {
-    TOdds o(std::max(a.size(), b.size()), 0.0);
-    for (std::size_t d = 0; d < a.size(); ++d)
-        o[d] += a[d] * (1.0 - chanceOfB);
-    for (std::size_t d = 0; d < b.size(); ++d)
-        o[d] += b[d] * chanceOfB;
-    return o;
-}
-
-constexpr double kSurprise = 34.0 / 101.0;
-
-TOdds meleeOdds(TClassCode attacker, TClassCode defender, bool surprise) {
-    const TClassFigures& a = figures(attacker);
-    const int armour = figures(defender).armour;
-    const TOdds plain = blowOdds(a.melee, armour, a.blows);
-    return surprise ? mix(plain, blowOdds(a.melee + 4, armour, a.blows), kSurprise) : plain;
-}
-
-TOdds missileOdds(TClassCode attacker, TClassCode defender) {
-    return blowOdds(figures(attacker).missile, figures(defender).armour, 1);
-}
-
-TOdds hostileSpellOdds(TClassCode target) {
-    return diceOdds(2, resistChance(target));
-}
-
-TOdds magicSwordOdds(TClassCode target) {
-    return halved(blowOdds(7, figures(target).armour, 1), resistChance(target));
-}
-
 // Turns after which Expert stops trading heals for blows.
 constexpr int kLongMatch = 100;
 
@@ -431,6 +391,15 @@ struct TBuilder {
             add(TKind::spellSelf, value - s.spCost(c, 3) + here, tag);
     }
 
+    // A wounded caster shares its square with a foe fighter it can see: an escape is worth
+    // weighing.
+    bool cornered(const TComputerView& v) const {
+        if (!s.tune.supportSpells || c.life > 12)
+            return false;
+        const TSeenCharacter* f = v.foeAt(c.column, c.row);
+        return f && isFighter(f->cls);
+    }
+
     void selfSpells(int revealTag, int speedTag) {
         const TComputerView& v = s.view;
         if (!s.tune.supportSpells)
@@ -446,7 +415,7 @@ struct TBuilder {
             if (value > 0.0)
                 add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
         }
-        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && s.lethal(c)) {
+        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && (s.lethal(c) || cornered(v))) {
             add(TKind::spellSelf, -s.escapeCost(3), speedTag); // the walk is scored by the caller
         }
     }
@@ -458,7 +427,7 @@ struct TBuilder {
             const double harm = s.danger(c, c.column, c.row, 1.0);
             add(TKind::spellSelf, harm + here - s.spCost(c, 2), sorceress::shield);
         }
-        if (canPay(sorceress::teleport, 5) && s.lethal(c)) {
+        if (canPay(sorceress::teleport, 5) && (s.lethal(c) || cornered(s.view))) {
             double best = -1e9;
             int bc = 0, br = 0;
             for (int col = 1; col <= 8; ++col)
@@ -602,8 +571,16 @@ std::vector<TComputerChoice> movesFor(const TComputerView& view, const TSkillTun
     stop.character = c.index;
     stop.score = s.position(c, c.column, c.row, exposureAfter(c, false));
     out.push_back(stop);
-    addMoves(s, c, c.movesLeft, true, out);
+    addMoves(s, c, c.movesLeft, view.selected == c.index, out);
     return out;
+}
+
+double positionValue(const TComputerView& view, const TSkillTuning& tune, const TLastSeen& lastSeen,
+                     const TSeenCharacter& c) {
+    if (!c.alive || !c.placed)
+        return 0.0;
+    const TScorer s{view, tune, lastSeen};
+    return s.position(c, c.column, c.row, exposureAfter(c, false));
 }
 
 } // namespace sk

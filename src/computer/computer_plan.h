@@ -32,4 +32,9 @@ std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillT
 std::vector<TComputerChoice> movesFor(const TComputerView& view, const TSkillTuning& tune,
                                       const TLastSeen& lastSeen, const TSeenCharacter& c);
 
+// What standing where it stands is worth to a character, as its choices are scored: what it
+// could do from there next turn less the harm the foes could do it there.
+double positionValue(const TComputerView& view, const TSkillTuning& tune, const TLastSeen& lastSeen,
+                     const TSeenCharacter& c);
+
 } // namespace sk

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 
 #include "computer/computer_odds.h"
 #include "computer/computer_plan.h"
+#include "computer/computer_search.h"
 #include "computer/tactician.h"
 #include "game/board.h"
 #include "game/controller.h"
@@ -53,15 +53,13 @@ TUserClick click(TControl control, int first = 0, int second = 0) {
     return c;
 }
 constexpr int kMaxClicksPerTurn = 400;
+constexpr int kMaxSwitchesPerTurn = 12;
 
 // Thinking time is the thread's CPU time: the machines are shared, and wall time would count
 // the other programs.
 double threadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    return threadCpuMicros();
 }
-constexpr int kMaxSwitchesPerTurn = 12;
 
 } // namespace
 
@@ -160,9 +158,77 @@ TComputerChoice TComputerUser::decide() {
         if (const TComputerChoice* p = pick(moves))
             return *p;
     }
+    if (searches()) {
+        if (std::optional<TComputerChoice> c = searchChoice(jobFor(view)))
+            return *c;
+        return {};
+    }
     if (std::optional<TComputerChoice> c = chooseAcross(view))
         return *c;
     return {};
+}
+
+TSearchJob TComputerUser::jobFor(const TComputerView& view) {
+    const std::uint64_t seed = (static_cast<std::uint64_t>(random_.uniform(0, 0x3fffffff)) << 30) ^
+                               static_cast<std::uint64_t>(random_.uniform(0, 0x3fffffff));
+    return TSearchJob(view, lastSeen_, skill_, committed_, seed, limits_);
+}
+
+std::optional<TSearchJob> TComputerUser::searchJob() {
+    if (!searches() || !canAct())
+        return std::nullopt;
+    newTurnIfNeeded();
+    if (supplied_ && suppliedTurn_ == game_.turnNumber && suppliedClick_ == clicksThisTurn_ + 1)
+        return std::nullopt; // the answer is in and waits for its click
+    const TComputerView view = observe(game_, model_);
+    remember(view);
+    if (!choiceDue(view, clicksThisTurn_ + 1))
+        return std::nullopt;
+    dropStaleCommitment(view);
+    if (planFor(view))
+        return std::nullopt; // chosen before its character was selected
+    suppliedTurn_ = game_.turnNumber;
+    suppliedClick_ = clicksThisTurn_ + 1;
+    supplied_.reset();
+    return jobFor(view);
+}
+
+// The character chosen to act next is no longer the selected one, or has finished.
+void TComputerUser::dropStaleCommitment(const TComputerView& view) {
+    const TSeenCharacter* sel =
+        view.selected >= 0 ? &view.own[static_cast<std::size_t>(view.selected)] : nullptr;
+    if (committed_ >= 0 && (!sel || sel->index != committed_ || !sel->ready))
+        committed_ = -1;
+}
+
+void TComputerUser::supply(std::optional<TComputerChoice> choice) {
+    supplied_ = std::move(choice);
+}
+
+// What was chosen for the character just selected to carry it out.
+bool TComputerUser::planFor(const TComputerView& view) const {
+    return planned_ && planned_->character == view.selected && committed_ == view.selected;
+}
+
+// The choice planned when its character was selected, the searched choice handed in for
+// this very click, or one chosen now.
+std::optional<TComputerChoice> TComputerUser::choiceNow(const TComputerView& view) {
+    if (planFor(view)) {
+        std::optional<TComputerChoice> c = std::move(planned_);
+        planned_.reset();
+        return c;
+    }
+    planned_.reset();
+    if (supplied_ && suppliedTurn_ == game_.turnNumber && suppliedClick_ == clicksThisTurn_) {
+        std::optional<TComputerChoice> c = std::move(*supplied_);
+        supplied_.reset();
+        return c;
+    }
+    supplied_.reset();
+    choseNow_ = true;
+    if (searches())
+        return searchChoice(jobFor(view));
+    return chooseAcross(view);
 }
 
 std::optional<TUserClick> TComputerUser::aimAtPending(const TComputerView& view) const {
@@ -299,6 +365,18 @@ void TComputerUser::newTurnIfNeeded() {
     switches_ = 0;
     committed_ = -1;
     pending_.reset();
+    planned_.reset();
+}
+
+// Whether the click numbered `clickNumber` is a choice of what to do next, not aiming or
+// walking on or ending a turn that has gone on too long.
+bool TComputerUser::choiceDue(const TComputerView& view, int clickNumber) const {
+    const TSeenCharacter* sel =
+        view.selected >= 0 ? &view.own[static_cast<std::size_t>(view.selected)] : nullptr;
+    return clickNumber <= kMaxClicksPerTurn &&
+           !(sel && (sel->state == actions::choosingFoe ||
+                     sel->state == actions::choosingCharacterTarget ||
+                     sel->state == actions::choosingSquareTarget || sel->state == actions::moving));
 }
 
 TUserClick TComputerUser::next(const TComputerView& view) {
@@ -316,9 +394,8 @@ TUserClick TComputerUser::next(const TComputerView& view) {
     }
     if (sel && sel->state == actions::moving)
         return walk(view);
-    if (committed_ >= 0 && (!sel || sel->index != committed_ || !sel->ready))
-        committed_ = -1;
-    const std::optional<TComputerChoice> choice = chooseAcross(view);
+    dropStaleCommitment(view);
+    const std::optional<TComputerChoice> choice = choiceNow(view);
     if (!choice)
         return click(TControl::endTurn);
     if (choice->character != view.selected) {
@@ -326,6 +403,7 @@ TUserClick TComputerUser::next(const TComputerView& view) {
             return click(TControl::endTurn);
         ++switches_;
         committed_ = choice->character;
+        planned_ = choice;
         return click(TControl::glyph, view.me, choice->character);
     }
     committed_ = -1;
@@ -341,10 +419,14 @@ std::optional<TUserClick> TComputerUser::choose() {
     ++clicksThisTurn_;
     const TComputerView view = observe(game_, model_);
     remember(view);
+    choseNow_ = false;
     const TUserClick c = next(view);
     if (c.control == TControl::endTurn)
         countEndOfTurn(view);
-    recordTime(threadMicros() - begin);
+    const double spent = threadMicros() - begin;
+    recordTime(spent);
+    if (choseNow_)
+        choiceMicros_.push_back(spent);
     return c;
 }
 

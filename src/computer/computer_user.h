@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@ namespace sk {
 
 class TGame;
 class TController;
+struct TSearchJob;
 class THeadlessDisplay;
 struct TWindowModel;
 
@@ -23,6 +25,15 @@ enum class TComputerSkill { novice = 0, average = 1, expert = 2 };
 const char* skillName(TComputerSkill skill);
 // Reads a skill name, in any letter case; empty for anything else.
 std::optional<TComputerSkill> parseSkill(const std::string& text);
+
+// Bounds on one decision's search (computer_search.h): CPU time of the thread that searches,
+// and the number of worlds it samples. A think time of `ms` milliseconds allows one world
+// for every millisecond, at least four; the default is 100 ms.
+struct TThinkLimits {
+    double cpuMicros = 100'000.0;
+    int samples = 100;
+    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, std::max(4, ms)}; }
+};
 
 // One thing a character may do this turn, with what the computer expects it to be worth.
 struct TComputerChoice {
@@ -86,9 +97,22 @@ public:
     // Microseconds of thinking per decision, and per own turn, so far.
     const std::vector<double>& decisionTimes() const { return decisionMicros_; }
     const std::vector<double>& turnTimes() const { return turnMicros_; }
+    // Microseconds of the decisions on which it chose what to do next (a search for Expert
+    // and Average), not merely clicked on with a choice made before.
+    const std::vector<double>& choiceTimes() const { return choiceMicros_; }
     const TComputerCounts& counts() const { return counts_; }
     // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
     void playAsTactician() { tactician_ = true; }
+
+    // Expert and Average choose how to act by a search (computer_search.h) within these
+    // limits, Average on fewer worlds; Novice by its scores alone.
+    void setThinkLimits(TThinkLimits limits) { limits_ = limits; }
+    const TThinkLimits& thinkLimits() const { return limits_; }
+    bool searches() const { return skill_ != TComputerSkill::novice && !tactician_; }
+    // When its next click needs a search: the search to run, perhaps on another thread.
+    // Its answer, handed to supply, is used by the next click if nothing has changed since.
+    std::optional<TSearchJob> searchJob();
+    void supply(std::optional<TComputerChoice> choice);
 
 private:
     const TComputerChoice* pick(const std::vector<TComputerChoice>& choices);
@@ -100,6 +124,11 @@ private:
     TUserClick walk(const TComputerView& view);
     TUserClick start(const TComputerChoice& choice);
     TUserClick next(const TComputerView& view);
+    bool choiceDue(const TComputerView& view, int clickNumber) const;
+    void dropStaleCommitment(const TComputerView& view);
+    std::optional<TComputerChoice> choiceNow(const TComputerView& view);
+    bool planFor(const TComputerView& view) const;
+    TSearchJob jobFor(const TComputerView& view);
     void newTurnIfNeeded();
     void remember(const TComputerView& view);
     void recordTime(double micros);
@@ -119,8 +148,16 @@ private:
     int turnOfClicks_ = -1;
     std::vector<double> decisionMicros_;
     std::vector<double> turnMicros_;
+    std::vector<double> choiceMicros_;
+    bool choseNow_ = false; // the click under way chose afresh
     int timedTurn_ = -1;
     bool tactician_ = false;
+    TThinkLimits limits_;
+    std::optional<TComputerChoice> planned_; // for the character being selected to act
+    // A searched choice for the click numbered `suppliedClick_` of turn `suppliedTurn_`.
+    std::optional<std::optional<TComputerChoice>> supplied_;
+    int suppliedTurn_ = -1;
+    int suppliedClick_ = -1;
     TComputerCounts counts_;
     void count(const TComputerView& view, const TComputerChoice& choice);
     void countEndOfTurn(const TComputerView& view);

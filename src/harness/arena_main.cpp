@@ -1,14 +1,16 @@
 // Plays seeded matches between two strategies and prints how often the first wins:
-//   skirmark-arena FIRST SECOND [matches] [first seed]
-//   skirmark-arena --table [matches] [first seed]
+//   skirmark-arena [--think MS] [--jobs N] FIRST SECOND [matches] [first seed]
+//   skirmark-arena [--think MS] [--jobs N] --table [matches] [first seed]
 // Strategies: virtual, novice, average, expert, tactician (the greedy reference). Both sides field
 // the same characters (one to four, any classes), the seats alternate, and every match runs under
 // the lockstep check.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/dice.h"
@@ -22,6 +24,7 @@ struct TTally {
     int draws = 0; // no winner within the turn limit
     std::vector<double> decisions[2];
     std::vector<double> turns[2];
+    std::vector<double> choices[2];
     sk::TComputerCounts counts[2];
 };
 
@@ -63,25 +66,53 @@ void append(std::vector<double>& to, const std::vector<double>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
-// Plays the matches; false on a lockstep failure, which it prints.
-bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first, TTally& t) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint64_t seed = first + static_cast<std::uint64_t>(i);
-        const bool aHosts = i % 2 == 0;
-        sk::TMatchSetup setup =
-            aHosts ? sk::mirroredSetup(seed, a, b) : sk::mirroredSetup(seed, b, a);
-        const std::string aName = aHosts ? setup.host.name : setup.joiner.name;
-        sk::TMatchResult r = sk::TLockstepMatch(seed, setup).play();
-        ++t.matches;
-        if (std::getenv("SKIRMARK_ARENA_VERBOSE")) {
-            std::string sides;
+// How the arena plays: the computer's think time, and the threads matches run on.
+struct TArenaOptions {
+    sk::TThinkLimits think;
+    int jobs = 1;
+};
+
+// Plays the matches, `jobs` at a time, and tallies them in the order of their seeds; false
+// on a lockstep failure, which it prints.
+bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
+          const TArenaOptions& options, TTally& t) {
+    std::vector<sk::TMatchResult> results(static_cast<std::size_t>(count));
+    std::vector<std::string> sides(static_cast<std::size_t>(count));
+    std::atomic<int> nextMatch{0};
+    auto worker = [&] {
+        for (int i = nextMatch++; i < count; i = nextMatch++) {
+            const std::uint64_t seed = first + static_cast<std::uint64_t>(i);
+            const bool aHosts = i % 2 == 0;
+            sk::TMatchSetup setup =
+                aHosts ? sk::mirroredSetup(seed, a, b) : sk::mirroredSetup(seed, b, a);
+            setup.host.think = setup.joiner.think = options.think;
             for (const auto& [code, name] : setup.host.characters)
-                sides += "KACS"[code - 1];
-            std::printf("seed %llu %s %s hosts: %s after %d turns\n",
-                        static_cast<unsigned long long>(seed), sides.c_str(),
-                        aHosts ? "first" : "second", r.ok ? r.outcome.c_str() : "no winner",
-                        r.turns);
+                sides[static_cast<std::size_t>(i)] += "KACS"[code - 1];
+            sk::TMatchResult r = sk::TLockstepMatch(seed, setup).play();
+            r.outcome = r.outcome == (aHosts ? setup.host.name : setup.joiner.name) + " wins"
+                            ? "first"
+                        : r.outcome.empty() ? ""
+                                            : "second";
+            r.hostSent.clear();
+            r.joinerSent.clear();
+            results[static_cast<std::size_t>(i)] = std::move(r);
         }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < options.jobs; ++j)
+        threads.emplace_back(worker);
+    worker();
+    for (std::thread& th : threads)
+        th.join();
+    for (int i = 0; i < count; ++i) {
+        const sk::TMatchResult& r = results[static_cast<std::size_t>(i)];
+        const bool aHosts = i % 2 == 0;
+        ++t.matches;
+        if (std::getenv("SKIRMARK_ARENA_VERBOSE"))
+            std::printf("seed %llu %s %s hosts: %s after %d turns\n",
+                        static_cast<unsigned long long>(first + static_cast<std::uint64_t>(i)),
+                        sides[static_cast<std::size_t>(i)].c_str(), aHosts ? "first" : "second",
+                        r.ok ? (r.outcome + " wins").c_str() : "no winner", r.turns);
         add(t.counts[aHosts ? 0 : 1], r.hostCounts);
         add(t.counts[aHosts ? 1 : 0], r.joinerCounts);
         if (!r.ok) {
@@ -92,10 +123,12 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first, TTal
             std::fprintf(stderr, "match %d failed: %s\n", i, r.failure.c_str());
             return false;
         }
-        if (r.outcome == aName + " wins")
+        if (r.outcome == "first")
             ++t.wins;
         append(t.decisions[aHosts ? 0 : 1], r.hostDecisions);
         append(t.decisions[aHosts ? 1 : 0], r.joinerDecisions);
+        append(t.choices[aHosts ? 0 : 1], r.hostChoices);
+        append(t.choices[aHosts ? 1 : 0], r.joinerChoices);
         append(t.turns[aHosts ? 0 : 1], r.hostTurns);
         append(t.turns[aHosts ? 1 : 0], r.joinerTurns);
     }
@@ -103,7 +136,8 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first, TTal
 }
 
 void printTimes(const char* name, const std::vector<double>& decisions,
-                const std::vector<double>& turns, const sk::TComputerCounts& c) {
+                const std::vector<double>& choices, const std::vector<double>& turns,
+                const sk::TComputerCounts& c) {
     if (decisions.empty())
         return;
     std::printf("  %-8s Speed %d, Teleport %d, surprise attacks %d of %d assassin attacks, "
@@ -117,28 +151,35 @@ void printTimes(const char* name, const std::vector<double>& decisions,
         "%.0f us, p99 %.0f us\n",
         name, percentile(decisions, 0.5), percentile(decisions, 0.99), percentile(decisions, 1.0),
         percentile(turns, 0.5), percentile(turns, 0.99));
+    std::printf("  %-8s CPU time per choice of what to do (%zu) median %.0f us, p99 %.0f us, "
+                "worst %.0f us\n",
+                name, choices.size(), percentile(choices, 0.5), percentile(choices, 0.99),
+                percentile(choices, 1.0));
 }
 
-bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first) {
+bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
+            const TArenaOptions& options) {
     TTally t;
-    const bool ok = play(a, b, count, first, t);
+    const bool ok = play(a, b, count, first, options, t);
     double lo = 0.0, hi = 0.0;
     wilson(t.wins, t.matches, lo, hi);
     std::printf("%s vs %s: %d matches, %s wins %d (%.1f %%, 95 %% interval %.1f-%.1f %%), "
                 "%d without a winner\n",
                 sk::strategyName(a), sk::strategyName(b), t.matches, sk::strategyName(a), t.wins,
                 t.matches ? 100.0 * t.wins / t.matches : 0.0, 100.0 * lo, 100.0 * hi, t.draws);
-    printTimes(sk::strategyName(a), t.decisions[0], t.turns[0], t.counts[0]);
+    printTimes(sk::strategyName(a), t.decisions[0], t.choices[0], t.turns[0], t.counts[0]);
     if (a != b)
-        printTimes(sk::strategyName(b), t.decisions[1], t.turns[1], t.counts[1]);
+        printTimes(sk::strategyName(b), t.decisions[1], t.choices[1], t.turns[1], t.counts[1]);
     std::fflush(stdout);
     return ok;
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: skirmark-arena FIRST SECOND [matches] [first seed]\n"
-                         "       skirmark-arena --table [matches] [first seed]\n"
-                         "strategies: virtual, novice, average, expert, tactician\n");
+    std::fprintf(stderr, "usage: skirmark-arena [options] FIRST SECOND [matches] [first seed]\n"
+                         "       skirmark-arena [options] --table [matches] [first seed]\n"
+                         "strategies: virtual, novice, average, expert, tactician\n"
+                         "options: --think MS (the computer's think time, 1..1000),\n"
+                         "         --jobs N (matches played at once, 1..64)\n");
     return 2;
 }
 
@@ -146,14 +187,31 @@ int usage() {
 
 int main(int argc, char** argv) {
     using sk::TStrategy;
-    if (argc < 2)
+    TArenaOptions options;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--think" || arg == "--jobs") && i + 1 < argc) {
+            const int n = std::atoi(argv[++i]);
+            if (arg == "--think" && n >= 1 && n <= 1000)
+                options.think = sk::TThinkLimits::ofMs(n);
+            else if (arg == "--jobs" && n >= 1 && n <= 64)
+                options.jobs = n;
+            else
+                return usage();
+        } else {
+            args.push_back(arg);
+        }
+    }
+    if (args.empty())
         return usage();
-    const bool table = std::string(argv[1]) == "--table";
-    const int at = table ? 2 : 3;
-    if (!table && argc < 3)
+    const bool table = args[0] == "--table";
+    const std::size_t at = table ? 1 : 2;
+    if (!table && args.size() < 2)
         return usage();
-    const int count = argc > at ? std::atoi(argv[at]) : 2000;
-    const std::uint64_t first = argc > at + 1 ? std::strtoull(argv[at + 1], nullptr, 10) : 1;
+    const int count = args.size() > at ? std::atoi(args[at].c_str()) : 2000;
+    const std::uint64_t first =
+        args.size() > at + 1 ? std::strtoull(args[at + 1].c_str(), nullptr, 10) : 1;
     if (count <= 0)
         return usage();
     if (table) {
@@ -169,12 +227,12 @@ int main(int argc, char** argv) {
             {TStrategy::expert, TStrategy::expert}};
         bool ok = true;
         for (const auto& [a, b] : pairs)
-            ok = report(a, b, count, first) && ok;
+            ok = report(a, b, count, first, options) && ok;
         return ok ? 0 : 1;
     }
-    const auto a = sk::parseStrategy(argv[1]);
-    const auto b = sk::parseStrategy(argv[2]);
+    const auto a = sk::parseStrategy(args[0]);
+    const auto b = sk::parseStrategy(args[1]);
     if (!a || !b)
         return usage();
-    return report(*a, *b, count, first) ? 0 : 1;
+    return report(*a, *b, count, first, options) ? 0 : 1;
 }

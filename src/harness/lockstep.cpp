@@ -120,6 +120,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
                                                        skillOf(strategy), userSeed);
         if (computer && strategy == TStrategy::tactician)
             computer->playAsTactician();
+        if (computer)
+            computer->setThinkLimits(isHost ? setup.host.think : setup.joiner.think);
         game->placeAllCharacters();
     }
 
@@ -318,6 +320,7 @@ TMatchResult TLockstepMatch::play() {
             *decisions = c->decisionTimes();
             *turns = c->turnTimes();
             (side == host_.get() ? result_.hostCounts : result_.joinerCounts) = c->counts();
+            (side == host_.get() ? result_.hostChoices : result_.joinerChoices) = c->choiceTimes();
         }
     return result_;
 }

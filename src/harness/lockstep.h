@@ -39,6 +39,7 @@ struct TSideSetup {
     std::vector<std::pair<int, std::string>> characters;
     TOptions options;
     TStrategy strategy = TStrategy::virtualUser; // who clicks for this side
+    TThinkLimits think;                          // how long a searching computer may think
 };
 
 struct TMatchSetup {
@@ -74,6 +75,7 @@ struct TMatchResult {
     std::vector<std::string> joinerSent;
     // Thinking time of a computer side, in microseconds: per decision and per own turn.
     std::vector<double> hostDecisions, joinerDecisions;
+    std::vector<double> hostChoices, joinerChoices; // the decisions that chose afresh
     std::vector<double> hostTurns, joinerTurns;
     TComputerCounts hostCounts, joinerCounts;
     // A message one copy refused: the reason, and its position among the other's messages.

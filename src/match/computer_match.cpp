@@ -1,5 +1,6 @@
 #include "match/computer_match.h"
 
+#include "computer/computer_search.h"
 #include "game/controller.h"
 #include "game/game.h"
 
@@ -59,6 +60,7 @@ void TComputerOpponent::start() {
 
 void TComputerOpponent::stop() {
     actTimer_.stop();
+    cancelSearch();
     computer_.reset();
     controller_.reset();
     if (session_.pairedInProcess()) {
@@ -105,6 +107,7 @@ void TComputerOpponent::beginMatch() {
     controller_ = std::make_unique<TController>(*game);
     computer_ = std::make_unique<TComputerUser>(*game, display_, *controller_, skill_,
                                                 seed_ ^ (0x9E3779B97F4A7C15ULL * serial_));
+    computer_->setThinkLimits(limits_);
     actTimer_.start(kClickMs);
 }
 
@@ -116,12 +119,14 @@ bool TComputerOpponent::userCopyBusy() const {
 
 void TComputerOpponent::act() {
     display_.clearRecords();
-    if (!computer_ || session_.core().matchSerial() != serial_)
+    if (!computer_ || session_.core().matchSerial() != serial_ || searching_)
         return;
     if (userCopyBusy()) {
         actTimer_.start(kClickMs);
         return;
     }
+    if (startSearch())
+        return;
     bool acted = false;
     session_.core().withGame([&](TGame&) {
         if (computer_->canAct())
@@ -131,11 +136,61 @@ void TComputerOpponent::act() {
         actTimer_.start(kClickMs);
 }
 
+// Starts the search the next click needs, if it needs one; its answer comes back to the event
+// thread through searched.
+bool TComputerOpponent::startSearch() {
+    std::optional<TSearchJob> job;
+    session_.core().withGame([&](TGame&) { job = computer_->searchJob(); });
+    if (!job)
+        return false;
+    cancelSearch();
+    searching_ = true;
+    const std::uint64_t number = ++search_;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    running_ = std::make_shared<std::atomic<bool>>(true);
+    worker_ =
+        std::thread([this, job = std::move(*job), cancel = cancel_, running = running_, number] {
+            std::optional<TComputerChoice> choice = searchChoice(job, cancel.get());
+            running->store(false);
+            if (cancel->load())
+                return;
+            // Queued to the event thread; dropped there if this object has gone.
+            QMetaObject::invokeMethod(
+                this, [this, number, choice] { searched(number, choice); }, Qt::QueuedConnection);
+        });
+    return true;
+}
+
+void TComputerOpponent::searched(std::uint64_t number, std::optional<TComputerChoice> choice) {
+    if (number != search_ || !searching_)
+        return;
+    searching_ = false;
+    if (worker_.joinable())
+        worker_.join();
+    if (!computer_)
+        return;
+    computer_->supply(std::move(choice));
+    act();
+}
+
+// Tells a search under way to stop, and waits the moment it takes to see it.
+void TComputerOpponent::cancelSearch() {
+    if (running_ && running_->load())
+        ++cancelled_;
+    if (cancel_)
+        cancel_->store(true);
+    if (worker_.joinable())
+        worker_.join();
+    searching_ = false;
+    ++search_;
+}
+
 // --- The summary and the rematch --------------------------------------------------------
 
 void TComputerOpponent::showSummary(const TGame&) {
     summaryOpen_ = true;
     actTimer_.stop();
+    cancelSearch();
     computer_.reset();
     controller_.reset();
 }
@@ -178,8 +233,18 @@ void TComputerOpponent::autoProceed() {
 // Both copies are this program, so a refusal is a fault to report, not a peer to blame.
 void TComputerOpponent::matchRefused(const std::string& text) {
     actTimer_.stop();
+    cancelSearch();
     computer_.reset();
     emit failed(text);
+}
+
+// On the computer's copy an error is the end of its match (the link to the user's copy is
+// gone): a search under way stops at once and the game's computer goes with the game.
+void TComputerOpponent::showError(const std::string&, bool) {
+    actTimer_.stop();
+    cancelSearch();
+    computer_.reset();
+    controller_.reset();
 }
 
 void TComputerOpponent::fatalError(const std::string& text, bool) {

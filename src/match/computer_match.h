@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "computer/computer_user.h"
 #include "game/dice.h"
@@ -27,7 +29,10 @@ class TController;
 //
 // The user's session hosts; the computer joins. It acts only when the user's copy has shown
 // everything it sent, so its moves appear at the pace of the user's queue, sounds and
-// flights. Each click is one short decision on the event thread.
+// flights. Each click is one short decision on the event thread, except Expert's search,
+// which runs on a worker thread of its own on a copy of what the computer's window shows;
+// the event loop goes on meanwhile (the window paints, the chat stays live), and stopping
+// the computer, or the end of its match, cancels the search at once.
 class TComputerOpponent : public QObject, private TSessionDialogs {
     Q_OBJECT
 public:
@@ -44,6 +49,12 @@ public:
 
     TskDataModule& session() { return session_; }
     TComputerSkill skill() const { return skill_; }
+    // Bounds the computer's thinking for the matches it starts from now on.
+    void setThinkLimits(TThinkLimits limits) { limits_ = limits; }
+    // A search is running on the worker thread.
+    bool searching() const { return running_ && running_->load(); }
+    // Searches told to stop while they were running.
+    int searchesCancelled() const { return cancelled_; }
     static constexpr const char* playerName = "Computer";
     // The computer's characters for the user's: the same classes, names of its own.
     static TCharacterRows mirror(const TCharacterRows& rows);
@@ -62,7 +73,8 @@ private:
     bool connectionDialogVisible() const override { return connecting_; }
     void closeConnectionDialog(int result) override;
     void hostNameReplied(const std::string&) override {}
-    void showError(const std::string&, bool) override {}
+    void showReconnecting(const std::string&) override { cancelSearch(); }
+    void showError(const std::string& text, bool beep) override;
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;
     void setSummaryChat(bool) override {}
@@ -77,6 +89,9 @@ private:
     void connect();
     void beginMatch();
     void act();
+    bool startSearch();
+    void searched(std::uint64_t search, std::optional<TComputerChoice> choice);
+    void cancelSearch();
     bool userCopyBusy() const;
 
     TskDataModule& userSession_;
@@ -93,6 +108,15 @@ private:
     bool connecting_ = false;
     bool summaryOpen_ = false;
     QTimer actTimer_;
+    TThinkLimits limits_;
+    // The search under way: its worker, its cancel flag and its number (an answer that comes
+    // back for an earlier number is dropped).
+    std::thread worker_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::shared_ptr<std::atomic<bool>> running_;
+    std::uint64_t search_ = 0;
+    bool searching_ = false; // from the start of a search until its answer is taken
+    int cancelled_ = 0;
 };
 
 } // namespace sk

@@ -30,6 +30,7 @@ void TComputerGame::begin(const TCharacterRows& rows) {
     const std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
     const TComputerSkill level = parseSkill(skill()).value_or(TComputerSkill::average);
     opponent_ = std::make_unique<TComputerOpponent>(session_, level, rows, seed);
+    opponent_->setThinkLimits(TThinkLimits::ofMs(loadComputerThinkMs(settings_)));
     connect(opponent_.get(), &TComputerOpponent::failed, this, [this](const std::string& text) {
         // Not from inside the computer's own session call: it goes away.
         QTimer::singleShot(0, this, [this, text] {
@@ -41,9 +42,18 @@ void TComputerGame::begin(const TCharacterRows& rows) {
     opponent_->start();
 }
 
+bool TComputerGame::searching() const {
+    return opponent_ && opponent_->searching();
+}
+
+int TComputerGame::searchesCancelled() const {
+    return cancelled_ + (opponent_ ? opponent_->searchesCancelled() : 0);
+}
+
 void TComputerGame::end() {
     if (opponent_) {
         opponent_->stop();
+        cancelled_ += opponent_->searchesCancelled();
         opponent_.reset();
     }
 }

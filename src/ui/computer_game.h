@@ -34,6 +34,10 @@ public:
     // Ends the series: the computer's copy goes and the session is on the network again.
     void end();
     bool playing() const { return opponent_ != nullptr; }
+    // The computer is searching on its worker thread.
+    bool searching() const;
+    // Searches of this series' computers told to stop while they were running.
+    int searchesCancelled() const;
 
     // The computer's copy met a fault (both copies are this program): the text to show.
     std::function<void(const std::string&)> onFailure;
@@ -42,6 +46,7 @@ private:
     TskDataModule& session_;
     TSettingsStore& settings_;
     std::unique_ptr<TComputerOpponent> opponent_;
+    int cancelled_ = 0; // by the computers of this series that have gone
 };
 
 } // namespace sk

@@ -81,7 +81,8 @@ TEST(ComputerChoice, DoesNotStepOntoItsOwnTrap) {
         TCopy copy;
         TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 3, 4);
         auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 1, 8);
-        copy.put(copy.joiner(), TClassCode::sorceress, "Sue", 8, 4);
+        // Nearly dead and out of reach: the knight walks at her.
+        copy.put(copy.joiner(), TClassCode::sorceress, "Sue", 8, 4).life = 3;
         if (trapped)
             copy.square(column, row).addTrap(newTrapSpell(cy));
         copy.beginLocalTurn();

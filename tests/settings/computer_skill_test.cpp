@@ -35,5 +35,20 @@ TEST(ComputerSkillSetting, StepsThroughTheSkillsInTurn) {
     EXPECT_EQ(nextComputerSkill("nonsense"), "Expert"); // as after the default
 }
 
+// "ComputerThinkMs" bounds the computer's thinking: 100 ms unless a number says otherwise,
+// and never more than a second or less than a millisecond.
+TEST(ComputerSkillSetting, ReadsTheThinkTimeWithinItsBounds) {
+    const std::pair<const char*, int> cases[] = {
+        {nullptr, 100}, {"250", 250}, {"1000", 1000}, {"5000", 1000},
+        {"0", 1},       {"-20", 1},   {"soon", 100},
+    };
+    for (const auto& [stored, read] : cases) {
+        TSettingsStore settings;
+        if (stored)
+            settings.writeString("General", "ComputerThinkMs", stored);
+        EXPECT_EQ(loadComputerThinkMs(settings), read) << (stored ? stored : "(none)");
+    }
+}
+
 } // namespace
 } // namespace sk

@@ -1,7 +1,10 @@
 #include "session/settings/computer_skill.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <string>
 
 #include "session/settings/options.h"
 
@@ -40,6 +43,18 @@ bool saveComputerSkill(TSettingsStore& settings, std::string_view skill) {
         return false;
     settings.writeString(generalSection, computerSkillKey, kSkills[static_cast<std::size_t>(i)]);
     return true;
+}
+
+int loadComputerThinkMs(const TSettingsStore& settings) {
+    const std::string text = settings.readString(generalSection, computerThinkKey);
+    long long ms = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, ms);
+    if (text.empty() || error == std::errc::invalid_argument || at != end)
+        return defaultComputerThinkMs;
+    if (error == std::errc::result_out_of_range)
+        return text.front() == '-' ? 1 : maxComputerThinkMs;
+    return static_cast<int>(std::clamp<long long>(ms, 1, maxComputerThinkMs));
 }
 
 std::string nextComputerSkill(std::string_view skill) {

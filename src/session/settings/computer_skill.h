@@ -17,6 +17,14 @@ inline constexpr std::string_view defaultComputerSkill = "Average";
 std::string loadComputerSkill(const TSettingsStore& settings);
 // Stores a skill as it is chosen; anything but the three names is refused (false).
 bool saveComputerSkill(TSettingsStore& settings, std::string_view skill);
+// The most CPU time, in milliseconds, the computer may think over one decision:
+// "ComputerThinkMs" in "General", 100 when none is stored or the text is no number, and held
+// within 1..1000.
+inline constexpr std::string_view computerThinkKey = "ComputerThinkMs";
+inline constexpr int defaultComputerThinkMs = 100;
+inline constexpr int maxComputerThinkMs = 1000;
+int loadComputerThinkMs(const TSettingsStore& settings);
+
 // The skill after this one, in the order the welcome dialog steps through them.
 std::string nextComputerSkill(std::string_view skill);
 

@@ -1,0 +1,247 @@
+#include "computer/computer_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "computer/computer_odds.h"
+#include "computer/computer_rollout.h"
+#include "util/seeded_random.h"
+
+namespace sk {
+
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+TSearchJob::TSearchJob(const TComputerView& seen, const TLastSeen& seenAt, TComputerSkill s,
+                       int chosen, std::uint64_t draw, TThinkLimits bounds)
+    : model(std::make_shared<const TWindowModel>(*seen.model)), view(seen), lastSeen(seenAt),
+      skill(s), committed(chosen), seed(draw), limits(bounds) {
+    view.model = model.get();
+}
+
+TSearchJob::TSearchJob(const TSearchJob& other)
+    : model(other.model), view(other.view), lastSeen(other.lastSeen), skill(other.skill),
+      committed(other.committed), seed(other.seed), limits(other.limits) {
+    view.model = model.get();
+}
+
+TSearchJob& TSearchJob::operator=(const TSearchJob& other) {
+    model = other.model;
+    view = other.view;
+    view.model = model.get();
+    lastSeen = other.lastSeen;
+    skill = other.skill;
+    committed = other.committed;
+    seed = other.seed;
+    limits = other.limits;
+    return *this;
+}
+
+namespace {
+
+using TKind = TComputerChoice::TKind;
+
+// Candidates kept per character besides doing nothing, by their scores in the view.
+constexpr std::size_t kPerCharacter = 3;
+// How much the squares the pieces stand on count beside life and pieces at the horizon.
+constexpr double kPositionWeight = 1.0;
+// Turns after which waiting and healing lose their worth to the search.
+constexpr int kPatientTurns = 100;
+constexpr double kStandOff = 8.0;
+// A fighter's choices keep their score in the view beside the play-outs: its approach and
+// its exposure are weighed there over more turns than the play-out sees.
+constexpr double kFighterPrior = 1.0;
+// What a point healed above the maximum costs beside the spell points it took.
+constexpr double kOvershoot = 1.5;
+
+struct TCandidate {
+    TComputerChoice choice;
+    double sum = 0.0;
+};
+
+bool eligible(const TSearchJob& job, const TSeenCharacter& c) {
+    if (job.committed >= 0 && c.index != job.committed)
+        return false;
+    if (!tuning(job.skill).ordering && job.view.selected >= 0 && c.index != job.view.selected)
+        return false;
+    return c.alive && c.placed && c.ready;
+}
+
+// Squares to the nearest foe the view shows or last showed.
+int nearestFoe(const TSearchJob& job, int column, int row) {
+    int best = 99;
+    for (const TSeenCharacter& f : job.view.foes) {
+        if (!f.alive)
+            continue;
+        const auto& seen = job.lastSeen[static_cast<std::size_t>(f.index)];
+        const int fc = f.placed ? f.column : seen[0], fr = f.placed ? f.row : seen[1];
+        if (fc != 0)
+            best = std::min(best, std::max(std::abs(fc - column), std::abs(fr - row)));
+    }
+    return best;
+}
+
+bool escape(const TSeenCharacter& c, const TComputerChoice& choice) {
+    if (choice.kind == TKind::teleport)
+        return true;
+    const int speed = c.cls == TClassCode::cleric ? 6 : 4;
+    return choice.kind == TKind::spellSelf && choice.tag == speed;
+}
+
+// Healing above the maximum life, expected: points thrown away.
+double overshoot(const TSearchJob& job, const TComputerChoice& choice) {
+    const TSeenCharacter& c = job.view.own[static_cast<std::size_t>(choice.character)];
+    if (c.cls != TClassCode::cleric || choice.kind != TKind::spellAtCharacter || choice.tag < 0 ||
+        choice.tag > 3 || choice.targetPlayer != job.view.me)
+        return 0.0;
+    const TOdds& odds = healOdds(choice.tag == 0 || choice.tag == 1 ? 1 : 3);
+    const int room = 20 - job.view.own[static_cast<std::size_t>(choice.targetIndex)].life;
+    double waste = 0.0;
+    for (std::size_t h = 0; h < odds.size(); ++h)
+        waste += odds[h] * std::max(0, static_cast<int>(h) - room);
+    return waste;
+}
+
+// Doing nothing and the best few other choices of every character that may act.
+std::vector<TCandidate> candidates(const TSearchJob& job) {
+    std::vector<TCandidate> out;
+    for (const TSeenCharacter& c : job.view.own) {
+        if (!eligible(job, c))
+            continue;
+        std::vector<TComputerChoice> choices =
+            choicesFor(job.view, tuning(job.skill), job.lastSeen, c);
+        if (choices.empty())
+            continue;
+        std::stable_sort(
+            choices.begin() + 1, choices.end(),
+            [](const TComputerChoice& a, const TComputerChoice& b) { return a.score > b.score; });
+        const std::size_t n = std::min(choices.size(), kPerCharacter + 1);
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back({choices[i], 0.0});
+        // And every escape on offer (Speed, Teleport), which the scores rarely rank high.
+        for (std::size_t i = n; i < choices.size(); ++i)
+            if (escape(c, choices[i]))
+                out.push_back({choices[i], 0.0});
+        // And the walk that closes in most, which a long match needs.
+        const TComputerChoice* closest = nullptr;
+        int best = 99;
+        for (std::size_t i = n; i < choices.size(); ++i)
+            if (choices[i].kind == TKind::move) {
+                const int d = nearestFoe(job, choices[i].column, choices[i].row);
+                if (d < best) {
+                    best = d;
+                    closest = &choices[i];
+                }
+            }
+        if (closest && best < nearestFoe(job, c.column, c.row) && job.view.turn > kPatientTurns)
+            out.push_back({*closest, 0.0});
+    }
+    return out;
+}
+
+bool fighter(const TSearchJob& job, const TComputerChoice& choice) {
+    const TClassCode cls = job.view.own[static_cast<std::size_t>(choice.character)].cls;
+    return cls == TClassCode::knight || cls == TClassCode::assassin;
+}
+
+// How long the match has gone on, from 0 (patient) to 1 (it must end).
+double pressure(const TComputerView& view) {
+    return std::clamp((view.turn - kPatientTurns) / 100.0, 0.0, 1.0);
+}
+
+// In a long match standing off is worth nothing: each square between a piece and the nearest
+// foe at the end of its side's turn costs.
+double standOff(const TRolloutWorld& w) {
+    double cost = 0.0;
+    if (w.decided())
+        return cost;
+    for (const TSeenCharacter& c : w.view.own) {
+        if (!c.alive)
+            continue;
+        int nearest = 8;
+        for (const TSeenCharacter& f : w.view.foes)
+            if (f.alive)
+                nearest = std::min(
+                    nearest, std::max(std::abs(c.column - f.column), std::abs(c.row - f.row)));
+        cost += kStandOff * pressure(w.view) * nearest;
+    }
+    return cost;
+}
+
+// The worth of a world at the start of the searching side's next turn.
+// A long match is a stalemate of heals and waiting against blows: as it goes on, the
+// computer's own life and every spell point count less, so that wounding the foe wins out.
+double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
+    const double late = pressure(w.view);
+    double v = w.material(1.0 - 0.7 * late, 0.25 * (1.0 - late));
+    if (w.decided())
+        return v;
+    for (const TSeenCharacter& c : w.view.own)
+        v += kPositionWeight * (1.0 - late) * positionValue(w.view, tune, w.seenByMe, c);
+    const TComputerView foe = w.foeView();
+    for (const TSeenCharacter& c : foe.own)
+        v -= kPositionWeight * (1.0 - late) * positionValue(foe, tune, w.seenByFoe, c);
+    return v;
+}
+
+// One candidate played out in one world: the rest of this turn, the foe's reply.
+double playOut(TRolloutWorld w, const TComputerChoice& first, const TSkillTuning& tune,
+               std::uint64_t diceSeed) {
+    TSeededRandom dice(diceSeed);
+    w.play(true, first, dice);
+    w.finishTurn(true, tune, dice);
+    const double distant = standOff(w);
+    w.beginTurn(false);
+    w.finishTurn(false, tune, dice);
+    w.beginTurn(true);
+    return worth(w, tune) - distant;
+}
+
+} // namespace
+
+std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
+                                            const std::atomic<bool>* cancel) {
+    const double begin = threadCpuMicros();
+    std::vector<TCandidate> all = candidates(job);
+    if (all.empty())
+        return std::nullopt;
+    if (all.size() == 1)
+        return all.front().choice;
+    const TSkillTuning& tune = tuning(job.skill);
+    TSeededRandom worlds(job.seed);
+    // Average looks at a third of the worlds and errs half as much as its tuning says.
+    const bool expert = job.skill == TComputerSkill::expert;
+    const int wanted = std::max(1, expert ? job.limits.samples : job.limits.samples / 3);
+    int samples = 0;
+    while (samples < wanted) {
+        if (samples > 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
+                            threadCpuMicros() - begin > job.limits.cpuMicros))
+            break;
+        TRolloutWorld world = sampleWorld(job.view, job.lastSeen, worlds);
+        // Every other world the foe is a greedy player, so that the choice holds against
+        // both kinds of foe.
+        world.greedyFoe = samples % 2 == 1;
+        // The same dice for every candidate, so that they differ by what they do.
+        const std::uint64_t diceSeed =
+            (static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff)) << 30) ^
+            static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff));
+        for (TCandidate& c : all)
+            c.sum += playOut(world, c.choice, tune, diceSeed);
+        ++samples;
+    }
+    const TCandidate* best = nullptr;
+    for (TCandidate& c : all)
+        c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) -
+                kOvershoot * overshoot(job, c.choice) +
+                tune.noise * (worlds.uniform(0, 2000) - 1000) / 2000.0;
+    for (const TCandidate& c : all)
+        if (!best || c.sum > best->sum + 1e-9)
+            best = &c;
+    return best->choice;
+}
+
+} // namespace sk
