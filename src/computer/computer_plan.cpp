@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "computer/computer_odds.h"
+#include "computer/spell_tags.h"
 #include "game/board.h"
 #include "view/window_model.h"
 
@@ -30,15 +31,7 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-// Spell tags (their index in the caster's list).
-namespace cleric {
-constexpr int firstAid = 0, sendAid = 1, heal = 2, sendHeal = 3, holySymbol = 4, reveal = 5,
-              speed = 6, lifeDrain = 7;
-}
-namespace sorceress {
-constexpr int magicSword = 0, shield = 1, rune = 2, reveal = 3, speed = 4, fireball = 5,
-              teleport = 6, lightning = 7;
-}
+using namespace spell_tags;
 
 int distance(int c0, int r0, int c1, int r1) {
     return std::max(std::abs(c0 - c1), std::abs(r0 - r1));

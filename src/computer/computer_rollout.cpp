@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "computer/computer_odds.h"
+#include "computer/spell_tags.h"
 #include "computer/tactician.h"
-#include <cstdlib>
 
 namespace sk {
 
@@ -15,14 +15,7 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-namespace cleric {
-constexpr int firstAid = 0, sendAid = 1, heal = 2, sendHeal = 3, holySymbol = 4, reveal = 5,
-              speed = 6, lifeDrain = 7;
-}
-namespace sorceress {
-constexpr int magicSword = 0, shield = 1, rune = 2, reveal = 3, speed = 4, fireball = 5,
-              teleport = 6, lightning = 7;
-}
+using namespace spell_tags;
 
 constexpr int kMaxLife = 20;
 constexpr int kMaxSpellPoints = 20;
@@ -34,11 +27,9 @@ bool isCaster(TClassCode cls) {
 }
 
 int spellCost(TClassCode cls, int tag) {
-    static constexpr int clericCosts[] = {1, 3, 3, 6, 3, 2, 3, 5};
-    static constexpr int sorceressCosts[] = {1, 2, 3, 2, 3, 4, 5, 6};
     if (tag < 0 || tag > 7)
         return 0;
-    return cls == TClassCode::cleric ? clericCosts[tag] : sorceressCosts[tag];
+    return cls == TClassCode::cleric ? cleric::costs[tag] : sorceress::costs[tag];
 }
 
 int draw(const TOdds& odds, TSeededRandom& random) {

@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "computer/spell_tags.h"
+
 namespace sk {
 
 namespace {
 
 using TKind = TComputerChoice::TKind;
 
-// Spell tags (their index in the caster's list).
-namespace cleric {
-constexpr int firstAid = 0, sendAid = 1, heal = 2, sendHeal = 3, lifeDrain = 7;
-}
-namespace sorceress {
-constexpr int magicSword = 0, shield = 1, fireball = 5, lightning = 7;
-}
+using namespace spell_tags;
 
 int distance(int c0, int r0, int c1, int r1) {
     return std::max(std::abs(c0 - c1), std::abs(r0 - r1));

@@ -22,7 +22,11 @@
 namespace sk::testing_support {
 
 struct TComputerProgram {
-    explicit TComputerProgram(std::uint64_t seed) : dice{seed} {
+    // A Novice opponent for a player named Ann unless the settings file says otherwise.
+    explicit TComputerProgram(std::uint64_t seed,
+                              const char* settingsFile = "[General]\nComputerSkill=novice\n"
+                                                         "YourName=Ann\n")
+        : settings{settingsFile}, dice{seed} {
         window.setAssetSources(sk::test::drawnSources(pictures));
         window.setPace({0.0});
         window.soundPlayer().setDeviceOverride(false);
@@ -42,7 +46,7 @@ struct TComputerProgram {
         dialogs.showWelcome();
     }
 
-    TSettingsFolder settings{"[General]\nComputerSkill=novice\nYourName=Ann\n"};
+    TSettingsFolder settings;
     sk::test::TDrawnPictures pictures;
     TOptions options;
     TMainForm window{options};

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "computer_program.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "session/data_module.h"
@@ -21,36 +22,9 @@ using namespace sk::testing_support;
 
 namespace {
 
-// The main window, the session and an Expert computer that may think for a second.
-struct TProgram {
-    TSettingsFolder settings{"[General]\nComputerSkill=expert\nComputerThinkMs=1000\n"
-                             "YourName=Ann\n"};
-    sk::test::TDrawnPictures pictures;
-    TOptions options;
-    TMainForm window{options};
-    TSeededDice dice{11};
-    TWindowDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
-    TComputerGame computer{session, settings.store};
-    TProgram() {
-        window.setAssetSources(sk::test::drawnSources(pictures));
-        window.setPace({0.0});
-        window.soundPlayer().setDeviceOverride(false);
-        window.setSession(&session);
-        dialogs.attach(session.core());
-        dialogs.beginComputerMatch = [this](const TCharacterRows& rows) { computer.begin(rows); };
-        dialogs.endComputerMatch = [this] { computer.end(); };
-    }
-    void startMatch() {
-        TModalPoller poller;
-        poller.on("Character2Dlg", [&](QWidget& chars) {
-            clickButton(chars, "defaultBtn");
-            clickButton(chars, "okBtn");
-        });
-        QTimer::singleShot(200, [&] { dialogs.welcome().computerBtnClick(); });
-        dialogs.showWelcome();
-    }
-};
+// An Expert computer that may think for a second.
+constexpr const char* kExpertSettings = "[General]\nComputerSkill=expert\nComputerThinkMs=1000\n"
+                                        "YourName=Ann\n";
 
 // Counts the board's paint events that happen while the computer is searching.
 class TPaintCounter : public QObject {
@@ -90,7 +64,7 @@ private slots:
 // milliseconds, as a flight across it would. A search on the event thread would let no paint
 // through until it ended.
 void ComputerSearchTest::theBoardRepaintsWhileExpertSearches() {
-    TProgram program;
+    TComputerProgram program{11, kExpertSettings};
     program.window.show();
     program.startMatch();
     TGame* game = program.session.core().game();
@@ -126,15 +100,15 @@ void ComputerSearchTest::theBoardRepaintsWhileExpertSearches() {
 void ComputerSearchTest::anInterruptedMatchCancelsTheSearch() {
     struct TCase {
         const char* how;
-        void (*interrupt)(TProgram& program);
+        void (*interrupt)(TComputerProgram& program);
     };
     const TCase cases[] = {
-        {"the series ends", [](TProgram& p) { p.computer.end(); }},
+        {"the series ends", [](TComputerProgram& p) { p.computer.end(); }},
         // The user's copy closes its end: the computer's copy has lost its connection.
-        {"the connection is lost", [](TProgram& p) { p.session.core().endSession(true); }},
+        {"the connection is lost", [](TComputerProgram& p) { p.session.core().endSession(true); }},
     };
     for (const TCase& c : cases) {
-        TProgram program;
+        TComputerProgram program{11, kExpertSettings};
         program.window.show();
         program.startMatch();
         TGame* game = program.session.core().game();
