@@ -1,12 +1,15 @@
-// Feeds arbitrary bytes to the replay reader. A refusal must name a line inside the file and
-// an accepted file must write back to text that reads the same; a crash, a hang or a
-// sanitizer report is a fault.
+// Feeds arbitrary bytes to the replay reader, and plays back headless what it accepts. A
+// refusal must name a line inside the file, an accepted file must write back to text that
+// reads the same, and a playback that stops must name the line of one of its messages; a
+// crash, a hang or a sanitizer report is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "session/wire/playback.h"
 #include "session/wire/replay_file.h"
+#include "view/headless_display.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -20,6 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string again = sk::writeReplay(read.replay);
     if (sk::writeReplay(sk::readReplay(again).replay) != again) {
         std::abort();
+    }
+    sk::THeadlessDisplay display;
+    sk::TOptions options;
+    sk::TPlayback playback(read.replay, read.firstMessageLine, display, display, options, true);
+    if (!playback.runTo(playback.size(), true)) {
+        const int last = read.firstMessageLine + static_cast<int>(playback.size()) - 1;
+        if (playback.errorLine() < read.firstMessageLine || playback.errorLine() > last) {
+            std::abort();
+        }
     }
     return 0;
 }

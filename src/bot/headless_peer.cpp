@@ -115,6 +115,9 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     timings.dialogMs = scaled(timings.dialogMs);
     timings.rematchPauseMs = scaled(timings.rematchPauseMs);
     session_.setTimings(knobs_.timings.value_or(timings));
+    if (options.replayFolder) {
+        session_.core().setReplayFolder(*options.replayFolder);
+    }
 }
 
 int THeadlessPeer::scaled(int ms) const {
@@ -330,6 +333,7 @@ void THeadlessPeer::showSummary(const TGame& game) {
     for (const std::string& line : summaryLines(game)) {
         print(line);
     }
+    print(digestLine(game));
     print("Play another game against " + opponent_ + " now?");
     decisionTimer_.start(knobs_.summaryThinkMs.value_or(scaled(summaryThinkMs)));
 }

@@ -128,6 +128,11 @@ void TPlayer::checkDefeat() {
 
 void TUserPlayer::startTurn() {
     TDisplay& d = game().display();
+    if (playedBack) {
+        d.setTurnOwner(true);
+        game().effects().playSound(startTurnSound, true);
+        return;
+    }
     resetCharactersForTurn();
     setControlsForAll(true);
     d.disableActions();
