@@ -129,6 +129,7 @@ void TPlayer::checkDefeat() {
 void TUserPlayer::startTurn() {
     TDisplay& d = game().display();
     if (playedBack) {
+        setControlsForAll(true);
         d.setTurnOwner(true);
         game().effects().playSound(startTurnSound, true);
         return;

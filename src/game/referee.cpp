@@ -65,6 +65,18 @@ bool TReferee::sendersOwn(const TCharacter& c) const {
     return c.player == side();
 }
 
+bool TReferee::doneThisTurn(const TCharacter& c) const {
+    if (turn_ != game_.turnNumber)
+        return false;
+    const TActor& a = actors_[c.characterNumber % actors_.size()];
+    return a.acted || a.finished;
+}
+
+int TReferee::spellPointsOf(const TSpellCaster& caster) const {
+    const int p = points_[caster.characterNumber % points_.size()];
+    return p < 0 ? caster.maxSpellPoints : p;
+}
+
 const TPlayer* TReferee::side() const {
     return side_ ? side_ : game_.remotePlayer;
 }

@@ -61,6 +61,11 @@ public:
                   const TCharacter* second, int secondAmount); // "fi"
     void sword(TSorceror& sorceress, bool drawn);              // "sw"
 
+    // The account of one character of the refereed side: whether it has fought, shot, cast
+    // or finished this turn, and a caster's spell points (its maximum before any spell).
+    bool doneThisTurn(const TCharacter& c) const;
+    int spellPointsOf(const TSpellCaster& caster) const;
+
     const TLuckMeter& luck() const { return luck_; }
     // "Bob's dice were improbably lucky this match" once the other side's dice were, else
     // empty.

@@ -322,6 +322,14 @@ void TAutoplay::finish(bool completed, const char* why) {
     }
 }
 
+// This side has just ended its turn and nothing of the other side's has come yet: the
+// window shows the position after this side's "gn", which a replay test finds again.
+bool TAutoplay::turnJustPassed(const TGame& game) const {
+    const auto& entries = session_.journal().entries();
+    return !game.processingMessage && game.incomingMessages.empty() && !entries.empty() &&
+           entries.back().way == TJournalWay::sent && entries.back().text == "gn~~";
+}
+
 void TAutoplay::play() {
     const TGame* game = session_.game();
     if (game == nullptr || game->localPlayer == nullptr)
@@ -335,6 +343,8 @@ void TAutoplay::play() {
     if (!model_.endTurnButton.enabled) {
         if (!model_.turnValue.empty())
             shoot(QStringLiteral("opponent-turn"), window_.centralWidget());
+        if (game->turnNumber >= lateTurn && turnJustPassed(*game))
+            shoot(QStringLiteral("late-opponent-turn"), window_.centralWidget());
         return; // the other side's turn, or this side's not yet begun
     }
     shoot(QStringLiteral("first-turn"), window_.centralWidget());
@@ -449,7 +459,10 @@ void TAutoplay::shoot(const QString& moment, QWidget* area) {
         screen->grabWindow(0, at.x(), at.y(), area->width(), area->height())
             .save(prefix + QStringLiteral(".png"));
     }
-    log_ << "autoplay: screenshot " << prefix.toStdString() << ".png\n" << std::flush;
+    // The journal's length tells a replay test where the same moment lies in the match.
+    log_ << "autoplay: screenshot " << prefix.toStdString() << ".png at message "
+         << session_.journal().entries().size() << "\n"
+         << std::flush;
 }
 
 void TAutoplay::debugLine(const std::string& line) {

@@ -63,6 +63,10 @@ private:
     void planDialog(QWidget& dialog);
     void planSummary(QWidget& dialog);
     void play();
+    bool turnJustPassed(const TGame& game) const;
+    // From this turn on, the first moment the other side's turn begins is pictured as
+    // "late-opponent-turn".
+    static constexpr int lateTurn = 9;
     void perform(const TUserClick& click);
     void openSpellMenu(int tag);
     QWidget* control(const QString& name) const;

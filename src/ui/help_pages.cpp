@@ -322,6 +322,11 @@ std::string feedback() {
            "\"matches\" beside the settings of a copy kept in a folder of its own. The last "
            "100 are kept and older ones are deleted. A replay sent with a fault report shows us "
            "the match message by message.\n\n"
+           "To watch one again, choose Open Replay... on the welcome dialog (or start "
+           "skirmark --replay FILE). It plays in the main window as its player saw it; Show "
+           "both sides draws everything. Space plays and pauses, Right steps one action "
+           "(Shift+Right one message), Left goes back one, + and - change the speed, and the "
+           "slider jumps to a turn.\n\n"
            "Skirmark version " +
            std::string(programVersion) + ".\n";
 }

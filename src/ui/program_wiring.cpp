@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include "ui/console.h"
 #include "ui/help.h"
 #include "ui/moveAlert.h"
+#include "ui/plain_text.h"
+#include "ui/replay_viewer.h"
 #include "ui/welcome.h"
 #include "ui/window_dialogs.h"
 
@@ -45,7 +48,11 @@ void applyPace(double pace, TMainForm& window, TskDataModule& session) {
 } // namespace
 
 TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOptions& autoplay)
-    : parts_(parts) {
+    : parts_(parts),
+      replay_(std::make_unique<TReplayViewer>(parts.window, parts.options, std::cout)) {
+    if (const char* shots = std::getenv("SKIRMARK_REPLAY_SHOTS")) {
+        replay_->shotsFolder = shots;
+    }
     if (autoplay.enabled) {
         applyPace(autoplay.pace, parts_.window, parts_.session);
         autoplay_ = std::make_unique<TAutoplay>(parts_.window, parts_.window.model(),
@@ -71,6 +78,8 @@ TProgramWiring::~TProgramWiring() {
     dialogs.beginComputerMatch = nullptr;
     dialogs.endComputerMatch = nullptr;
     dialogs.endProgram = nullptr;
+    dialogs.openReplay = nullptr;
+    replay_->onClosed = nullptr;
     parts_.computerGame.onFailure = nullptr;
 }
 
@@ -115,11 +124,23 @@ void TProgramWiring::wireDialogs() {
     };
     computerGame.onFailure = [&dialogs](const std::string& text) { dialogs.showError(text, true); };
     dialogs.endProgram = [](int status) { std::exit(status); };
+    // A replay opened from the welcome dialog, or that cannot be, brings it back at its end.
+    TReplayViewer& replay = *replay_;
+    dialogs.openReplay = [&dialogs, &replay, &window](const std::string& file) {
+        std::string error;
+        if (!replay.open(file, error)) {
+            QMessageBox::warning(&window, QStringLiteral("Skirmark"), toQt(error));
+            QTimer::singleShot(0, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+        }
+    };
+    replay.onClosed = [&dialogs] {
+        QTimer::singleShot(0, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+    };
 }
 
-void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
-                                         const TCommandLine& line) {
-    parts_.window.hooks.firstShown = [parts = parts_, programFolder, line] {
+void TProgramWiring::startOnFirstShowing(const std::string& programFolder, const TCommandLine& line,
+                                         const std::string& replayFile) {
+    parts_.window.hooks.firstShown = [parts = parts_, programFolder, line, replayFile] {
         TWindowDialogs& dialogs = parts.dialogs;
         const TSettingsLocation where =
             chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
@@ -130,8 +151,16 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
         TSessionCore& session = parts.session.core();
         session.setConnectionMode(line.connectionMode);
         session.messengerAddress = line.messengerAddress;
-        session.setReplayFolder(replayFolderFor(where.file.string(), programFolder));
-        QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+        const std::string replays = replayFolderFor(where.file.string(), programFolder);
+        session.setReplayFolder(replays);
+        dialogs.replayFolder = replays;
+        QTimer::singleShot(100, &dialogs, [&dialogs, replayFile] {
+            if (replayFile.empty()) {
+                dialogs.showWelcome();
+            } else if (dialogs.openReplay) {
+                dialogs.openReplay(replayFile);
+            }
+        });
     };
 }
 

@@ -1,6 +1,7 @@
 #include "ui/window_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include "ui/host.h"
 #include "ui/join2.h"
 #include "ui/moveAlert.h"
+#include "ui/plain_text.h"
 #include "ui/summary.h"
 #include "ui/welcome.h"
 
@@ -52,6 +54,11 @@ TWindowDialogs::TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow)
     welcome_->onComputer = [this] { computerChosen(); };
     welcome_->onHost = [this] { hostChosen(); };
     welcome_->onJoin = [this] { joinChosen(); };
+    welcome_->onOpenReplay = [this] {
+        return fromQt(QFileDialog::getOpenFileName(
+            welcome_.get(), QStringLiteral("Open Replay"), toQt(replayFolder),
+            QStringLiteral("Replays (*.replay);;All files (*)")));
+    };
     characters_->onTips = [this] { help_->showPage("charTabSheet"); };
     host_->onTips = [this] { help_->showPage("connectTabSheet"); };
     join_->onTips = [this] { help_->showPage("connectTabSheet"); };
@@ -134,6 +141,11 @@ void TWindowDialogs::showWelcome() {
     case dialog_results::abort:
         if (quitProgram) {
             quitProgram();
+        }
+        return;
+    case TWelcomeDlg::openReplayResult:
+        if (openReplay) {
+            openReplay(welcome_->chosenReplay());
         }
         return;
     case dialog_results::yes:

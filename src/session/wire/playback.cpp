@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/board.h"
+#include "game/caster.h"
 #include "game/character.h"
 #include "game/dice.h"
 #include "game/display.h"
@@ -245,8 +246,27 @@ void TPlayback::apply(const TJournalEntry& entry) {
         return;
     }
     applyPlayersMessage(g, player, own ? *saverReferee_ : g.referee(), entry.text);
-    if (parts->code == msg::nextTurn && g.currentPlayer != g.localPlayer)
-        display_.setTurnOwner(false); // the saver's copy shows it as its End Turn did
+    if (own)
+        showSaversAccount(parts->code == msg::nextTurn);
+}
+
+// The saver's panels as its copy showed them, from the referee's account of its turn: the
+// spell points it has, a character whose action is over drawn as finished, and every one at
+// the end of its turn (as its End Turn finished them).
+void TPlayback::showSaversAccount(bool turnEnded) {
+    TGame& g = *game_;
+    if (turnEnded)
+        display_.setTurnOwner(false);
+    for (TCharacter* c : g.localPlayer->characters) {
+        if (!c->alive())
+            continue;
+        if (TSpellCaster* caster = c->asCaster()) {
+            caster->spellPoints = static_cast<std::uint8_t>(saverReferee_->spellPointsOf(*caster));
+            caster->showSpellPoints();
+        }
+        if (turnEnded || saverReferee_->doneThisTurn(*c))
+            c->setControls(2);
+    }
 }
 
 void TPlayback::showBothSides(bool both) {

@@ -82,6 +82,7 @@ private:
     void refuse(std::size_t index, const std::string& why);
     void findActions();
     void drawBothSides();
+    void showSaversAccount(bool turnEnded);
 
     TReplay replay_;
     int firstLine_;
