@@ -2,7 +2,8 @@
 
 // The one palette of Skirmark's pictures (0xRRGGBB). The vector sources in svg/ use the same
 // values. Purple is the host's side and Blue the joining side's; besides the hue the sides
-// differ in lightness and in their marks: round for Purple, diamond for Blue.
+// differ in lightness, a dark purple against a light blue, so that a player who cannot tell
+// the hues apart still sees two sides, and in their marks: round for Purple, diamond for Blue.
 namespace palette {
 
 // Stone and shadow of the tiles behind the characters.
@@ -12,12 +13,12 @@ inline constexpr unsigned outline = 0x16181d;
 inline constexpr unsigned shadow = 0x1e2128;
 
 // Side colours: dark, main, light.
-inline constexpr unsigned purpleDark = 0x5a1f6e;
-inline constexpr unsigned purple = 0xa23cc4;
-inline constexpr unsigned purpleLight = 0xe3a6f5;
-inline constexpr unsigned blueDark = 0x123d7a;
-inline constexpr unsigned blue = 0x2f7be0;
-inline constexpr unsigned blueLight = 0x9fd0ff;
+inline constexpr unsigned purpleDark = 0x33104c;
+inline constexpr unsigned purple = 0x5e2290;
+inline constexpr unsigned purpleLight = 0x9c66cc;
+inline constexpr unsigned blueDark = 0x58a0ec;
+inline constexpr unsigned blue = 0xa0d2ff;
+inline constexpr unsigned blueLight = 0xe6f4ff;
 
 // Materials.
 inline constexpr unsigned skin = 0xe9b98f;

@@ -1,6 +1,9 @@
-// Whole checked matches per second in the lockstep harness (copies compared by hash and, as
+// Whole checked matches per second in the lockstep harness (copies compared by words and, as
 // before, by text), what its checks cost, and what applying one message costs beside only
 // cutting it out of the stream and reading its fields.
+#include <cstdint>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "game/board.h"
@@ -20,7 +23,7 @@ namespace {
 using namespace sk;
 
 // A whole checked match; argument 1 compares the copies by their texts, as the harness did
-// before it hashed the shared state, 0 by the hash. Same seeds, so the same matches.
+// before, 0 by the words of their shared state. Same seeds, so the same matches.
 void BM_WholeMatch(benchmark::State& state) {
     std::uint64_t seed = 1;
     std::int64_t messages = 0;
@@ -72,19 +75,29 @@ struct TMidMatch {
 const char* const kStream =
     "ms~0~1~3~2~5~^ms~0~1~2~2~4~^sm~Kay (Knight): Attacks Lot with a sword.~^am~0~0~0~^";
 
-// One quiet-point comparison of the two copies' shared state: text (1) against hash (0).
+// One quiet-point comparison of the two copies' shared state: by words as the harness does
+// (0), by text (1), by hash (2).
 void BM_CompareCopies(benchmark::State& state) {
     TMidMatch a, b;
-    const bool byText = state.range(0) == 1;
+    std::vector<std::uint64_t> wordsA, wordsB;
     for (auto _ : state) {
-        if (byText)
+        switch (state.range(0)) {
+        case 0:
+            sharedStateWords(a.game, false, wordsA);
+            sharedStateWords(b.game, false, wordsB);
+            benchmark::DoNotOptimize(wordsA == wordsB);
+            break;
+        case 1:
             benchmark::DoNotOptimize(sharedState(a.game, false) == sharedState(b.game, false));
-        else
+            break;
+        default:
             benchmark::DoNotOptimize(sharedStateHash(a.game, false) ==
                                      sharedStateHash(b.game, false));
+            break;
+        }
     }
 }
-BENCHMARK(BM_CompareCopies)->ArgName("byText")->Arg(0)->Arg(1);
+BENCHMARK(BM_CompareCopies)->ArgName("way")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_InvariantCheck(benchmark::State& state) {
     TMidMatch m;

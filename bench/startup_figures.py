@@ -5,6 +5,10 @@ peak RSS up to that moment, in alternating runs on one Xvfb. xev watches the roo
 substructure; without a window manager a top-level window is a child of the root.
 
     python3 bench/startup_figures.py [--build build/ci] [--display :73] [--runs 9]
+                                     [--before OTHER-BUILD]
+
+With --before, the game of another build folder (an earlier commit, say) takes its turn in
+the same alternation, so that a change's before and after come from one run.
 """
 import argparse
 import os
@@ -46,9 +50,12 @@ def main():
     parser.add_argument("--build", default="build/ci")
     parser.add_argument("--display", default=":73")
     parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--before", help="another build folder whose game is measured too")
     options = parser.parse_args()
-    bare = os.path.join(options.build, "bench", "skirmark-bare-window")
-    game = os.path.join(options.build, "src", "skirmark")
+    programs = {"bare": os.path.join(options.build, "bench", "skirmark-bare-window"),
+                "game": os.path.join(options.build, "src", "skirmark")}
+    if options.before:
+        programs["before"] = os.path.join(options.before, "src", "skirmark")
     xvfb = subprocess.Popen(["Xvfb", options.display, "-screen", "0", "1280x1024x24"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1)
@@ -57,18 +64,21 @@ def main():
                            env=env, stdout=subprocess.PIPE)
     time.sleep(0.5)
     try:
-        figures = {"bare": [], "game": []}
-        for _ in range(options.runs):  # alternating, so that both see the same machine
-            figures["bare"].append(run(bare, env, xev))
-            figures["game"].append(run(game, env, xev))
+        figures = {name: [] for name in programs}
+        for _ in range(options.runs):  # alternating, so that all see the same machine
+            for name, program in programs.items():
+                figures[name].append(run(program, env, xev))
         for name, runs in figures.items():
             ms = sorted(r[0] * 1000 for r in runs)
             rss = statistics.median(r[1] for r in runs) / 1024
             print(f"{name}: to first MapNotify min/median/max {ms[0]:.0f} / "
                   f"{statistics.median(ms):.0f} / {ms[-1]:.0f} ms, peak RSS {rss:.1f} MiB")
-        ratio = lambda i: (statistics.median(r[i] for r in figures["game"]) /
-                           statistics.median(r[i] for r in figures["bare"]))
-        print(f"ratios (game / bare): start-up {ratio(0):.2f}x, peak RSS {ratio(1):.2f}x")
+        for name in figures:
+            if name == "bare":
+                continue
+            ratio = lambda i: (statistics.median(r[i] for r in figures[name]) /
+                               statistics.median(r[i] for r in figures["bare"]))
+            print(f"ratios ({name} / bare): start-up {ratio(0):.2f}x, peak RSS {ratio(1):.2f}x")
     finally:
         xev.terminate()
         xvfb.terminate()

@@ -1,6 +1,6 @@
-// skirmark: the game. Creates the main window and every other window once, hidden; when the
-// main window is first shown it reads the settings and the command line, and 100 ms later
-// the welcome flow begins.
+// skirmark: the game. Creates the main window; every other window is made when it is first
+// needed. When the main window is first shown it reads the settings and the command line,
+// and 100 ms later the welcome flow begins.
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -20,7 +20,6 @@
 #include "ui/Main.h"
 #include "ui/assets/asset_catalogue.h"
 #include "ui/assets/asset_locator.h"
-#include "ui/assets_source.h"
 #include "ui/autoplay_options.h"
 #include "ui/computer_game.h"
 #include "ui/plain_text.h"
@@ -105,8 +104,7 @@ int main(int argc, char* argv[]) {
     TOptions options;
     TSettingsStore settings;
     TSeededDice dice(clockSeed());
-    TMainForm mainForm(options);
-    mainForm.setAssetSources(programAssetSources(programFolder));
+    TMainForm mainForm(options); // its pictures and sounds are found beside the program
     TWindowDialogs dialogs(settings, &mainForm);
     TskDataModule skDataModule(
         TSessionServices{mainForm.display(), mainForm, dice, options, dialogs});

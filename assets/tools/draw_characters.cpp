@@ -30,28 +30,30 @@ void tile(QPainter& p, const TSide* side) {
     p.drawRect(QRectF(0, 0, 29, 40));
     if (!side)
         return;
-    // The base: dotted for Purple, striped for Blue, which still tells at 1x.
-    p.setBrush(side->dark);
-    p.drawRect(QRectF(0, 36.5, 29, 3.5));
+    // The base, five pixels high at 1x: light dots on dark for Purple, light stripes on the
+    // light main colour for Blue, so that the two differ in lightness wherever they lie.
+    const double top = 35;
+    p.setBrush(side->purple ? side->dark : side->main);
+    p.drawRect(QRectF(0, top, 29, 40 - top));
     p.save();
-    p.setClipRect(QRectF(0, 36.5, 29, 3.5));
+    p.setClipRect(QRectF(0, top, 29, 40 - top));
     p.setBrush(side->light);
     if (side->purple) {
-        for (double x = 2.5; x < 29; x += 4)
-            p.drawEllipse(QPointF(x, 38.5), 1.0, 1.0);
+        for (double x = 2.6; x < 29; x += 4.8)
+            p.drawEllipse(QPointF(x, 37.9), 1.45, 1.45);
     } else {
-        for (double x = -3; x < 31; x += 3.2)
-            p.drawPath(polygon({{x, 40}, {x + 1.3, 40}, {x + 4.3, 36.5}, {x + 3, 36.5}}));
+        for (double x = -4; x < 31; x += 4)
+            p.drawPath(polygon({{x, 40}, {x + 1.8, 40}, {x + 6.2, top}, {x + 4.4, top}}));
     }
     p.restore();
-    p.setBrush(side->main);
-    p.drawRect(QRectF(0, 36.5, 29, 0.9));
+    p.setBrush(side->purple ? side->main : side->dark);
+    p.drawRect(QRectF(0, top, 29, 1));
 }
 
 void groundShadow(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(rgb(palette::shadow, 150));
-    p.drawEllipse(QPointF(14.5, 35.6), 8.5, 1.5);
+    p.drawEllipse(QPointF(14.5, 35.2), 8.5, 1.4);
 }
 
 void blade(QPainter& p, QPointF hilt, double angleDeg, double length, const QColor& metal,
@@ -520,8 +522,9 @@ void drawCharacter(QPainter& p, TClass type, bool purple, TPose pose) {
     default:
         break;
     }
-    // The side's badge in the corner, above everything, big enough to read at 1x.
-    sideMark(p, side, QPointF(25.6, 3.4), 2.3, side.light);
+    // The side's badge in the corner, above everything, big enough to read at 1x: a disc
+    // seven pixels across or a diamond eight pixels high.
+    sideMark(p, side, QPointF(24.7, 4.3), 3.3, side.light);
 }
 
 void drawDead(QPainter& p) {

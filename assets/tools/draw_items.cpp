@@ -188,8 +188,9 @@ void drawFlight(QPainter& p, TFlight flight, bool purple) {
             orb.addEllipse(QPointF(13, 10), 3.6, 3.6);
             shape(p, orb, side.main, kLine, 0.7);
         }
-        shape(p, star(QPointF(13, 10), 2.6, 0.8, 4, 0.4), QColor(255, 255, 255), Qt::transparent,
-              0);
+        // A white star on the dark purple orb, a dark one on the light blue.
+        shape(p, star(QPointF(13, 10), 2.6, 0.8, 4, 0.4),
+              side.purple ? QColor(255, 255, 255) : side.dark, Qt::transparent, 0);
         break;
     case TFlight::lifeDrain:
         p.setPen(Qt::NoPen);

@@ -66,10 +66,10 @@ std::optional<double> parsePace(const std::string& text) {
 
 // The options with a value; the others are switches.
 constexpr std::string_view valueOptions[] = {
-    "join",  "port",   "name",        "characters",      "seed",
-    "pace",  "tick",   "games",       "connect-timeout", "settings",
-    "skill", "replay", "save-replays"};
-constexpr std::string_view switchOptions[] = {"host", "computer", "help", "version"};
+    "join",  "port",   "name",         "characters",     "seed",
+    "pace",  "tick",   "games",        "connect-timeout", "settings",
+    "skill", "replay", "save-replays", "resume-within"};
+constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume", "help", "version"};
 
 bool takesValue(std::string_view name) {
     return std::find(std::begin(valueOptions), std::end(valueOptions), name) !=
@@ -260,6 +260,13 @@ bool TParser::option(std::string_view name, std::string_view value) {
     if (name == "--connect-timeout") {
         return number(name, value, 1, 86400, o.connectTimeoutSec);
     }
+    if (name == "--no-resume") {
+        o.resume = false;
+        return true;
+    }
+    if (name == "--resume-within") {
+        return number(name, value, 1, 3600, o.resumeWithinSec);
+    }
     if (name == "--computer") {
         if (!o.computer)
             o.computer = TComputerSkill::average;
@@ -354,16 +361,21 @@ std::string botHelpText(std::string_view programName) {
            "  --settings FILE      settings file to use (default: none, kept in memory)\n"
            "  --computer           play with the computer's strategy\n"
            "  --skill S            its skill: novice, average or expert (default average)\n"
+           "  --no-resume          end the match when the connection is lost in play, as a\n"
+           "                       copy without resuming does (default: the two copies find\n"
+           "                       each other again and play on)\n"
+           "  --resume-within S    seconds a match lost in play is waited for (default 60)\n"
            "  --save-replays DIR   save each match there as a replay (default: not saved)\n"
            "  --replay FILE        apply a saved match without playing: print its summary\n"
            "                       and the match digest\n"
            "  --help, --version    answer and exit\n"
            "\n"
-           "Exit status: 0 after the last match; 1 when no connection could be made, the\n"
-           "connection was lost in play or the opponent left before the last match; 2 when\n"
-           "the other copy broke the protocol (the reason on standard error), or, with\n"
-           "--replay, the file cannot be read or a message does not apply (its line on\n"
-           "standard error); 64 for a command line that cannot be followed.\n";
+           "Exit status: 0 after the last match, resumed or not; 1 when no connection could\n"
+           "be made, the connection was lost in play and not resumed in time (at once with\n"
+           "--no-resume), or the opponent left before the last match; 2 when the other copy\n"
+           "broke the protocol (the reason on standard error), or, with --replay, the file\n"
+           "cannot be read or a message does not apply (its line on standard error); 64 for\n"
+           "a command line that cannot be followed.\n";
 }
 
 std::string botVersionText() {

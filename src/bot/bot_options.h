@@ -24,6 +24,8 @@ struct TBotOptions {
     int tickMs = 100;                   // the queue drain interval
     int games = 1;                      // matches to play, with rematches between them
     int connectTimeoutSec = 30;         // joining: how long to keep trying
+    bool resume = true;                 // a connection lost in play is resumed
+    int resumeWithinSec = 60;           // how long a lost match is waited for
     std::optional<std::string> settingsFile;
     // Plays with the computer's strategy at this skill instead of the random virtual user.
     std::optional<TComputerSkill> computer;
@@ -43,7 +45,7 @@ struct TBotCommand {
 // Exit statuses.
 namespace bot_exit {
 inline constexpr int done = 0;    // after the last match
-inline constexpr int noMatch = 1; // could not connect, or the connection was lost in play
+inline constexpr int noMatch = 1; // could not connect, or lost in play and not resumed
 inline constexpr int refused = 2; // the other copy broke the protocol, or a replay does not apply
 inline constexpr int usage = 64;  // a command line that cannot be followed
 } // namespace bot_exit

@@ -118,6 +118,8 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     if (options.replayFolder) {
         session_.core().setReplayFolder(*options.replayFolder);
     }
+    session_.core().setResumeEnabled(options.resume);
+    session_.core().setResumeDeadline(options.resumeWithinSec);
 }
 
 int THeadlessPeer::scaled(int ms) const {
@@ -244,6 +246,27 @@ void THeadlessPeer::connectDeadlinePassed() {
     session_.core().cancelConnection();
 }
 
+// The reconnecting status, once a second while a lost match is resumed.
+void THeadlessPeer::showReconnecting(const std::string& text) {
+    if (!reconnecting_) {
+        reconnecting_ = true;
+        note("reconnecting");
+    }
+    print(text);
+}
+
+void THeadlessPeer::reconnectEnded() {
+    if (!std::exchange(reconnecting_, false)) {
+        return;
+    }
+    note("reconnect ended");
+    if (session_.core().apart() || !session_.core().game()) {
+        return; // given up: the error and the welcome dialog follow
+    }
+    print("Connection to " + session_.core().opponentName() + " restored. Play goes on.");
+    armAct(0);
+}
+
 void THeadlessPeer::hostNameReplied(const std::string& hostName) {
     if (!hosting_) {
         storeRepliedHostName(settings_, hosts_, hostName);
@@ -335,6 +358,8 @@ void THeadlessPeer::showSummary(const TGame& game) {
     }
     print(digestLine(game));
     print("Play another game against " + opponent_ + " now?");
+    // One line that two plays of the same match share, resumed or not.
+    print("Match digest: " + session_.core().matchDigest());
     decisionTimer_.start(knobs_.summaryThinkMs.value_or(scaled(summaryThinkMs)));
 }
 

@@ -69,6 +69,8 @@ private:
     bool connectionDialogVisible() const override { return connectionVisible_; }
     void closeConnectionDialog(int result) override;
     void hostNameReplied(const std::string& hostName) override;
+    void showReconnecting(const std::string& text) override;
+    void reconnectEnded() override;
     void showError(const std::string& text, bool beep) override;
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;
@@ -135,6 +137,7 @@ private:
     QTimer decisionTimer_;
     QTimer connectDeadline_;
     bool connectionVisible_ = false;
+    bool reconnecting_ = false;
     bool summaryOpen_ = false;
     int rematchState_ = rematch_states::offer;
     std::string opponent_;

@@ -7,6 +7,7 @@
 #include "bot/summary_text.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "session/session_core.h"
 #include "session/wire/playback.h"
 #include "session/wire/replay_file.h"
 #include "view/headless_display.h"
@@ -41,6 +42,7 @@ int checkReplay(const std::string& path, std::ostream& out, std::ostream& err) {
     out << "Replay saved by " << sideOf(r, r.savedBy) << " against " << sideOf(r, 1 - r.savedBy)
         << " on " << r.date << " with Skirmark " << r.program << ": " << r.messages.size()
         << " messages\n";
+    const std::string messagesDigest = matchDigestOf(r.messages);
     THeadlessDisplay display;
     TOptions options;
     TPlayback playback(std::move(read.replay), read.firstMessageLine, display, display, options,
@@ -57,6 +59,7 @@ int checkReplay(const std::string& path, std::ostream& out, std::ostream& err) {
         out << "The match was broken off in turn " << game.turnNumber << ".\n";
     }
     out << digestLine(game) << "\n";
+    out << "Match digest: " << messagesDigest << "\n";
     return bot_exit::done;
 }
 

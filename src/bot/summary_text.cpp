@@ -60,7 +60,7 @@ std::string digestLine(const TGame& game) {
     char hex[17] = {};
     std::snprintf(hex, sizeof hex, "%016llx",
                   static_cast<unsigned long long>(sharedStateHash(game, false)));
-    return std::string("Match digest: ") + hex;
+    return std::string("State digest: ") + hex;
 }
 
 } // namespace sk

@@ -1,7 +1,9 @@
 #include "computer/virtual_user.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/controller.h"
@@ -10,11 +12,6 @@
 #include "view/headless_display.h"
 
 namespace sk {
-
-struct TVirtualUser::TChoice {
-    int weight;
-    std::function<TUserClick()> click; // draws what the click carries once it is chosen
-};
 
 TVirtualUser::TVirtualUser(TGame& game, THeadlessDisplay& display, TController& controller,
                            std::uint64_t seed)
@@ -45,8 +42,16 @@ bool glyphSquare(const TGlyph& g, int& column, int& row) {
 }
 } // namespace
 
-// Steps that bring the selected character nearer to a foe it can see weigh more.
-int TVirtualUser::stepWeight(int dx, int dy) const {
+// Where the selected character's glyph stands and where the foes it can see stand, read
+// once for all eight steps.
+struct TVirtualUser::TStepView {
+    bool placed = false;
+    int column = 0, row = 0;
+    int foes = 0;
+    std::array<std::pair<int, int>, 4> foeSquares{};
+};
+
+TVirtualUser::TStepView TVirtualUser::stepView() const {
     const TWindowModel& m = model_;
     const int me = game_.localPlayer->playerNumber;
     const TGlyph& mine = [&]() -> const TGlyph& {
@@ -55,15 +60,26 @@ int TVirtualUser::stepWeight(int dx, int dy) const {
                 return g;
         return m.glyphs[static_cast<std::size_t>(me)][0];
     }();
-    int column = 0, row = 0;
-    if (!glyphSquare(mine, column, row))
-        return 1;
-    int best = 99;
+    TStepView view;
+    view.placed = glyphSquare(mine, view.column, view.row);
     for (const TGlyph& g : m.glyphs[static_cast<std::size_t>(1 - me)]) {
         int c = 0, r = 0;
         if (glyphSquare(g, c, r))
-            best = std::min(best, std::max(std::abs(c - column - dx), std::abs(r - row - dy)) -
-                                      std::max(std::abs(c - column), std::abs(r - row)));
+            view.foeSquares[static_cast<std::size_t>(view.foes++)] = {c, r};
+    }
+    return view;
+}
+
+// Steps that bring the selected character nearer to a foe it can see weigh more.
+int TVirtualUser::stepWeight(const TStepView& view, int dx, int dy) {
+    if (!view.placed)
+        return 1;
+    int best = 99;
+    for (int i = 0; i < view.foes; ++i) {
+        const auto [c, r] = view.foeSquares[static_cast<std::size_t>(i)];
+        best =
+            std::min(best, std::max(std::abs(c - view.column - dx), std::abs(r - view.row - dy)) -
+                               std::max(std::abs(c - view.column), std::abs(r - view.row)));
     }
     return best < 0 ? 6 : best == 0 ? 2 : 1;
 }
@@ -72,16 +88,15 @@ void TVirtualUser::collectMoves(std::vector<TChoice>& choices) const {
     static constexpr int steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                         {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
     const TWindowModel& m = model_;
+    std::optional<TStepView> view;
     for (int d = 0; d < 8; ++d) {
         if (!m.moveButtons[static_cast<std::size_t>(d)])
             continue;
+        if (!view)
+            view = stepView();
         const int dx = steps[d][0], dy = steps[d][1];
-        choices.push_back({stepWeight(dx, dy) * 2, [this, dx, dy] {
-                               TUserClick click = clickOn(TControl::moveButton, dx, dy);
-                               click.confirmMove = random_.uniform(0, 9) != 0;
-                               click.ctrl = random_.uniform(0, 19) == 0;
-                               return click;
-                           }});
+        choices.push_back(
+            {stepWeight(*view, dx, dy) * 2, clickOn(TControl::moveButton, dx, dy), TDraw::step});
     }
 }
 
@@ -93,7 +108,7 @@ void TVirtualUser::collectSpells(std::vector<TChoice>& choices) const {
     for (int tag = 0; tag < 8; ++tag) {
         const TSpellMenuItemState& item = items[static_cast<std::size_t>(tag)];
         if (item.bound && item.enabled)
-            choices.push_back({3, [tag] { return clickOn(TControl::spellMenuItem, tag); }});
+            choices.push_back({3, clickOn(TControl::spellMenuItem, tag)});
     }
 }
 
@@ -108,13 +123,12 @@ void TVirtualUser::collectGlyphs(std::vector<TChoice>& choices) const {
                 continue;
             const bool target = g.frame == colours::red || g.frame == colours::yellow;
             if (target || (p == me && g.frame == colours::grey))
-                choices.push_back(
-                    {target ? 20 : 1, [p, c] { return clickOn(TControl::glyph, p, c); }});
+                choices.push_back({target ? 20 : 1, clickOn(TControl::glyph, p, c)});
         }
     for (int n = 0; n < 4; ++n) {
         const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
         if (panel.glassEnabled && panel.status == TPanelStatus::psReady)
-            choices.push_back({1, [n] { return clickOn(TControl::statusPanel, n); }});
+            choices.push_back({1, clickOn(TControl::statusPanel, n)});
     }
 }
 
@@ -123,29 +137,25 @@ void TVirtualUser::collectSquares(std::vector<TChoice>& choices) const {
     for (const TSquareTarget& t : m.squareTargets)
         if (t.enabled) {
             const int tag = t.tag;
-            choices.push_back({20, [tag] { return clickOn(TControl::squareTarget, tag); }});
+            choices.push_back({20, clickOn(TControl::squareTarget, tag)});
         }
     if (m.boardOverlay.enabled)
-        choices.push_back({20, [this] {
-                               return clickOn(TControl::boardOverlay, random_.uniform(0, 479),
-                                              random_.uniform(0, 335));
-                           }});
+        choices.push_back({20, clickOn(TControl::boardOverlay), TDraw::overlayPlace});
 }
 
 void TVirtualUser::collect(std::vector<TChoice>& choices) const {
     const TWindowModel& m = model_;
     collectMoves(choices);
     if (m.weaponButton.enabled)
-        choices.push_back({12, [] { return clickOn(TControl::weaponButton); }});
+        choices.push_back({12, clickOn(TControl::weaponButton)});
     collectSpells(choices);
     collectGlyphs(choices);
     collectSquares(choices);
     if (m.endActionEnabled)
-        choices.push_back({2, [] { return clickOn(TControl::endAction); }});
+        choices.push_back({2, clickOn(TControl::endAction)});
     // End Your Turn is always there; once the user is asked to press it, it is what to do.
     if (m.endTurnButton.enabled)
-        choices.push_back(
-            {m.endTurnButton.bold ? 50 : 1, [] { return clickOn(TControl::endTurn); }});
+        choices.push_back({m.endTurnButton.bold ? 50 : 1, clickOn(TControl::endTurn)});
 }
 
 void TVirtualUser::clickAnyControl(TSeededRandom& random) {
@@ -188,8 +198,26 @@ void TVirtualUser::clickAnyControl(TSeededRandom& random) {
     }
 }
 
+// What the chosen click carries, drawn only now so that the draws follow the choice.
+TUserClick TVirtualUser::drawn(const TChoice& choice) const {
+    TUserClick click = choice.click;
+    switch (choice.draw) {
+    case TDraw::nothing:
+        break;
+    case TDraw::step:
+        click.confirmMove = random_.uniform(0, 9) != 0;
+        click.ctrl = random_.uniform(0, 19) == 0;
+        break;
+    case TDraw::overlayPlace:
+        click = clickOn(TControl::boardOverlay, random_.uniform(0, 479), random_.uniform(0, 335));
+        break;
+    }
+    return click;
+}
+
 std::optional<TUserClick> TVirtualUser::choose() {
-    std::vector<TChoice> choices;
+    std::vector<TChoice>& choices = choices_;
+    choices.clear();
     collect(choices);
     int total = 0;
     for (const TChoice& c : choices)
@@ -199,7 +227,7 @@ std::optional<TUserClick> TVirtualUser::choose() {
     int pick = random_.uniform(0, total - 1);
     for (const TChoice& c : choices) {
         if (pick < c.weight)
-            return c.click();
+            return drawn(c);
         pick -= c.weight;
     }
     return std::nullopt;

@@ -40,19 +40,30 @@ public:
     void clickAnyControl(TSeededRandom& random);
 
 private:
-    struct TChoice;
+    // A control the user may click, how much it is favoured, and what is drawn for the click
+    // once it is chosen (nothing, a step's confirmation and Ctrl, a place on the overlay).
+    enum class TDraw : std::uint8_t { nothing, step, overlayPlace };
+    struct TChoice {
+        int weight;
+        TUserClick click;
+        TDraw draw = TDraw::nothing;
+    };
+    TUserClick drawn(const TChoice& choice) const;
     void collect(std::vector<TChoice>& choices) const;
     void collectMoves(std::vector<TChoice>& choices) const;
     void collectSpells(std::vector<TChoice>& choices) const;
     void collectGlyphs(std::vector<TChoice>& choices) const;
     void collectSquares(std::vector<TChoice>& choices) const;
-    int stepWeight(int dx, int dy) const;
+    struct TStepView;
+    TStepView stepView() const;
+    static int stepWeight(const TStepView& view, int dx, int dy);
 
     const TGame& game_;
     const TWindowModel& model_;
     THeadlessDisplay* display_ = nullptr;
     TController* controller_ = nullptr;
     mutable TSeededRandom random_;
+    std::vector<TChoice> choices_; // kept between choices for its room
 };
 
 } // namespace sk

@@ -10,8 +10,7 @@ namespace sk {
 // ignored. Without this one copy could act twice from the same state and the copies split.
 class TActionScope {
 public:
-    explicit TActionScope(TGame& game)
-        : game_(game), free_(game.actionDepth == 0 && !game.processingMessage) {
+    explicit TActionScope(TGame& game) : game_(game), free_(isFree(game)) {
         if (free_)
             ++game_.actionDepth;
     }
@@ -24,6 +23,10 @@ public:
 
     // False when another action is under way and the input must be ignored.
     explicit operator bool() const { return free_; }
+    // Whether a scope taken now would be free: input would be handled, not ignored.
+    static bool isFree(const TGame& game) {
+        return game.actionDepth == 0 && !game.processingMessage;
+    }
 
 private:
     TGame& game_;

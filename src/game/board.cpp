@@ -216,11 +216,9 @@ TGameBoard::TGameBoard(TGame& game) : game_(game) {
 
 TGameBoard::~TGameBoard() = default;
 
-TNormalSquare& TGameBoard::square(int column, int row) const {
-    if (!onBoard(column, row))
-        fatal("Oops - square " + std::to_string(column) + "," + std::to_string(row) +
-              " is off the board");
-    return *squares_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)];
+void TGameBoard::offBoard(int column, int row) {
+    fatal("Oops - square " + std::to_string(column) + "," + std::to_string(row) +
+          " is off the board");
 }
 
 } // namespace sk

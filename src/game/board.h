@@ -111,11 +111,17 @@ public:
     static bool onBoard(int column, int row) {
         return column >= 1 && column <= 8 && row >= 1 && row <= 8;
     }
-    // The square at column and row, each 1..8 (checked).
-    TNormalSquare& square(int column, int row) const;
+    // The square at column and row, each 1..8 (checked). Inline: the rules and the checks
+    // ask for squares in their innermost loops.
+    TNormalSquare& square(int column, int row) const {
+        if (!onBoard(column, row))
+            offBoard(column, row);
+        return *squares_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)];
+    }
     TGame& game() const { return game_; }
 
 private:
+    [[noreturn, gnu::cold]] static void offBoard(int column, int row);
     TGame& game_;
     std::array<std::array<std::unique_ptr<TNormalSquare>, 8>, 8> squares_; // [column-1][row-1]
 };

@@ -122,6 +122,17 @@ void TController::charPanelClick(int panelIndex) {
         c->select();
 }
 
+void TController::cancelAiming() {
+    TActionScope scope(game_);
+    if (!scope)
+        return;
+    TCharacter* c = selected();
+    if (c && (c->actionState == actions::choosingFoe ||
+              c->actionState == actions::choosingCharacterTarget ||
+              c->actionState == actions::choosingSquareTarget))
+        c->select();
+}
+
 void TController::endTurnClick() {
     TActionScope scope(game_);
     TUserPlayer* lp = game_.localPlayer;

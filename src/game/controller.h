@@ -20,6 +20,9 @@ public:
     void charImageClick(int playerIndex, int characterIndex);
     void charPanelClick(int panelIndex);
     void endTurnClick();
+    // The selected character stops choosing a foe, a spell's target or a square and chooses
+    // an action again, as choosing it once more does (Escape).
+    void cancelAiming();
 
     // The spell menus; `tag` is the entry's spell index.
     void cmAidHealItemClick(int tag);

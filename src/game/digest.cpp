@@ -1,5 +1,6 @@
 #include "game/digest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <sstream>
@@ -44,10 +45,13 @@ template <class Out> void describeGame(Out& out, const TGame& game, bool withCel
     for (const TPlayer* p : game.players)
         for (const TCharacter* c : p->characters)
             describeCharacter(out, *c, withCells);
-    if (game.hasBoard())
-        for (int column = 1; column <= 8; ++column)
-            for (int row = 1; row <= 8; ++row)
-                describeTraps(out, game.board().square(column, row));
+    if (!game.hasBoard())
+        return;
+    const TGameBoard& board = game.board();
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row)
+            if (const TNormalSquare& square = board.square(column, row); !square.traps.empty())
+                describeTraps(out, square);
 }
 
 } // namespace
@@ -62,6 +66,22 @@ std::uint64_t sharedStateHash(const TGame& game, bool withCells) {
     THashSink out;
     describeGame(out, game, withCells);
     return out.hash;
+}
+
+void sharedStateWords(const TGame& game, bool withCells, std::vector<std::uint64_t>& words) {
+    words.clear();
+    TWordSink out(words);
+    describeGame(out, game, withCells);
+}
+
+TWordSink& TWordSink::operator<<(const std::string& text) {
+    words_.push_back(kText | text.size());
+    for (std::size_t at = 0; at < text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+        words_.push_back(word);
+    }
+    return *this;
 }
 
 void THashSink::add(const char* begin, const char* end) {

@@ -17,6 +17,8 @@ inline constexpr std::string_view playerSetup = "ap";
 inline constexpr std::string_view startingPlayer = "sp";
 inline constexpr std::string_view chat = "ch";
 inline constexpr std::string_view leaving = "lv";
+// A copy whose connection was lost in play, and the host's answer: the match goes on.
+inline constexpr std::string_view rejoin = "rj";
 
 // The game messages, applied from the queue one at a time.
 inline constexpr std::string_view nextTurn = "gn";
@@ -44,13 +46,38 @@ inline constexpr std::string_view fireball = "fi";
 inline constexpr std::string_view rematchRequest = "rr";
 inline constexpr std::string_view rematchAccepted = "ac";
 
-inline constexpr std::array allCodes = {
-    clientVersion,  versionReply, clientSetup,   playerSetup, startingPlayer, chat,
-    leaving,        nextTurn,     moveStep,      partingShot, gotAway,        fight,
-    blow,           surprise,     shotAnnounced, shot,        invisibility,   engagement,
-    idleEnd,        regain,       normalPicture, shieldEnds,  spellAnnounced, selfSpell,
-    rangedSpell,    sword,        trap,          teleport,    fireball,       rematchRequest,
-    rematchAccepted};
+inline constexpr std::array allCodes = {clientVersion,
+                                        versionReply,
+                                        clientSetup,
+                                        playerSetup,
+                                        startingPlayer,
+                                        chat,
+                                        leaving,
+                                        nextTurn,
+                                        moveStep,
+                                        partingShot,
+                                        gotAway,
+                                        fight,
+                                        blow,
+                                        surprise,
+                                        shotAnnounced,
+                                        shot,
+                                        invisibility,
+                                        engagement,
+                                        idleEnd,
+                                        regain,
+                                        normalPicture,
+                                        shieldEnds,
+                                        spellAnnounced,
+                                        selfSpell,
+                                        rangedSpell,
+                                        sword,
+                                        trap,
+                                        teleport,
+                                        fireball,
+                                        rematchRequest,
+                                        rematchAccepted,
+                                        rejoin};
 
 // Two lower-case letters each, and no code twice: a receiver tells messages apart by them.
 constexpr bool codesAreDistinct() {

@@ -42,5 +42,7 @@ template void describeSpellState(std::ostream&, const TCharacter&);
 template void describeSpellState(THashSink&, const TCharacter&);
 template void describeTraps(std::ostream&, const TNormalSquare&);
 template void describeTraps(THashSink&, const TNormalSquare&);
+template void describeSpellState(TWordSink&, const TCharacter&);
+template void describeTraps(TWordSink&, const TNormalSquare&);
 
 } // namespace sk

@@ -219,9 +219,12 @@ bool TLockstepMatch::quiescent() const {
 }
 
 void TLockstepMatch::compare(bool withCells) {
-    if (!setup_.compareTexts &&
-        sharedStateHash(*host_->game, withCells) == sharedStateHash(*joiner_->game, withCells))
-        return;
+    if (!setup_.compareTexts) {
+        sharedStateWords(*host_->game, withCells, hostWords_);
+        sharedStateWords(*joiner_->game, withCells, joinerWords_);
+        if (hostWords_ == joinerWords_)
+            return;
+    }
     const std::string a = sharedState(*host_->game, withCells);
     const std::string b = sharedState(*joiner_->game, withCells);
     if (a != b)
@@ -306,8 +309,8 @@ TMatchResult TLockstepMatch::play() {
     }
     noteFairPlay();
     result_.turns = host_->game ? host_->game->turnNumber : 0;
-    result_.hostSent = host_->sent;
-    result_.joinerSent = joiner_->sent;
+    result_.hostSent = std::move(host_->sent);
+    result_.joinerSent = std::move(joiner_->sent);
     for (auto [side, decisions, turns] :
          {std::tuple{host_.get(), &result_.hostDecisions, &result_.hostTurns},
           std::tuple{joiner_.get(), &result_.joinerDecisions, &result_.joinerTurns}})

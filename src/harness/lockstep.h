@@ -49,7 +49,7 @@ struct TMatchSetup {
     bool deliverInEvents = false; // also deliver whenever a copy lets events run
     bool cellsEveryTime = false;  // compare the cells after every burst, not once a turn
     bool clickInActions = true;   // the users click at random inside every running action
-    bool compareTexts = false;    // compare the copies' texts, not their hashes (benchmark)
+    bool compareTexts = false;    // compare the copies' texts, not their words (benchmark)
     // Makes a copy's window (the argument: whether it hosts); none: headless displays.
     std::function<std::unique_ptr<TCopyWindow>(bool hosting)> window;
     TCheatKind cheat = TCheatKind::none; // how the joining copy cheats (the host's: hostCheats)
@@ -96,6 +96,7 @@ class TLockstepMatch {
 public:
     TLockstepMatch(std::uint64_t seed, TMatchSetup setup);
     ~TLockstepMatch();
+    // Plays the match, once per TLockstepMatch.
     TMatchResult play();
     // Feeds a fresh joining copy the messages the host sent in a match of the same seed and
     // setup, letting its own virtual user act on its turns: it must send what it sent then
@@ -125,6 +126,8 @@ private:
     bool compared_ = true;
     TSide* applying_ = nullptr; // the copy applying a message, when one is refused
     std::int32_t lastComparedTurn_ = 0;
+    // The copies' shared states as words at the last quiet point, kept for their room.
+    std::vector<std::uint64_t> hostWords_, joinerWords_;
 };
 
 } // namespace sk

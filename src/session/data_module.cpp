@@ -3,6 +3,10 @@
 #include <QHostAddress>
 #include <QHostInfo>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace sk {
 
 namespace {
@@ -36,7 +40,23 @@ void systemLookup(const QString& name, std::function<void(QList<QHostAddress>)> 
     });
 }
 
+bool setOption(qintptr descriptor, int level, int name, int value) {
+    return ::setsockopt(static_cast<int>(descriptor), level, name, &value, sizeof value) == 0;
+}
+
 } // namespace
+
+bool setKeepAlive(qintptr descriptor, const TKeepAlive& k) {
+    if (descriptor < 0) {
+        return false;
+    }
+    bool set = setOption(descriptor, SOL_SOCKET, SO_KEEPALIVE, 1);
+    set = setOption(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, k.idleSec) && set;
+    set = setOption(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, k.intervalSec) && set;
+    set = setOption(descriptor, IPPROTO_TCP, TCP_KEEPCNT, k.probes) && set;
+    set = setOption(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, k.userTimeoutMs) && set;
+    return set;
+}
 
 TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
     : QObject(parent), lookup_(systemLookup), core_(services, *this) {
@@ -56,6 +76,7 @@ TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
     forward(retryTimer_, TSessionTimer::retry);
     forward(rematchPauseTimer_, TSessionTimer::rematchPause);
     forward(firstMessageTimer_, TSessionTimer::firstMessage);
+    forward(reconnectTimer_, TSessionTimer::reconnect);
     connect(&queueHold_, &QTimer::timeout, this, [this] {
         if (queueWanted_) {
             messageQueueTimer_.start();
@@ -84,6 +105,7 @@ void TskDataModule::setTimings(const TSessionTimings& timings) {
     rematchPauseTimer_.setInterval(timings.rematchPauseMs);
     firstMessageTimer_.setInterval(timings.firstMessageMs);
     lookupTimer_.setInterval(timings.lookupTimeoutMs);
+    reconnectTimer_.setInterval(timings.reconnectTickMs);
 }
 
 std::uint16_t TskDataModule::listeningPort() const {
@@ -111,6 +133,8 @@ QTimer& TskDataModule::timer(TSessionTimer which) {
         return retryTimer_;
     case TSessionTimer::firstMessage:
         return firstMessageTimer_;
+    case TSessionTimer::reconnect:
+        return reconnectTimer_;
     case TSessionTimer::rematchPause:
         break;
     }
@@ -207,6 +231,14 @@ void TskDataModule::ServerSocketAccept() {
 // The name is looked up first; the attempt then tries the host's addresses in turn, as
 // the look-up gave them, within the one time-out.
 void TskDataModule::connectToHost(const std::string& address, std::uint16_t port) {
+    attemptConnection(address, port, timings_.lookupTimeoutMs);
+}
+
+void TskDataModule::reconnectToHost(const std::string& address, std::uint16_t port) {
+    attemptConnection(address, port, timings_.reconnectAttemptMs);
+}
+
+void TskDataModule::attemptConnection(const std::string& address, std::uint16_t port, int limitMs) {
     dropAttempt();
     if (partner_) {
         QMetaObject::invokeMethod(
@@ -215,7 +247,7 @@ void TskDataModule::connectToHost(const std::string& address, std::uint16_t port
     }
     const std::uint64_t serial = attemptSerial_;
     attemptPort_ = port;
-    lookupTimer_.start();
+    lookupTimer_.start(limitMs);
     lookup_(QString::fromStdString(address),
             [self = QPointer<TskDataModule>(this), serial](QList<QHostAddress> found) {
                 if (self) {
@@ -306,13 +338,25 @@ void TskDataModule::adopt(QTcpSocket* socket) {
     // A small message goes out at once instead of waiting for the one before to be
     // acknowledged.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // A link that goes silent (a cable, a sleeping laptop, a router that forgets) is found
+    // dead by the system within about 15 s, without a message of the game.
+    setKeepAlive(socket->socketDescriptor());
     connection_ = socket;
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { connectionRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { connectionClosed(socket); });
+    // A reset or a time-out ends the connection as a close does, reported once.
+    connect(
+        socket, &QTcpSocket::errorOccurred, this,
+        [this, guard = QPointer<QTcpSocket>(socket)](QAbstractSocket::SocketError) {
+            if (guard && guard->state() != QAbstractSocket::ConnectedState) {
+                connectionClosed(guard);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TskDataModule::connectionRead(QTcpSocket* socket) {
-    if (socket != connection_) {
+    if (socket != connection_ || !socket->isReadable()) {
         return;
     }
     const QByteArray bytes = socket->readAll();

@@ -18,14 +18,28 @@ namespace sk {
 
 // The session's delays in milliseconds; the defaults are those of play.
 struct TSessionTimings {
-    int queueMs = 100;           // messageQueueTimer
-    int summaryMs = 500;         // summaryTimer
-    int dialogMs = 100;          // dialogTimer
-    int rematchPauseMs = 1000;   // after "ac", before the connection closes
-    int retryMs = 1000;          // between connection attempts while the host is not ready
-    int lookupTimeoutMs = 20000; // a connection attempt that has not succeeded by then fails
-    int firstMessageMs = 5000;   // an accepted joiner without a whole message by then is dropped
+    int queueMs = 100;             // messageQueueTimer
+    int summaryMs = 500;           // summaryTimer
+    int dialogMs = 100;            // dialogTimer
+    int rematchPauseMs = 1000;     // after "ac", before the connection closes
+    int retryMs = 1000;            // between connection attempts while the host is not ready
+    int lookupTimeoutMs = 20000;   // a connection attempt that has not succeeded by then fails
+    int firstMessageMs = 5000;     // an accepted joiner without a whole message by then is dropped
+    int reconnectTickMs = 1000;    // the countdown of a lost match being resumed, per second
+    int reconnectAttemptMs = 2000; // one reconnect attempt that has not succeeded by then fails
 };
+
+// How soon a connection that has gone silent is found dead, without any message of the game
+// on the wire: TCP keepalive probes after `idle` seconds without traffic, `interval` apart,
+// and no data left unacknowledged longer than `userTimeoutMs` (TCP_USER_TIMEOUT).
+struct TKeepAlive {
+    int idleSec = 5;
+    int intervalSec = 2;
+    int probes = 4;
+    int userTimeoutMs = 12000;
+};
+// Sets them on a connected socket's descriptor; false when the system refused one.
+bool setKeepAlive(qintptr descriptor, const TKeepAlive& keepAlive = {});
 
 // Finds the addresses of a host name and answers through `found` (none: not found), from
 // the event loop. The session's own asks the system's resolver; tests give their own.
@@ -34,7 +48,8 @@ using THostLookup =
 
 // The session component: the listening server socket, the client socket and the timers
 // around the toolkit-free session core. It accepts one connection at a time; a second one
-// is closed at once. Every connection sends small messages without delay (TCP_NODELAY).
+// is closed at once. Every connection sends small messages without delay (TCP_NODELAY) and
+// is found dead within about 15 s when it falls silent (TKeepAlive).
 class TskDataModule : public QObject, private TSessionPort {
     Q_OBJECT
 public:
@@ -78,6 +93,8 @@ protected:
 private:
     void listen(std::uint16_t port) override;
     void connectToHost(const std::string& address, std::uint16_t port) override;
+    void reconnectToHost(const std::string& address, std::uint16_t port) override;
+    void attemptConnection(const std::string& address, std::uint16_t port, int limitMs);
     void closeConnection() override;
     void dropConnection() override;
     void startTimer(TSessionTimer timer) override;
@@ -109,6 +126,7 @@ private:
     QTimer retryTimer_;
     QTimer rematchPauseTimer_;
     QTimer firstMessageTimer_;
+    QTimer reconnectTimer_;
     QTimer lookupTimer_;
     QTimer queueHold_;
     bool queueWanted_ = false;        // the session wants the drain running (held or not)

@@ -121,6 +121,24 @@ TVersionReply TVersionReply::decode(TFieldReader& f) {
     return r;
 }
 
+std::string TRejoin::encode() const {
+    return std::to_string(held) + fieldDelimiter + digest;
+}
+
+TRejoin TRejoin::decode(TFieldReader& f) {
+    TRejoin r;
+    r.held = f.readInt(0, maxRejoinCount, "messages held");
+    r.digest = f.readText();
+    const bool hex =
+        r.digest.size() == 64 && std::all_of(r.digest.begin(), r.digest.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        });
+    if (!hex) {
+        throw TProtocolError("The other copy's resume digest is not one: " + peerExcerpt(r.digest));
+    }
+    return r;
+}
+
 TClientSetup TClientSetup::of(std::string_view name, const TCharacterRows& rows) {
     TClientSetup setup;
     setup.side.name = firstCharacters(name, playerNameChars);

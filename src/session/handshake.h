@@ -110,6 +110,22 @@ struct TPlayerSetup {
     bool operator==(const TPlayerSetup&) const = default;
 };
 
+// "rj": a copy whose connection was lost in play comes back (the joiner, in place of "cv")
+// or the host answers it. `held` is how many of the other copy's game messages this copy
+// holds (applied or waiting to be), `digest` the resume digest over those messages, so
+// that only the other copy of this match can check it.
+struct TRejoin {
+    static constexpr std::string_view code = msg::rejoin;
+    int held = 0;
+    std::string digest;
+    std::string encode() const;
+    // A count outside 0..maxRejoinCount or a digest that is not 64 lower-case hex digits is
+    // refused.
+    static TRejoin decode(TFieldReader& f);
+    bool operator==(const TRejoin&) const = default;
+};
+inline constexpr int maxRejoinCount = 10000000;
+
 // The handshake's messages as this copy writes them.
 std::string clientVersionMessage();                                                // "cv"
 std::string versionReplyMessage(bool accepted, std::string_view hostName);         // "rv"

@@ -91,6 +91,9 @@ void TSessionCore::endSession(bool closeConnection) {
     port_.stopTimer(TSessionTimer::retry);
     port_.stopTimer(TSessionTimer::rematchPause);
     port_.stopTimer(TSessionTimer::firstMessage);
+    port_.stopTimer(TSessionTimer::reconnect);
+    apart_ = TApart::no;
+    chatWhileApart_.clear();
     if (match_) {
         saveReplay();
         match_->link.live = false;
@@ -140,8 +143,13 @@ bool TSessionCore::timerOccurred(TSessionTimer timer) {
         case TSessionTimer::rematchPause:
             rematchPauseOver();
             break;
+        case TSessionTimer::reconnect:
+            resumeTick();
+            break;
         case TSessionTimer::firstMessage:
-            if (phase_ == TPhase::accepted && !heardFromJoiner_) {
+            if (apart_ == TApart::greeting) {
+                dropResumeCandidate();
+            } else if (phase_ == TPhase::accepted && !heardFromJoiner_) {
                 backToListening();
             }
             break;
@@ -203,6 +211,10 @@ void TSessionCore::startJoining() {
 
 void TSessionCore::cancelConnection() {
     guarded([&] {
+        if (apart()) {
+            giveUpResume();
+            return;
+        }
         services_.dialogs.setConnectionStatus("Canceling connection. This may take a moment...");
         endSession(true);
         services_.dialogs.closeConnectionDialog(dialog_results::cancel);
@@ -255,6 +267,14 @@ bool TSessionCore::drainTick() {
 
 void TSessionCore::connectionLost() {
     guarded([&] {
+        if (apart()) {
+            resumeLost(); // an attempt's connection: the host listens on, the joiner retries
+            return;
+        }
+        if (resumesAfterLoss()) {
+            startResume();
+            return;
+        }
         switch (phase_) {
         case TPhase::awaitingReply:
             // Closed before the host said anything: as good as not listening yet.
@@ -367,7 +387,12 @@ void TSessionCore::sendChat(std::string_view text) {
     guarded([&] {
         if (match_ && (phase_ == TPhase::ready || phase_ == TPhase::playing)) {
             services_.effects.playSound(soundNames::chatOut, false);
-            sendLogged(chatMessage(firstCharacters(text, maxChatChars)));
+            const std::string line = chatMessage(firstCharacters(text, maxChatChars));
+            if (apart()) {
+                chatWhileApart_.push_back(line); // goes out once the match goes on
+            } else {
+                sendLogged(line);
+            }
         }
     });
 }

@@ -22,6 +22,14 @@ namespace sk {
 
 class TGame;
 
+// The digest an "rj" carries: SHA-256 in lower-case hex over the first `count` messages, in
+// order, each with its terminator. The messages carry every roll of the match, most never
+// shown whole on either screen, so only the other copy of the match can give it.
+std::string resumeDigest(const std::vector<std::string>& messages, std::size_t count);
+// The match digest of these game messages (TSessionCore::matchDigest): chat is left out, so
+// a replay that kept it gives the digest of the match it was saved from.
+std::string matchDigestOf(const std::vector<TJournalEntry>& entries);
+
 // The world the session reaches; every one is owned outside and outlives the session.
 struct TSessionServices {
     TDisplay& display;
@@ -67,7 +75,8 @@ public:
     // session ends and the connection closes.
     void leaveMatch();
     // Runs `use` on the game of the match under way, if any, guarded like every event:
-    // a connection lost meanwhile cannot destroy the game under it.
+    // a connection lost meanwhile cannot destroy the game under it. While the copies are
+    // apart (a lost connection being resumed) the user's input is held: `use` is not run.
     template <class Use> void withGame(Use&& use);
 
     // --- What the sockets and timers report -----------------------------------------------
@@ -100,10 +109,25 @@ public:
     // The game messages of the current match, or of the last one once it has ended, sent
     // and applied in order; a new match starts a new journal.
     const TJournal& journal() const { return journal_; }
+    // SHA-256 in hex over the journal's game messages, the host's in order and then the
+    // joiner's: the same on both copies, and for every play of the same match, whether its
+    // connection was lost and resumed or not.
+    std::string matchDigest() const;
     // Each match is saved into this folder when it ends (none: not saved), keeping the last
     // hundred; the path of the last one saved, or empty.
     void setReplayFolder(std::string folder) { replayFolder_ = std::move(folder); }
     const std::string& lastReplayPath() const { return lastReplayPath_; }
+    // Resuming a connection lost in play (on unless switched off): off, a loss ends the
+    // match at once, byte for byte as a copy without it.
+    void setResumeEnabled(bool on) { resumeEnabled_ = on; }
+    bool resumeEnabled() const { return resumeEnabled_; }
+    // How long a lost match is waited for before it is given up.
+    void setResumeDeadline(int seconds) { resumeDeadline_ = seconds; }
+    static constexpr int defaultResumeSeconds = 60;
+    // The connection was lost in play and the copies are finding each other again.
+    bool apart() const { return apart_ != TApart::no; }
+    // How many connections lost in play were resumed in this session.
+    int resumes() const { return resumes_; }
     // The host address given with "/CLIENT".
     std::string messengerAddress;
 
@@ -120,6 +144,14 @@ private:
         settingUp,     // joining: version accepted, "rc" sent, no "ap" yet
         ready,         // both players exist; play starts with startPlay
         playing,
+    };
+
+    // Resuming: the joiner tries again and again, the host listens on, until an "rj"
+    // exchange (greeting) lets the match go on.
+    enum class TApart : std::uint8_t {
+        no,
+        waiting,  // no connection: the joiner's attempts, the host's listening
+        greeting, // connected: the joiner has sent "rj", the host waits for it
     };
 
     struct TBusy {
@@ -156,6 +188,22 @@ private:
     void journalSent(std::string_view text);
     void journalApplied(std::string_view text);
     void noteReplayHeader();
+    // Resuming (session_resume.cpp).
+    bool resumesAfterLoss() const;
+    void startResume();
+    void resumeTick();
+    void showReconnectStatus();
+    void giveUpResume();
+    void resumeLost();
+    void resumeAccepted();
+    void resumeConnected();
+    void resumeReceived(std::string_view bytes);
+    void resumeMessage(std::string_view message);
+    void dropResumeCandidate();
+    void finishResume(std::size_t peerHolds);
+    std::vector<std::string> peerMessagesHeld() const;
+    std::vector<std::string> ownMessagesSent() const;
+    std::string rejoinMessage() const;
     void saveReplay();
 
     // The messages handled at once.
@@ -194,6 +242,12 @@ private:
     bool peerGone_ = false;     // the opponent left after the match was decided
     bool peerLeaving_ = false;  // the opponent's user chose to leave ("lv")
     bool halted_ = false;
+    bool resumeEnabled_ = true;
+    int resumeDeadline_ = defaultResumeSeconds;
+    TApart apart_ = TApart::no;
+    int secondsLeft_ = 0;
+    int resumes_ = 0;
+    std::vector<std::string> chatWhileApart_; // sent once the match goes on
 };
 
 template <class Work> void TSessionCore::guarded(Work&& work) {
@@ -214,7 +268,8 @@ template <class Work> void TSessionCore::guarded(Work&& work) {
 
 template <class Use> void TSessionCore::withGame(Use&& use) {
     guarded([&] {
-        if (TGame* g = game()) {
+        TGame* g = game();
+        if (g && !apart()) {
             use(*g);
         }
     });

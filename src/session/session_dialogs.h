@@ -52,6 +52,13 @@ public:
     virtual bool connectionDialogVisible() const = 0;
     virtual void closeConnectionDialog(int result) = 0; // yes: play; cancel: back to welcome
 
+    // A connection lost in play is being resumed: shows (or updates) the reconnecting status,
+    // "Connection to NAME lost. Reconnecting... N s", whose Cancel calls
+    // TSessionCore::cancelConnection; reconnectEnded hides it once the match goes on or is
+    // given up. A copy that never loses a connection (the computer's) may leave them empty.
+    virtual void showReconnecting(const std::string& text) { static_cast<void>(text); }
+    virtual void reconnectEnded() {}
+
     // The host's name from an accepted version reply, for the join dialog's host list.
     virtual void hostNameReplied(const std::string& hostName) = 0;
 

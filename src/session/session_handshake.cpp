@@ -23,11 +23,16 @@ namespace {
 } // namespace
 
 bool TSessionCore::awaitingJoiner() const {
-    return phase_ == TPhase::listening && !halted_;
+    const bool resuming = isHost_ && apart_ == TApart::waiting;
+    return (phase_ == TPhase::listening || resuming) && !halted_;
 }
 
 void TSessionCore::accepted(const std::string& peerAddress) {
     guarded([&] {
+        if (isHost_ && apart_ == TApart::waiting) {
+            resumeAccepted();
+            return;
+        }
         if (phase_ != TPhase::listening) {
             return;
         }
@@ -72,6 +77,10 @@ void TSessionCore::sendLogged(const std::string& text) {
 
 void TSessionCore::connected() {
     guarded([&] {
+        if (!isHost_ && apart_ == TApart::waiting) {
+            resumeConnected();
+            return;
+        }
         if (phase_ != TPhase::connecting) {
             return;
         }
@@ -85,6 +94,10 @@ void TSessionCore::connected() {
 
 void TSessionCore::connectFailed(TConnectFailure failure) {
     guarded([&] {
+        if (apart()) {
+            resumeLost(); // not found or refused alike: the host may be back any moment
+            return;
+        }
         if (phase_ != TPhase::connecting && phase_ != TPhase::awaitingReply) {
             return;
         }
@@ -107,6 +120,10 @@ void TSessionCore::connectFailed(TConnectFailure failure) {
 }
 
 void TSessionCore::retryConnect() {
+    if (!isHost_ && apart_ == TApart::waiting) {
+        port_.reconnectToHost(request_.address, request_.port);
+        return;
+    }
     if (phase_ != TPhase::connecting) {
         return;
     }
@@ -119,6 +136,10 @@ void TSessionCore::retryConnect() {
 
 void TSessionCore::received(std::string_view bytes) {
     guarded([&] {
+        if (apart()) {
+            resumeReceived(bytes);
+            return;
+        }
         if (phase_ == TPhase::idle || phase_ == TPhase::listening || phase_ == TPhase::connecting) {
             return;
         }

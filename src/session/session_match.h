@@ -20,7 +20,9 @@ public:
         if (!live) {
             return;
         }
-        core_.port_.write(text);
+        if (!core_.apart()) {
+            core_.port_.write(text); // apart, it is resent once the copies are together again
+        }
         core_.journalSent(text);
     }
     void clearSummaryShown() override {

@@ -13,6 +13,7 @@ enum class TSessionTimer : std::uint8_t {
     retry,        // one shot: the next connection attempt after a refused one
     rematchPause, // one shot: after "ac" is sent, before the connection closes
     firstMessage, // one shot: a joiner without a whole message by then is dropped
+    reconnect,    // repeating, once a second: the countdown while a lost match resumes
 };
 
 enum class TConnectFailure : std::uint8_t {
@@ -32,6 +33,9 @@ public:
     // Joining: one connection attempt (the result comes back through connected or
     // connectFailed, within the look-up time-out).
     virtual void connectToHost(const std::string& address, std::uint16_t port) = 0;
+    // Joining, after a connection lost in play: the same, within the shorter time of one
+    // reconnect attempt, so that the next one follows soon after a link comes back.
+    virtual void reconnectToHost(const std::string& address, std::uint16_t port) = 0;
     // Closes the connection after what was written has gone out, stops listening and any
     // connection attempt.
     virtual void closeConnection() = 0;

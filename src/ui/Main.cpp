@@ -2,6 +2,8 @@
 // operations the rules call are in main_display.cpp.
 #include "ui/Main.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "game/action_scope.h"
 #include "game/controller.h"
 #include "game/fatal.h"
 #include "game/game.h"
@@ -186,6 +189,7 @@ void TMainForm::buildControls() {
             const TBevel& b = model().bevel(column, row);
             marker->setGeometry(b.left, b.top, b.width, b.height);
             marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+            w_->squares[static_cast<std::size_t>((column - 1) * 8 + row - 1)] = marker;
         }
     auto* overlay = new TGlassArea("boardImage", board);
     overlay->setGeometry(kWindowWidth, kWindowHeight, 481, 337);
@@ -701,9 +705,56 @@ bool TMainForm::inThisWindow(QObject* watched) const {
     return widget && widget->window() == this;
 }
 
+const TGame* TMainForm::shownGame() const {
+    return session_ ? session_->core().game() : game_;
+}
+
+// Tab and Shift+Tab walk what the game offers (targets while one is awaited, else the own
+// characters that can act), Enter or Space picks, Escape stops choosing a target. Like a
+// click, a key that would start or change an action while one runs is ignored.
+bool TMainForm::targetKey(QKeyEvent* key) {
+    const int k = key->key();
+    const bool walk = (k == Qt::Key_Tab || k == Qt::Key_Backtab) &&
+                      !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool pick = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (!walk && !(pick && keyPick_) && k != Qt::Key_Escape)
+        return false;
+    const TGame* game = shownGame();
+    if (halted_ || !game)
+        return walk || pick; // Escape between matches is nobody's
+    if (!TActionScope::isFree(*game) || (pick && key->isAutoRepeat()))
+        return true; // ignored, as a click would be; a held Enter picks once
+    if (k == Qt::Key_Escape) {
+        keyPick_.reset();
+        showKeyPick(false);
+        withGame([](TGame& g) { TController(g).cancelAiming(); });
+        return true;
+    }
+    const std::vector<TKeyTarget> offered = offeredTargets(*game, model());
+    if (walk) {
+        keyPick_ = stepTarget(offered, keyPick_, k == Qt::Key_Tab, selectedTarget(*game, offered));
+        showKeyPick(true);
+        return true;
+    }
+    const auto found = std::find(offered.begin(), offered.end(), *keyPick_);
+    if (found == offered.end()) {
+        keyPick_.reset();
+        showKeyPick(false);
+        return true;
+    }
+    const TUserClick click = found->click;
+    withGame([&click](TGame& g) {
+        TController controller(g);
+        clickThroughController(click, controller);
+    });
+    return true;
+}
+
 // Keys that cannot be typed play the game: the arrows and the number pad move, number pad 5
 // ends the action, F2 is the weapon, F3 the spell menu, F9 ends the turn.
 bool TMainForm::playKey(QKeyEvent* key) {
+    if (targetKey(key))
+        return true;
     const bool pad = key->modifiers().testFlag(Qt::KeypadModifier);
     const int k = key->key();
     int dx = k == Qt::Key_Left ? -1 : k == Qt::Key_Right ? 1 : 0;
@@ -748,6 +799,40 @@ bool TMainForm::chatKey(QKeyEvent* key) {
         return false;
     handBackFocus();
     return true;
+}
+
+QWidget* TMainForm::keyPickWidget() const {
+    if (!keyPick_)
+        return nullptr;
+    const TKeyTarget& t = *keyPick_;
+    if (t.player >= 0)
+        return w_->glyphs[static_cast<std::size_t>(t.player * 4 + t.character)];
+    if (t.click.control == TUserClick::TControl::squareTarget)
+        for (TGlassArea* area : w_->squareTargets)
+            if (area->tag == t.click.first && area->isEnabled())
+                return area;
+    return w_->squares[static_cast<std::size_t>((t.column - 1) * 8 + t.row - 1)];
+}
+
+// With `focus`, the pick takes the keyboard focus, so that screen readers, which follow the
+// focus, read it (the keys still reach the window first); a pick that cannot take it, or none,
+// hands it to the board, where the play keys work. Without, only a control of the board that
+// holds the focus gives it back to the board.
+void TMainForm::showKeyPick(bool focus) {
+    w_->board->setKeyFrame(
+        keyPick_ ? QRect(keyPick_->left, keyPick_->top, keyPick_->width, keyPick_->height)
+                 : QRect());
+    QWidget* widget = keyPickWidget();
+    if (focus && widget && widget->isEnabled() && widget->isVisible()) {
+        widget->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const auto holds = [focused](const auto& widgets) {
+        return std::find(widgets.begin(), widgets.end(), focused) != widgets.end();
+    };
+    if (focus || holds(w_->glyphs) || holds(w_->squareTargets) || holds(w_->squares))
+        w_->board->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::handBackFocus() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/effects.h"
 #include "game/services.h"
 #include "ui/assets_source.h"
+#include "view/key_targets.h"
 #include "view/model_display.h"
 
 class QAction;
@@ -143,6 +145,8 @@ public:
     // The spell menu of the caster's class (none: no menu).
     QMenu* spellMenu(TSpellMenu menu);
     TSoundPlayer& soundPlayer() { return *sound_; }
+    // What Tab and Shift+Tab picked on the board, if anything is picked now.
+    const std::optional<TKeyTarget>& keyPick() const { return keyPick_; }
 
 signals:
     // The session should end its match: a protocol error was shown (without a session).
@@ -210,7 +214,14 @@ private:
     std::string flightFile(const TPicture& left, const TPicture& right, const TPicture& up,
                            const TPicture& down, int dx, int dy) const;
     bool playKey(QKeyEvent* key);
+    bool targetKey(QKeyEvent* key);
     bool chatKey(QKeyEvent* key);
+    // The match the handlers act on, to read what it offers; none between matches.
+    const TGame* shownGame() const;
+    // The pick's focus frame on the board, and its object told to screen readers.
+    void showKeyPick(bool announce);
+    QWidget* keyPickWidget() const;
+    void syncAccessibleTexts();
     // The chat field gives the keyboard back to the board, where the play keys work.
     void handBackFocus();
     bool inThisWindow(QObject* watched) const;
@@ -232,6 +243,7 @@ private:
     bool shownOnce_ = false;
     bool halted_ = false; // a fatal error was shown: nothing more is handled
     bool closing_ = false;
+    std::optional<TKeyTarget> keyPick_; // Tab's pick, kept while the game offers it
     // Input that came during a waited sound, handled once the sound is over.
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> heldInput_;
     void holdInput(int ms);

@@ -157,11 +157,56 @@ void TBoardWidget::paintGlyphs(QPainter& p) const {
         }
 }
 
+namespace {
+// The focus frame: four corner brackets just outside the rectangle, white on a black edge, so
+// that it shows on every colour of the board and differs from every glyph frame by shape.
+constexpr int kFrameGap = 2;  // between the rectangle and the brackets
+constexpr int kFrameWide = 4; // a bracket's black edge; its white core is 2 wide inside it
+constexpr int kFrameArm = 10; // a bracket's arm along each side
+
+QRect keyFrameBounds(QRect around) {
+    const int out = kFrameGap + kFrameWide;
+    return around.adjusted(-out, -out, out, out);
+}
+
+void bracket(QPainter& p, QRect box, int inset, int thick, QColor colour) {
+    const QRect r = box.adjusted(inset, inset, -inset, -inset);
+    const int arm = kFrameArm - inset;
+    p.fillRect(r.left(), r.top(), arm, thick, colour);
+    p.fillRect(r.left(), r.top(), thick, arm, colour);
+    p.fillRect(r.right() - arm + 1, r.top(), arm, thick, colour);
+    p.fillRect(r.right() - thick + 1, r.top(), thick, arm, colour);
+    p.fillRect(r.left(), r.bottom() - thick + 1, arm, thick, colour);
+    p.fillRect(r.left(), r.bottom() - arm + 1, thick, arm, colour);
+    p.fillRect(r.right() - arm + 1, r.bottom() - thick + 1, arm, thick, colour);
+    p.fillRect(r.right() - thick + 1, r.bottom() - arm + 1, thick, arm, colour);
+}
+} // namespace
+
+void TBoardWidget::setKeyFrame(QRect around) {
+    if (around == keyFrame_)
+        return;
+    if (!keyFrame_.isEmpty())
+        update(keyFrameBounds(keyFrame_));
+    keyFrame_ = around;
+    if (!keyFrame_.isEmpty())
+        update(keyFrameBounds(keyFrame_));
+}
+
+void TBoardWidget::paintKeyFrame(QPainter& p) const {
+    if (keyFrame_.isEmpty())
+        return;
+    const QRect box = keyFrameBounds(keyFrame_);
+    bracket(p, box, 0, kFrameWide, Qt::black);
+    bracket(p, box, 1, kFrameWide - 2, Qt::white);
+}
+
 void TBoardWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), QColor(128, 128, 128));
     paintBoard(p);
     paintGlyphs(p);
+    paintKeyFrame(p);
     if (flightShown_) {
         const QPixmap flight = pictures_.pixmap(flightPicture_, devicePixelRatioF(), true);
         if (!flight.isNull())

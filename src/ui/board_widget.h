@@ -67,6 +67,9 @@ public:
     void hideFlight();
     QRect flightRect() const { return QRect(flightAt_, QSize(20, 20)); }
     bool flightShown() const { return flightShown_; }
+    // The keyboard's focus frame around a glyph's or a square's rectangle; empty: none.
+    void setKeyFrame(QRect around);
+    QRect keyFrame() const { return keyFrame_; }
 
 signals:
     // A mouse button released over the board overlay where no enabled control took it.
@@ -88,6 +91,7 @@ private:
     std::vector<TDrawn> drawnState() const;
     void paintBoard(class QPainter& p) const;
     void paintGlyphs(class QPainter& p) const;
+    void paintKeyFrame(class QPainter& p) const;
 
     const TWindowModel& model_;
     TPictureCache& pictures_;
@@ -95,6 +99,7 @@ private:
     QPoint flightAt_;
     std::string flightPicture_;
     bool flightShown_ = false;
+    QRect keyFrame_;
 };
 
 } // namespace sk

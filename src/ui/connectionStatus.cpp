@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "session/session_dialogs.h"
 #include "ui/dialog_support.h"
@@ -64,6 +65,9 @@ TconnectionDlg::TconnectionDlg(QWidget* parent)
 void TconnectionDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     centreOver(*this, mainWindow);
+    if (reconnecting_) {
+        return; // the session is under way already: nothing to start
+    }
     gauge_->setProgress(0);
     statusValueLabel_->clear();
     cancelBtn_->setEnabled(true);
@@ -99,6 +103,31 @@ void TconnectionDlg::cancelBtnClick() {
     }
     if (isVisible()) {
         done(dialog_results::cancel);
+    }
+}
+
+void TconnectionDlg::showReconnecting(const std::string& text) {
+    if (!reconnecting_) {
+        reconnecting_ = true;
+        setWindowTitle(QStringLiteral("Reconnecting"));
+        // The status takes two lines where the gauge was: a long name must fit.
+        gauge_->hide();
+        statusValueLabel_->setWordWrap(true);
+        statusValueLabel_->setGeometry(60, 20, 325, 44);
+        statusValueLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cancelBtn_->setEnabled(true);
+        setWindowModality(Qt::NonModal);
+        show();
+    }
+    setConnectionStatus(text);
+}
+
+void TconnectionDlg::endReconnecting() {
+    if (std::exchange(reconnecting_, false)) {
+        hide();
+        statusValueLabel_->setWordWrap(false);
+        statusValueLabel_->setGeometry(60, 20, 325, 16);
+        gauge_->show();
     }
 }
 

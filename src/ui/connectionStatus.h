@@ -41,6 +41,11 @@ public:
     QString statusText() const;
     int progress() const;
     void cancelBtnClick();
+    // A connection lost in play is being resumed: shown without a modal loop of its own (the
+    // main window stays, its play input held by the session), with the status and Cancel.
+    void showReconnecting(const std::string& text);
+    void endReconnecting();
+    bool reconnecting() const { return reconnecting_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +55,7 @@ private:
     QLabel* statusValueLabel_ = nullptr;
     TConnectionGauge* gauge_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;
+    bool reconnecting_ = false;
 };
 
 } // namespace sk

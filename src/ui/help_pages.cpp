@@ -237,6 +237,11 @@ std::string moving(const TSamples& s) {
            "ends its action, F2 fights or shoots, F3 opens the spell menu and F9 ends your "
            "turn. F1 opens this help at the page you last read. Ctrl+S turns the sound effects "
            "on and off; Alt+F4 quits.\n"
+           " - Tab and Shift+Tab walk what you can pick on the board, marked by white corners: "
+           "the foes you can shoot, the characters a spell can reach, the squares of a "
+           "Fireball or a Teleport, or, while no target is wanted, your characters that can "
+           "still act. Enter or Space picks the marked one; Escape stops choosing a target, "
+           "and the character chooses its action again.\n"
            " - Typing a letter goes to the chat line. While the chat line has the cursor, every "
            "key is the chat line's (the arrows move the cursor, F9 ends no turn); Enter sends "
            "the message, and Escape or sending gives the keys back to the game.\n";

@@ -83,11 +83,13 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     typeLabel->setAutoFillBackground(true);
     typeLabel->move(17, 51);
     typeLabel->adjustSize();
-    placeLabel(*connPanel, QStringLiteral("Your IP address:"), QStringLiteral("addressLabel"), 12,
-               24);
+    const QLabel* addressLabel = placeLabel(*connPanel, QStringLiteral("Your IP address:"),
+                                            QStringLiteral("addressLabel"), 12, 24);
     addressValueEdit_ = new QLineEdit(connPanel);
     addressValueEdit_->setObjectName(QStringLiteral("addressValueEdit"));
-    addressValueEdit_->setGeometry(97, 21, 244, 21);
+    // The value starts a few pixels past the label's text, whatever width the font gives it.
+    const int valueX = addressLabel->geometry().right() + 5;
+    addressValueEdit_->setGeometry(valueX, 21, 341 - valueX, 21);
     addressValueEdit_->setReadOnly(true);
     addressValueEdit_->setFrame(false);
     addressValueEdit_->setStyleSheet(QStringLiteral("background: transparent;"));

@@ -1,14 +1,20 @@
 // The display operations of the main window: the rules change the window model, and the
 // widgets follow it at the next idle moment or whenever the game lets window events run.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "game/board.h"
 #include "game/fatal.h"
+#include "game/game.h"
+#include "game/player.h"
 #include "game/types.h"
 #include "ui/Main.h"
 #include "ui/flight.h"
@@ -41,8 +47,8 @@ void place(QWidget& w, QRect at, bool enabled, int cursor) {
         w.setCursor(cursorShape(cursor));
 }
 
-// What a screen reader says of a glyph: its name, class and side as the picture shows them.
-QString glyphReading(const std::string& picture, const QString& name, int side) {
+// A glyph's class as its picture shows it ("dead" for the dead character's picture).
+QString glyphClass(const std::string& picture) {
     static const std::pair<const char*, const char*> classes[] = {{"Knight", "Knight"},
                                                                   {"Assassin", "Assassin"},
                                                                   {"Cleric", "Cleric"},
@@ -51,14 +57,45 @@ QString glyphReading(const std::string& picture, const QString& name, int side) 
     for (const auto& [stem, word] : classes)
         if (picture.rfind(stem, 0) == 0)
             kind = word;
+    return kind;
+}
+
+// What a screen reader says of a glyph: its name, class and side as the picture shows them,
+// and its life where the window shows it (on the status panel of an own character; < 0: not
+// shown).
+QString glyphReading(const std::string& picture, const QString& name, int side, int life) {
     QStringList parts{name};
-    if (!kind.isEmpty())
+    if (const QString kind = glyphClass(picture); !kind.isEmpty())
         parts << kind;
     parts << colourWord(side);
+    if (life >= 0)
+        parts << QString("life %1").arg(life);
     return parts.join(", ");
 }
 
+// A trap symbol as a screen reader says it: "Holy Symbol" or "Rune", and its side's colour.
+QString trapReading(const std::string& picture) {
+    const QString kind = picture.rfind("HolySymbol", 0) == 0 ? QStringLiteral("Holy Symbol")
+                                                             : QStringLiteral("Rune");
+    const bool blue = picture.find(colourWord(1)) != std::string::npos;
+    return kind + " (" + colourWord(blue ? 1 : 0) + ")";
+}
+
 // A tip key for the buttons whose tips come from the rules.
+// The name before the opponent's chat may be wider than its place beside the field (names
+// run to 20 characters): it is cut with "…", keeping its colon, and the tip gives it whole.
+void showNameBeforeChat(QLabel& label, const QString& text) {
+    const bool colon = text.endsWith(':');
+    const QString suffix = colon ? QStringLiteral(":") : QString();
+    const QFontMetrics metrics(label.font());
+    const int room = label.contentsRect().width() - metrics.horizontalAdvance(suffix);
+    const QString shown =
+        metrics.elidedText(colon ? text.chopped(1) : text, Qt::ElideRight, room) + suffix;
+    label.setTextFormat(Qt::PlainText);
+    label.setText(shown);
+    label.setToolTip(shown == text ? QString() : plainToolTip(text));
+}
+
 QString withKey(const QString& tip, const char* key) {
     return tip.isEmpty() ? tip : tip + " (" + key + ")";
 }
@@ -75,6 +112,8 @@ void TMainForm::scheduleSync() {
 void TMainForm::syncNow() {
     syncPending_ = false;
     const TWindowModel& m = model();
+    QWidget* const focusedPick =
+        keyPick_ && keyPickWidget() && keyPickWidget()->hasFocus() ? keyPickWidget() : nullptr;
     w_->board->refresh();
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 4; ++c) {
@@ -92,9 +131,9 @@ void TMainForm::syncNow() {
             const QString plain = tip.isEmpty() ? QString() : plainToolTip(tip);
             if (area.toolTip() != plain)
                 area.setToolTip(plain);
-            area.setAccessibleName(shown ? glyphReading(g.picture.fileName, tip, p) : QString());
             area.setAccessibleDescription(shown ? tip : QString());
         }
+    syncAccessibleTexts();
     for (int n = 0; n < 4; ++n) {
         const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
         w_->panels[static_cast<std::size_t>(n)]->show(panel);
@@ -106,7 +145,11 @@ void TMainForm::syncNow() {
         const bool parked = t.left >= kWindowWidth || t.top >= kWindowHeight;
         place(area, parked ? kParked : QRect(t.left, t.top, 60, 42), t.enabled, t.cursor);
         area.tag = t.tag;
-        area.setAccessibleName(QString("Square column %1, row %2").arg(t.tag / 10).arg(t.tag % 10));
+        area.setAccessibleName(
+            TGameBoard::onBoard(t.tag / 10, t.tag % 10)
+                ? w_->squares[static_cast<std::size_t>((t.tag / 10 - 1) * 8 + t.tag % 10 - 1)]
+                      ->accessibleName()
+                : QString("Square target %1").arg(n + 1));
     }
     const TBoardOverlay& o = m.boardOverlay;
     const bool overlayParked = o.left >= kWindowWidth || o.top >= kWindowHeight;
@@ -115,6 +158,66 @@ void TMainForm::syncNow() {
     syncButtons();
     syncChat();
     syncStatusBar();
+    // Tab's pick stays while the game still offers it, and follows it on the board; the
+    // focus it had stays with it, or goes back to the board.
+    if (keyPick_) {
+        const TGame* game = shownGame();
+        const std::vector<TKeyTarget> offered =
+            game ? offeredTargets(*game, m) : std::vector<TKeyTarget>{};
+        const auto found = std::find(offered.begin(), offered.end(), *keyPick_);
+        if (found == offered.end())
+            keyPick_.reset();
+        else
+            keyPick_ = *found;
+        showKeyPick(focusedPick != nullptr);
+    }
+}
+
+// What a screen reader reads of the board: each glyph as its name, class, side and shown
+// life; each square as its column and row and what the user sees standing in it.
+void TMainForm::syncAccessibleTexts() {
+    const TWindowModel& m = model();
+    const TGame* game = shownGame();
+    const int own = game && game->localPlayer ? game->localPlayer->playerNumber : -1;
+    std::array<QStringList, 64> standing;
+    auto squareOf = [&m](int left, int top) {
+        for (int column = 1; column <= 8; ++column)
+            for (int row = 1; row <= 8; ++row) {
+                const TBevel& b = m.squares[static_cast<std::size_t>(column - 1)]
+                                           [static_cast<std::size_t>(row - 1)];
+                if (QRect(b.left, b.top, b.width, b.height).contains(left, top))
+                    return (column - 1) * 8 + row - 1;
+            }
+        return -1;
+    };
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 4; ++c) {
+            const TGlyph& g = m.glyphs[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
+            TGlassArea& area = *w_->glyphs[static_cast<std::size_t>(p * 4 + c)];
+            const bool shown = !g.parked() && g.visible && !g.picture.empty();
+            const TStatusPanel& panel = m.panels[static_cast<std::size_t>(c)];
+            const int life = p == own && panel.status != TPanelStatus::psEmpty ? panel.life : -1;
+            const QString reading =
+                shown ? glyphReading(g.picture.fileName, shortTip(g.tip), p, life) : QString();
+            if (area.accessibleName() != reading)
+                area.setAccessibleName(reading);
+            if (const int at = shown ? squareOf(g.left, g.top) : -1; at >= 0)
+                standing[static_cast<std::size_t>(at)] << reading;
+        }
+    for (const TTrapSymbol& t : m.trapSymbols)
+        if (const int at = t.visible ? squareOf(t.left, t.top) : -1; at >= 0)
+            standing[static_cast<std::size_t>(at)] << trapReading(t.picture.fileName);
+    for (int at = 0; at < 64; ++at) {
+        const QStringList& here = standing[static_cast<std::size_t>(at)];
+        const QString reading =
+            QString("Square column %1, row %2: %3")
+                .arg(at / 8 + 1)
+                .arg(at % 8 + 1)
+                .arg(here.isEmpty() ? QStringLiteral("empty") : here.join("; "));
+        QWidget& square = *w_->squares[static_cast<std::size_t>(at)];
+        if (square.accessibleName() != reading)
+            square.setAccessibleName(reading);
+    }
 }
 
 void TMainForm::syncButtons() {
@@ -157,16 +260,18 @@ void TMainForm::syncButtons() {
     w_->endTurnBtn->setColours(toQColor(end.face), toQColor(end.highlight), toQColor(end.shadow),
                                end.bold);
     if (end.focused) {
-        // Emphasis hands the keyboard focus to the button once.
+        // Emphasis hands the keyboard focus to the button once, but never out of a chat line
+        // being typed: the next keys would end the turn instead of writing.
         end.focused = false;
-        w_->endTurnBtn->setFocus(Qt::OtherFocusReason);
+        if (QApplication::focusWidget() != w_->sendField)
+            w_->endTurnBtn->setFocus(Qt::OtherFocusReason);
     }
     w_->sendBtn->setEnabled(m.sendEnabled);
 }
 
 void TMainForm::syncChat() {
     const TWindowModel& m = model();
-    showPlainText(*w_->receiveLabel, m.receiveLabel);
+    showNameBeforeChat(*w_->receiveLabel, toQt(m.receiveLabel));
     const QString received = toQt(m.receiveText);
     if (w_->receiveField->text() != received)
         w_->receiveField->setText(received);

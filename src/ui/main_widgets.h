@@ -21,6 +21,7 @@ struct TMainWidgetSet {
     TBoardWidget* board = nullptr;
     std::array<TGlassArea*, 8> glyphs{}; // [player * 4 + character]
     std::array<TGlassArea*, 4> squareTargets{};
+    std::array<QWidget*, 64> squares{}; // the markers, [(column - 1) * 8 + row - 1]
     TGlassArea* overlay = nullptr;
     std::array<TStatusPanelWidget*, 4> panels{};
     std::array<TGlassArea*, 4> panelGlass{};

@@ -70,9 +70,9 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
 TProgramWiring::~TProgramWiring() {
     parts_.window.hooks = TMainFormHooks{};
     TWindowDialogs& dialogs = parts_.dialogs;
-    dialogs.console().onHidden = nullptr;
-    dialogs.moveAlert().onConfirmMovesChanged = nullptr;
-    dialogs.welcome().onSkillChosen = nullptr;
+    dialogs.consoleHidden = nullptr;
+    dialogs.confirmMovesChanged = nullptr;
+    dialogs.skillChosen = nullptr;
     dialogs.playSound = nullptr;
     dialogs.quitProgram = nullptr;
     dialogs.beginComputerMatch = nullptr;
@@ -107,8 +107,8 @@ void TProgramWiring::wireDialogs() {
     TWindowDialogs& dialogs = parts_.dialogs;
     TMainForm& window = parts_.window;
     TComputerGame& computerGame = parts_.computerGame;
-    dialogs.console().onHidden = [&window] { window.consoleHidden(); };
-    dialogs.moveAlert().onConfirmMovesChanged = [parts = parts_](bool on) {
+    dialogs.consoleHidden = [&window] { window.consoleHidden(); };
+    dialogs.confirmMovesChanged = [parts = parts_](bool on) {
         parts.options.confirmMoves = on;
         saveOption(parts.settings, TOption::confirmMove, on);
         parts.window.optionsLoaded();
@@ -119,7 +119,7 @@ void TProgramWiring::wireDialogs() {
         computerGame.begin(rows);
     };
     dialogs.endComputerMatch = [&computerGame] { computerGame.end(); };
-    dialogs.welcome().onSkillChosen = [&computerGame](const std::string& skill) {
+    dialogs.skillChosen = [&computerGame](const std::string& skill) {
         computerGame.setSkill(skill);
     };
     computerGame.onFailure = [&dialogs](const std::string& text) { dialogs.showError(text, true); };
@@ -146,12 +146,13 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder, const
             chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
         dialogs.useSettings(where);
         parts.options = loadOptions(parts.settings);
-        dialogs.welcome().setComputerSkill(parts.computerGame.skill());
+        dialogs.setComputerSkill(parts.computerGame.skill());
         parts.window.optionsLoaded();
         TSessionCore& session = parts.session.core();
         session.setConnectionMode(line.connectionMode);
         session.messengerAddress = line.messengerAddress;
         const std::string replays = replayFolderFor(where.file.string(), programFolder);
+        session.setResumeEnabled(loadResumeLostMatches(parts.settings));
         session.setReplayFolder(replays);
         dialogs.replayFolder = replays;
         QTimer::singleShot(100, &dialogs, [&dialogs, replayFile] {

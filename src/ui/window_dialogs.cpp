@@ -37,32 +37,6 @@ constexpr int idleRetryMs = 50;
 TWindowDialogs::TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow)
     : settings_(settings), mainWindow_(mainWindow) {
     ringBell = [] { QApplication::beep(); };
-    help_ = std::make_unique<ThelpWindow>(mainWindow);
-    join_ = std::make_unique<Tjoin2Dlg>(settings);
-    characters_ = std::make_unique<TCharacter2Dlg>(settings);
-    welcome_ = std::make_unique<TWelcomeDlg>();
-    host_ = std::make_unique<THostDlg>(settings);
-    for (QWidget* w : std::initializer_list<QWidget*>{join_.get(), characters_.get(),
-                                                      welcome_.get(), host_.get()}) {
-        w->hide();
-    }
-    welcome_->mainWindow = mainWindow;
-    characters_->mainWindow = mainWindow;
-    host_->mainWindow = mainWindow;
-    join_->mainWindow = mainWindow;
-    welcome_->onHelp = [this] { help_->showPage("introTabSheet"); };
-    welcome_->onComputer = [this] { computerChosen(); };
-    welcome_->onHost = [this] { hostChosen(); };
-    welcome_->onJoin = [this] { joinChosen(); };
-    welcome_->onOpenReplay = [this] {
-        return fromQt(QFileDialog::getOpenFileName(
-            welcome_.get(), QStringLiteral("Open Replay"), toQt(replayFolder),
-            QStringLiteral("Replays (*.replay);;All files (*)")));
-    };
-    characters_->onTips = [this] { help_->showPage("charTabSheet"); };
-    host_->onTips = [this] { help_->showPage("connectTabSheet"); };
-    join_->onTips = [this] { help_->showPage("connectTabSheet"); };
-    characters_->onFatal = [this](const std::string& text) { fatalError(text, false); };
 }
 
 TWindowDialogs::~TWindowDialogs() {
@@ -72,35 +46,189 @@ TWindowDialogs::~TWindowDialogs() {
 
 void TWindowDialogs::attach(TSessionCore& session) {
     session_ = &session;
-    console_ = std::make_unique<TconsoleWindow>();
-    summary_ = std::make_unique<TsummaryDlg>();
-    connection_ = std::make_unique<TconnectionDlg>();
-    moveAlert_ = std::make_unique<TmoveAlertDlg>();
-    summary_->mainWindow = mainWindow_;
-    connection_->mainWindow = mainWindow_;
+    if (welcome_) {
+        wireSession(*welcome_);
+    }
+    if (characters_) {
+        wireSession(*characters_);
+    }
+    if (join_) {
+        wireSession(*join_);
+    }
+    if (connection_) {
+        wireSession(*connection_);
+    }
+    if (summary_) {
+        wireSession(*summary_);
+    }
+}
 
-    welcome_->onShown = [this] { session_->startDialogTimer(1); };
-    characters_->connectionMode = [this] { return session_->connectionMode(); };
-    characters_->setConnectionMode = [this](TConnectionMode mode) {
-        session_->setConnectionMode(mode);
-    };
-    join_->connectionMode = [this] { return session_->connectionMode(); };
-    join_->messengerAddress = [this] { return session_->messengerAddress; };
-    connection_->onShown = [this] { session_->startDialogTimer(2); };
-    connection_->onCancel = [this] { session_->cancelConnection(); };
-    summary_->onShown = [] {};
-    summary_->onSendChat = [this](const std::string& text) { session_->sendChat(text); };
-    summary_->onRequestRematch = [this] { session_->requestRematch(); };
-    summary_->playSound = [this](const std::string& name) {
-        if (playSound) {
-            playSound(name);
+// --- The windows, each made at its first use --------------------------------------------
+
+ThelpWindow& TWindowDialogs::help() const {
+    if (!help_) {
+        help_ = std::make_unique<ThelpWindow>(mainWindow_);
+    }
+    return *help_;
+}
+
+Tjoin2Dlg& TWindowDialogs::join() const {
+    if (!join_) {
+        join_ = std::make_unique<Tjoin2Dlg>(settings_);
+        join_->hide();
+        join_->mainWindow = mainWindow_;
+        join_->onTips = [this] { help().showPage("connectTabSheet"); };
+        wireSession(*join_);
+    }
+    return *join_;
+}
+
+TCharacter2Dlg& TWindowDialogs::characters() const {
+    if (!characters_) {
+        characters_ = std::make_unique<TCharacter2Dlg>(settings_);
+        characters_->hide();
+        characters_->mainWindow = mainWindow_;
+        characters_->onTips = [this] { help().showPage("charTabSheet"); };
+        auto* self = const_cast<TWindowDialogs*>(this); // a fatal error ends the program
+        characters_->onFatal = [self](const std::string& text) { self->fatalError(text, false); };
+        wireSession(*characters_);
+    }
+    return *characters_;
+}
+
+TWelcomeDlg& TWindowDialogs::welcome() const {
+    if (!welcome_) {
+        welcome_ = std::make_unique<TWelcomeDlg>();
+        welcome_->hide();
+        welcome_->mainWindow = mainWindow_;
+        auto* self = const_cast<TWindowDialogs*>(this); // its choices start the flow
+        welcome_->onHelp = [this] { help().showPage("introTabSheet"); };
+        welcome_->onComputer = [self] { self->computerChosen(); };
+        welcome_->onHost = [self] { self->hostChosen(); };
+        welcome_->onJoin = [self] { self->joinChosen(); };
+        welcome_->onOpenReplay = [self] {
+            return fromQt(QFileDialog::getOpenFileName(
+                self->welcome_.get(), QStringLiteral("Open Replay"), toQt(self->replayFolder),
+                QStringLiteral("Replays (*.replay);;All files (*)")));
+        };
+        welcome_->onSkillChosen = [self](const std::string& skill) {
+            self->computerSkill_ = skill;
+            if (self->skillChosen) {
+                self->skillChosen(skill);
+            }
+        };
+        if (!computerSkill_.empty()) {
+            welcome_->setComputerSkill(computerSkill_);
         }
-    };
-    summary_->setWindowModality(Qt::ApplicationModal);
-    // The result reaches the session from the event loop, never from inside the call that
-    // closed the dialog.
-    connect(summary_.get(), &QDialog::finished, this, &TWindowDialogs::summaryFinished,
-            Qt::QueuedConnection);
+        wireSession(*welcome_);
+    }
+    return *welcome_;
+}
+
+THostDlg& TWindowDialogs::host() const {
+    if (!host_) {
+        host_ = std::make_unique<THostDlg>(settings_);
+        host_->hide();
+        host_->mainWindow = mainWindow_;
+        host_->onTips = [this] { help().showPage("connectTabSheet"); };
+    }
+    return *host_;
+}
+
+TconsoleWindow& TWindowDialogs::console() const {
+    if (!console_) {
+        console_ = std::make_unique<TconsoleWindow>();
+        console_->onHidden = [this] {
+            if (consoleHidden) {
+                consoleHidden();
+            }
+        };
+    }
+    return *console_;
+}
+
+TsummaryDlg& TWindowDialogs::summary() const {
+    if (!summary_) {
+        summary_ = std::make_unique<TsummaryDlg>();
+        summary_->mainWindow = mainWindow_;
+        summary_->onShown = [] {};
+        summary_->playSound = [this](const std::string& name) {
+            if (playSound) {
+                playSound(name);
+            }
+        };
+        summary_->setWindowModality(Qt::ApplicationModal);
+        // The result reaches the session from the event loop, never from inside the call
+        // that closed the dialog.
+        connect(summary_.get(), &QDialog::finished, this, &TWindowDialogs::summaryFinished,
+                Qt::QueuedConnection);
+        wireSession(*summary_);
+    }
+    return *summary_;
+}
+
+TconnectionDlg& TWindowDialogs::connection() const {
+    if (!connection_) {
+        connection_ = std::make_unique<TconnectionDlg>();
+        connection_->mainWindow = mainWindow_;
+        wireSession(*connection_);
+    }
+    return *connection_;
+}
+
+TmoveAlertDlg& TWindowDialogs::moveAlert() const {
+    if (!moveAlert_) {
+        moveAlert_ = std::make_unique<TmoveAlertDlg>();
+        moveAlert_->onConfirmMovesChanged = [this](bool on) {
+            if (confirmMovesChanged) {
+                confirmMovesChanged(on);
+            }
+        };
+    }
+    return *moveAlert_;
+}
+
+void TWindowDialogs::setComputerSkill(const std::string& skill) {
+    computerSkill_ = skill;
+    if (welcome_) {
+        welcome_->setComputerSkill(skill);
+    }
+}
+
+void TWindowDialogs::wireSession(TWelcomeDlg& welcome) const {
+    if (session_) {
+        welcome.onShown = [this] { session_->startDialogTimer(1); };
+    }
+}
+
+void TWindowDialogs::wireSession(TCharacter2Dlg& characters) const {
+    if (session_) {
+        characters.connectionMode = [this] { return session_->connectionMode(); };
+        characters.setConnectionMode = [this](TConnectionMode mode) {
+            session_->setConnectionMode(mode);
+        };
+    }
+}
+
+void TWindowDialogs::wireSession(Tjoin2Dlg& join) const {
+    if (session_) {
+        join.connectionMode = [this] { return session_->connectionMode(); };
+        join.messengerAddress = [this] { return session_->messengerAddress; };
+    }
+}
+
+void TWindowDialogs::wireSession(TconnectionDlg& connection) const {
+    if (session_) {
+        connection.onShown = [this] { session_->startDialogTimer(2); };
+        connection.onCancel = [this] { session_->cancelConnection(); };
+    }
+}
+
+void TWindowDialogs::wireSession(TsummaryDlg& summary) const {
+    if (session_) {
+        summary.onSendChat = [this](const std::string& text) { session_->sendChat(text); };
+        summary.onRequestRematch = [this] { session_->requestRematch(); };
+    }
 }
 
 // --- The welcome flow ------------------------------------------------------------------
@@ -133,8 +261,8 @@ void TWindowDialogs::showWelcome() {
         endComputerSeries(); // back from a match against the computer, not for a rematch
     }
     welcomeOpen_ = true;
-    welcome_->resetResult();
-    const int result = welcome_->exec();
+    welcome().resetResult();
+    const int result = welcome().exec();
     welcomeOpen_ = false;
     switch (result) {
     case dialog_results::cancel:
@@ -162,15 +290,15 @@ void TWindowDialogs::showWelcome() {
 void TWindowDialogs::autoProceed() {
     // From the dialog timer: the chain of dialogs runs from the welcome dialog's own loop.
     QTimer::singleShot(0, this, [this] {
-        if (!welcome_->isVisible() || !session_) {
+        if (!welcome_ || !welcome_->isVisible() || !session_) {
             return;
         }
         switch (flow::autoStep(session_->connectionMode())) {
         case flow::TAutoStep::host:
-            welcome_->hostBtnClick();
+            welcome().hostBtnClick();
             break;
         case flow::TAutoStep::join:
-            welcome_->joinBtnClick();
+            welcome().joinBtnClick();
             break;
         case flow::TAutoStep::stay:
             break;
@@ -182,7 +310,7 @@ void TWindowDialogs::centreMainOverWelcome() {
     if (!mainWindow_) {
         return;
     }
-    const QRect w = welcome_->frameGeometry();
+    const QRect w = welcome().frameGeometry();
     const QSize m = mainWindow_->frameGeometry().size();
     mainWindow_->move(std::max(0, w.left() + w.width() / 2 - m.width() / 2),
                       std::max(0, w.top() + w.height() / 2 - m.height() / 2));
@@ -218,25 +346,25 @@ void TWindowDialogs::joinChosen() {
 // The character dialog, the host or join dialog unless this is a rematch, then the
 // connection dialog; a Yes from it closes the welcome dialog with Yes.
 void TWindowDialogs::chooseAndConnect(bool hosting) {
-    characters_->setResult(0);
-    if (characters_->exec() != dialog_results::ok) {
+    characters().setResult(0);
+    if (characters().exec() != dialog_results::ok) {
         endComputerSeries();
         return;
     }
     if (computerMatch_) {
         if (beginComputerMatch) {
-            beginComputerMatch(characters_->rows());
+            beginComputerMatch(characters().rows());
         }
     } else if (!flow::skipsHostOrJoinDialog(session_->connectionMode())) {
-        QDialog& settingsDialog = hosting ? static_cast<QDialog&>(*host_) : *join_;
+        QDialog& settingsDialog = hosting ? static_cast<QDialog&>(host()) : join();
         settingsDialog.setResult(0);
         if (settingsDialog.exec() != dialog_results::ok) {
             return;
         }
     }
-    connection_->setResult(0);
-    if (connection_->exec() == dialog_results::yes) {
-        welcome_->done(dialog_results::yes);
+    connection().setResult(0);
+    if (connection().exec() == dialog_results::yes) {
+        welcome().done(dialog_results::yes);
     } else {
         endComputerSeries();
     }
@@ -247,44 +375,52 @@ void TWindowDialogs::chooseAndConnect(bool hosting) {
 TConnectionRequest TWindowDialogs::connectionRequest() const {
     TConnectionRequest request;
     const bool hosting = flow::hostingMode(session_->connectionMode());
-    request.playerName = hosting ? host_->playerName() : join_->playerName();
+    request.playerName = hosting ? host().playerName() : join().playerName();
     if (computerMatch_) {
         // No host dialog on the way: the name it would show.
         const std::string stored = loadYourName(settings_);
         request.playerName = stored.empty() ? std::string("Player") : stored;
     }
-    request.port = hosting ? host_->port() : join_->port();
-    request.address = hosting ? std::string() : join_->address();
-    request.rows = characters_->rows();
-    characters_->resetRows(); // the session has taken the characters
+    request.port = hosting ? host().port() : join().port();
+    request.address = hosting ? std::string() : join().address();
+    request.rows = characters().rows();
+    characters().resetRows(); // the session has taken the characters
     return request;
 }
 
 void TWindowDialogs::setConnectionCaption(const std::string& caption) {
-    connection_->setWindowTitle(QString::fromStdString(caption));
+    connection().setWindowTitle(QString::fromStdString(caption));
 }
 
 void TWindowDialogs::setConnectionStatus(const std::string& text) {
-    connection_->setConnectionStatus(text);
+    connection().setConnectionStatus(text);
 }
 
 void TWindowDialogs::setConnectionProgress(int percent) {
-    connection_->setConnectionProgress(percent);
+    connection().setConnectionProgress(percent);
 }
 
 bool TWindowDialogs::connectionDialogVisible() const {
-    return connection_ && connection_->isVisible();
+    return connection_ && connection_->isVisible() && !connection_->reconnecting();
+}
+
+void TWindowDialogs::showReconnecting(const std::string& text) {
+    connection_->showReconnecting(text);
+}
+
+void TWindowDialogs::reconnectEnded() {
+    connection_->endReconnecting();
 }
 
 void TWindowDialogs::closeConnectionDialog(int result) {
     if (connectionDialogVisible()) {
-        connection_->done(result);
+        connection().done(result);
     }
 }
 
 void TWindowDialogs::hostNameReplied(const std::string& hostName) {
     if (!flow::hostingMode(session_->connectionMode())) {
-        storeRepliedHostName(settings_, join_->hosts(), hostName);
+        storeRepliedHostName(settings_, join().hosts(), hostName);
     }
 }
 
@@ -322,9 +458,9 @@ void TWindowDialogs::showError(const std::string& text, bool beep) {
 
 void TWindowDialogs::matchRefused(const std::string& text) {
     const bool connecting = connectionDialogVisible();
-    if (summary_->isVisible()) {
+    if (summary_ && summary_->isVisible()) {
         summaryReports_ = false; // the session has ended already
-        summary_->done(dialog_results::abort);
+        summary().done(dialog_results::abort);
     }
     showError(text, true);
     if (!connecting) {
@@ -347,9 +483,9 @@ void TWindowDialogs::fatalError(const std::string& text, bool beep) {
 // --- The summary -----------------------------------------------------------------------
 
 void TWindowDialogs::showSummary(const TGame& game) {
-    summary_->prepare(summaryFacts(game));
+    summary().prepare(summaryFacts(game));
     summaryReports_ = true;
-    summary_->show(); // modal, without a loop of its own: the result comes through finished
+    summary().show(); // modal, without a loop of its own: the result comes through finished
 }
 
 void TWindowDialogs::summaryFinished(int result) {
@@ -359,24 +495,24 @@ void TWindowDialogs::summaryFinished(int result) {
 }
 
 void TWindowDialogs::showRematchState(int state, const std::string& opponent) {
-    summary_->showRematchState(state, opponent);
+    summary().showRematchState(state, opponent);
 }
 
 void TWindowDialogs::setSummaryChat(bool enabled) {
-    summary_->setSummaryChat(enabled);
+    summary().setSummaryChat(enabled);
 }
 
 void TWindowDialogs::showSummaryChat(const std::string& from, const std::string& text) {
-    summary_->showSummaryChat(from, text);
+    summary().showSummaryChat(from, text);
 }
 
 void TWindowDialogs::resetSummaryChat() {
-    summary_->resetChat();
+    summary().resetChat();
 }
 
 void TWindowDialogs::closeSummary(int result) {
-    if (summary_->isVisible()) {
-        summary_->done(result);
+    if (summary_ && summary_->isVisible()) {
+        summary().done(result);
     }
 }
 

@@ -26,30 +26,29 @@ class TconsoleWindow;
 class TSessionCore;
 class TSettingsStore;
 
-// The program's windows apart from the main window, each created once, hidden, and the
-// session's dialogs filled with them: the welcome flow from the welcome dialog through the
-// character, host or join and connection dialogs to the start of play, the summary with its
-// rematch, and the error boxes.
+// The program's windows apart from the main window, each created when it is first needed
+// (shown, asked or logged to) and kept from then on, and the session's dialogs filled with
+// them: the welcome flow from the welcome dialog through the character, host or join and
+// connection dialogs to the start of play, the summary with its rematch, and the error boxes.
 class TWindowDialogs : public QObject, public TSessionDialogs {
     Q_OBJECT
 public:
-    // The windows are created in the program's order: help, join, character, welcome,
-    // host; then, after the session exists (attach), console, summary, connection and
-    // movement alert.
     TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow);
     ~TWindowDialogs() override;
 
+    // The session the dialogs act on; the windows made before and after it reach it alike.
     void attach(TSessionCore& session);
 
-    ThelpWindow& help() { return *help_; }
-    Tjoin2Dlg& join() { return *join_; }
-    TCharacter2Dlg& characters() { return *characters_; }
-    TWelcomeDlg& welcome() { return *welcome_; }
-    THostDlg& host() { return *host_; }
-    TconsoleWindow& console() { return *console_; }
-    TsummaryDlg& summary() { return *summary_; }
-    TconnectionDlg& connection() { return *connection_; }
-    TmoveAlertDlg& moveAlert() { return *moveAlert_; }
+    // Each window, made at the first call.
+    ThelpWindow& help() const;
+    Tjoin2Dlg& join() const;
+    TCharacter2Dlg& characters() const;
+    TWelcomeDlg& welcome() const;
+    THostDlg& host() const;
+    TconsoleWindow& console() const;
+    TsummaryDlg& summary() const;
+    TconnectionDlg& connection() const;
+    TmoveAlertDlg& moveAlert() const;
 
     // What the program does around the flow.
     std::function<void()> quitProgram;                 // Quit, or the welcome dialog closed
@@ -64,6 +63,14 @@ public:
     // and again before each rematch), and its end when the series is over.
     std::function<void(const TCharacterRows&)> beginComputerMatch;
     std::function<void()> endComputerMatch;
+
+    // What the windows tell the program: the console was closed, the movement alert's
+    // check box changed, a computer's skill was chosen on the welcome dialog.
+    std::function<void()> consoleHidden;
+    std::function<void(bool on)> confirmMovesChanged;
+    std::function<void(const std::string& skill)> skillChosen;
+    // The skill the welcome dialog shows, also before it exists.
+    void setComputerSkill(const std::string& skill);
 
     // Sounds the computer's bell; QApplication::beep unless a test listens.
     std::function<void()> ringBell;
@@ -84,6 +91,8 @@ public:
     bool connectionDialogVisible() const override;
     void closeConnectionDialog(int result) override;
     void hostNameReplied(const std::string& hostName) override;
+    void showReconnecting(const std::string& text) override;
+    void reconnectEnded() override;
     void showError(const std::string& text, bool beep) override;
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;
@@ -106,19 +115,27 @@ private:
     void centreMainOverWelcome();
     void summaryFinished(int result);
     QWidget* boxParent() const;
+    // The hooks of a window made before the session was attached.
+    void wireSession(TWelcomeDlg& welcome) const;
+    void wireSession(TCharacter2Dlg& characters) const;
+    void wireSession(Tjoin2Dlg& join) const;
+    void wireSession(TconnectionDlg& connection) const;
+    void wireSession(TsummaryDlg& summary) const;
 
     TSettingsStore& settings_;
     QWidget* mainWindow_;
     TSessionCore* session_ = nullptr;
-    std::unique_ptr<ThelpWindow> help_;
-    std::unique_ptr<Tjoin2Dlg> join_;
-    std::unique_ptr<TCharacter2Dlg> characters_;
-    std::unique_ptr<TWelcomeDlg> welcome_;
-    std::unique_ptr<THostDlg> host_;
-    std::unique_ptr<TconsoleWindow> console_;
-    std::unique_ptr<TsummaryDlg> summary_;
-    std::unique_ptr<TconnectionDlg> connection_;
-    std::unique_ptr<TmoveAlertDlg> moveAlert_;
+    // Made on first use, also from const calls: they are the windows' cache, not state.
+    mutable std::unique_ptr<ThelpWindow> help_;
+    mutable std::unique_ptr<Tjoin2Dlg> join_;
+    mutable std::unique_ptr<TCharacter2Dlg> characters_;
+    mutable std::unique_ptr<TWelcomeDlg> welcome_;
+    mutable std::unique_ptr<THostDlg> host_;
+    mutable std::unique_ptr<TconsoleWindow> console_;
+    mutable std::unique_ptr<TsummaryDlg> summary_;
+    mutable std::unique_ptr<TconnectionDlg> connection_;
+    mutable std::unique_ptr<TmoveAlertDlg> moveAlert_;
+    std::string computerSkill_;  // empty until set: the welcome dialog's own default
     bool computerMatch_ = false; // the user plays the computer, not a peer
     bool welcomeOpen_ = false;
     bool welcomeQueued_ = false;

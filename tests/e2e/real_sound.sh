@@ -14,6 +14,10 @@
 #   real_sound.sh PROGRAM SKIRMARK-BOT SOUND-SEQUENCE [ROUNDS]
 # ROUNDS (default 2) sets how many rounds of the sequence play; more give better figures.
 set -uo pipefail
+# A sound server, recorder and player starved by other work on a shared machine lose
+# stretches of sound that the game did not lose: where allowed (root), everything this test
+# starts runs ahead of ordinary work.
+renice -n -10 $$ >/dev/null 2>&1 || true
 # Under the sanitizers: the system libraries' own leaks are not the game's.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 here=$(dirname "$0")

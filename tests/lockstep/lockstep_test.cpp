@@ -47,6 +47,27 @@ TEST(Lockstep, ADivergenceIsCaught) {
     EXPECT_NE(r.failure.find("seed 7"), std::string::npos);
 }
 
+// The copies are compared word by word: a change to a number, to any byte of a long name or
+// to a weapon's name, behind one copy's back, is caught as a difference of their texts.
+TEST(Lockstep, EveryKindOfChangeIsCaught) {
+    using TTamper = void (*)(TGame&);
+    const TTamper tampers[] = {
+        [](TGame& g) { g.players[0]->character(0)->turnsSurvived += 1; },
+        [](TGame& g) { g.players[1]->character(0)->name.back() = 'y'; },
+        [](TGame& g) { g.players[0]->character(0)->name.front() = 'Q'; },
+        [](TGame& g) { g.players[1]->character(0)->meleeWeapon->name += "s"; },
+    };
+    for (TTamper tamper : tampers) {
+        TMatchSetup setup = randomSetup(9);
+        setup.joiner.characters.front().second = "Guinevere the Bold";
+        TLockstepMatch match(9, setup);
+        match.tamperAfterActions(3, tamper);
+        const TMatchResult r = match.play();
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.failure.find("the copies differ"), std::string::npos) << r.failure;
+    }
+}
+
 // What the positions seen below gave: how many, and the first whose hash and text disagree.
 struct THashCheck {
     int positions = 0;

@@ -36,6 +36,35 @@ TEST(HandshakeRecords, EncodeGivesTheProtocolsBytesAndDecodeReadsThemBack) {
     expectRoundTrip(TClientSetup{dee}, "rc~Dee~2~Eve~4~Fay~0~none~0~none~^");
     expectRoundTrip(TPlayerSetup{{annHosting, deeOwn}},
                     "ap~Ann~1~0~1~Bo~3~Cy~0~none~0~none~Dee~0~1~2~Eve~4~Fay~0~none~0~none~^");
+    const std::string digest(64, 'a');
+    expectRoundTrip(TRejoin{17, digest}, "rj~17~" + digest + "~^");
+}
+
+TEST(HandshakeRecords, AResumeMessageWithABadCountOrDigestIsRefused) {
+    const std::string digest = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    const struct {
+        std::string body;
+        const char* text;
+    } cases[] = {
+        {"-1~" + digest + "~",
+         "Bad messages held in message \"rj\": \"-1\" is outside 0..10000000."},
+        {"x~" + digest + "~", nullptr},
+        {"3~" + digest.substr(1) + "~", nullptr},  // 63 digits
+        {"3~" + digest.substr(1) + "A~", nullptr}, // upper case
+        {"3~" + digest + "0~", nullptr},           // 65 digits
+        {"3~~", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        try {
+            (void)msg::decodeBody<TRejoin>(c.body);
+            ADD_FAILURE() << "accepted";
+        } catch (const TProtocolError& e) {
+            if (c.text) {
+                EXPECT_STREQ(e.what(), c.text);
+            }
+        }
+    }
 }
 
 TEST(HandshakeRecords, TheSetUpsAreMadeFromTheUsersChoicesAndThePlayers) {

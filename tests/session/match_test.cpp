@@ -29,10 +29,14 @@ struct MatchTest : testing::Test {
               TPeerKnobs joinKnobs = quickKnobs()) {
         TBotOptions h = hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}, {2, "Al"}}));
         h.games = hostGames;
+        h.resume = resume;
+        h.resumeWithinSec = resumeWithinSec;
         host = std::make_unique<TPeer>(h, hostKnobs);
         host->start();
         TBotOptions j = joinOptions("Dee", rows({{4, "Fay"}, {1, "Kay"}}), host->listening());
         j.games = joinGames;
+        j.resume = resume;
+        j.resumeWithinSec = resumeWithinSec;
         joiner = std::make_unique<TPeer>(j, joinKnobs);
         joiner->start();
     }
@@ -52,6 +56,8 @@ struct MatchTest : testing::Test {
         EXPECT_EQ(summaryTable(host->out.str()), summaryTable(joiner->out.str()));
     }
 
+    bool resume = true;
+    int resumeWithinSec = 60;
     std::unique_ptr<TPeer> host;
     std::unique_ptr<TPeer> joiner;
 };
@@ -86,7 +92,9 @@ TEST_F(MatchTest, ARematchReconnectsInBothRolesAndPlaysAgain) {
     expectSameOutcomes();
 }
 
+// A copy with resuming switched off, as an older copy: the loss ends the match at once.
 TEST_F(MatchTest, ALossInPlayEndsTheMatchWithItsMessage) {
+    resume = false;
     play(1, 1);
     ASSERT_TRUE(waitFor([&] {
         const TGame* g = host->peer->session().core().game();
@@ -98,6 +106,27 @@ TEST_F(MatchTest, ALossInPlayEndsTheMatchWithItsMessage) {
     EXPECT_EQ(host->err.str(),
               "Your connection to Dee has been lost.\n\nThis match cannot be continued.\n");
     EXPECT_EQ(outcomeLines(host->out.str()).size(), 0U);
+}
+
+// With resuming on, a joiner that never comes back is waited for until the deadline; then
+// the same message as without resuming.
+TEST_F(MatchTest, ALostMatchNotResumedInTimeEndsWithTheSameMessage) {
+    resumeWithinSec = 2;
+    play(1, 1);
+    ASSERT_TRUE(waitFor([&] {
+        const TGame* g = host->peer->session().core().game();
+        return g && g->turnNumber >= 2;
+    }));
+    joiner.reset();
+    ASSERT_TRUE(waitFor([&] { return host->peer->session().core().apart(); }));
+    EXPECT_TRUE(host->logged("reconnecting"));
+    EXPECT_NE(host->out.str().find("Connection to Dee lost. Reconnecting... 2 s"),
+              std::string::npos);
+    ASSERT_TRUE(waitFor([&] { return host->peer->finished(); }));
+    EXPECT_EQ(host->peer->exitStatus(), bot_exit::noMatch);
+    EXPECT_EQ(host->err.str(),
+              "Your connection to Dee has been lost.\n\nThis match cannot be continued.\n");
+    EXPECT_NE(host->out.str().find("Reconnecting... 1 s"), std::string::npos);
 }
 
 // A user who leaves says so before the connection closes; the other copy names the leaving.
@@ -146,7 +175,9 @@ TEST(MatchEnd, WhatArrivedBeforeTheConnectionClosedIsStillApplied) {
     };
     TPeerKnobs knobs = quickKnobs(false);
     knobs.timings->queueMs = 50; // "gn" still waits in the queue when the end is read
-    TPeer joiner(joinOptions("Dee", rows({{1, "Kay"}}), host.port()), knobs);
+    TBotOptions options = joinOptions("Dee", rows({{1, "Kay"}}), host.port());
+    options.resume = false;
+    TPeer joiner(options, knobs);
     joiner.start();
     ASSERT_TRUE(waitFor([&] { return joiner.peer->finished(); }));
     EXPECT_EQ(joiner.peer->exitStatus(), bot_exit::noMatch);
@@ -225,8 +256,9 @@ protected:
                 }
             };
         };
-        joiner = std::make_unique<TPeer>(joinOptions("Dee", rows({{1, "Kay"}}), host.port()),
-                                         quickKnobs(false));
+        TBotOptions options = joinOptions("Dee", rows({{1, "Kay"}}), host.port());
+        options.resume = resume;
+        joiner = std::make_unique<TPeer>(options, quickKnobs(false));
         joiner->start();
     }
     TSessionCore& core() { return joiner->peer->session().core(); }
@@ -241,6 +273,7 @@ protected:
 
     TRawServer host;
     TRawEnd* link = nullptr;
+    bool resume = true;
     std::unique_ptr<TPeer> joiner;
 };
 
@@ -259,6 +292,7 @@ TEST_F(MatchQueue, NothingIsAppliedInsideALocalAction) {
 // The opponent may leave while this copy is still inside the action that decides the match:
 // the loss is taken up only once the action is over, when the game knows its outcome.
 TEST_F(MatchQueue, ALossInsideALocalActionWaitsForItsEnd) {
+    resume = false;
     join("gn~~^");
     ASSERT_TRUE(waitFor([&] { return turn() == 1 && link != nullptr; }));
     actionUnderWay(true);

@@ -33,7 +33,7 @@ std::string digestOf(const std::string& output) {
     std::istringstream in(output);
     std::string found;
     for (std::string line; std::getline(in, line);)
-        if (line.starts_with("Match digest: "))
+        if (line.starts_with("State digest: "))
             found = line;
     return found;
 }

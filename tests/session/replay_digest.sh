@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two skirmark-bot processes play a match over loopback, each saving its replay. Applied
-# headless (skirmark-bot --replay), each copy's replay must give the digest both copies
-# printed at their summary and exit 0; with one message made impossible it must exit
+# headless (skirmark-bot --replay), each copy's replay must give the digests both copies
+# printed at their summary (the end position's state digest and the match digest of the
+# messages) and exit 0; with one message made impossible it must exit
 # non-zero and name that message's line.
 set -euo pipefail
 bot=${1:?usage: replay_digest.sh SKIRMARK-BOT}
@@ -33,10 +34,16 @@ wait "$joiner" || join_status=$?
 [ "$host_status" -eq 0 ] || fail "the hosting bot exited with $host_status"
 [ "$join_status" -eq 0 ] || fail "the joining bot exited with $join_status"
 
-live=$(sed -n 's/^Match digest: //p' "$work/host.out")
-[ -n "$live" ] || fail "the host printed no digest"
-[ "$(sed -n 's/^Match digest: //p' "$work/join.out")" = "$live" ] ||
-    fail "the copies printed different digests"
+digest_of() { # KIND FILE
+    sed -n "s/^$1 digest: //p" "$2"
+}
+live=$(digest_of State "$work/host.out")
+live_match=$(digest_of Match "$work/host.out")
+[ -n "$live" ] && [ -n "$live_match" ] || fail "the host printed no digests"
+[ "$(digest_of State "$work/join.out")" = "$live" ] ||
+    fail "the copies printed different state digests"
+[ "$(digest_of Match "$work/join.out")" = "$live_match" ] ||
+    fail "the copies printed different match digests"
 
 for side in host join; do
     replays=("$work/$side"/*.replay)
@@ -45,8 +52,10 @@ for side in host join; do
     status=0
     "$bot" --replay "$file" >"$work/check.out" 2>"$work/check.err" || status=$?
     [ "$status" -eq 0 ] || fail "the $side's replay did not apply (exit $status)"
-    [ "$(sed -n 's/^Match digest: //p' "$work/check.out")" = "$live" ] ||
-        fail "the $side's replay gives another digest than the live match's $live"
+    [ "$(digest_of State "$work/check.out")" = "$live" ] ||
+        fail "the $side's replay ends in another state than the live match's $live"
+    [ "$(digest_of Match "$work/check.out")" = "$live_match" ] ||
+        fail "the $side's replay gives another match digest than the live $live_match"
     grep -q "^Replay saved by $([ $side = host ] && echo Ann || echo Dee) " "$work/check.out" ||
         fail "the $side's replay does not say who saved it"
 

@@ -1,5 +1,7 @@
 #include "session/settings/settings_store.h"
 
+#include "session/settings/options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +42,20 @@ TEST(SettingsStore, BooleansReadTrueOnlyForTrueYesAndOne) {
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(line);
         EXPECT_EQ(StoredValue(line).store().readBool("General", "Sound"), expected);
+    }
+}
+
+// Resuming a lost match is on unless the file switches it off.
+TEST(SettingsStore, ResumingIsOnUnlessSwitchedOff) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"Other=0", true},
+        {"ResumeLostMatches=1", true},
+        {"ResumeLostMatches=0", false},
+        {"ResumeLostMatches=False", false},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(loadResumeLostMatches(StoredValue(line).store()), expected);
     }
 }
 

@@ -4,7 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "game/board.h"
+#include "game/character.h"
 #include "game/dice.h"
+#include "game/game.h"
+#include "game/player.h"
 #include "session/data_module.h"
 #include "ui/Main.h"
 #include "ui/computer_game.h"
@@ -66,6 +70,16 @@ void clickable(QAccessibleInterface* node, QStringList& unnamed, QStringList& na
         clickable(node->child(i), unnamed, named);
 }
 
+// The names below `node` that begin with `prefix`.
+void collectNames(QAccessibleInterface* node, const QString& prefix, QStringList& names) {
+    if (node == nullptr)
+        return;
+    if (const QString name = node->text(QAccessible::Name); name.startsWith(prefix))
+        names << name;
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNames(node->child(i), prefix, names);
+}
+
 } // namespace
 
 class AccessibleNamesTest : public QObject {
@@ -93,6 +107,25 @@ private slots:
         QCOMPARE(send->accessibleDescription(),
                  QStringLiteral("Send your message (or press Enter)"));
         QVERIFY(!program.window.findChild<QWidget*>("weaponBtn")->accessibleName().isEmpty());
+
+        // An own glyph reads the life its status panel shows; a foe's life is not shown.
+        const TGame& game = *program.session.core().game();
+        const TCharacter& own = *game.localPlayer->characters[0];
+        QCOMPARE(glyph->accessibleName(), QString("%1, Knight, Purple, life %2")
+                                              .arg(QString::fromStdString(own.name))
+                                              .arg(program.window.model().panels[0].life));
+        const QString foe = program.window.findChild<QWidget*>("p1c0Image")->accessibleName();
+        QVERIFY2(foe.contains(", Blue") && !foe.contains("life"), qPrintable(foe));
+
+        // Every square is in the tree and reads its column and row and what stands in it.
+        QStringList squares;
+        collectNames(QAccessible::queryAccessibleInterface(&program.window), "Square column ",
+                     squares);
+        QCOMPARE(squares.size(), 64);
+        QVERIFY(squares.contains("Square column 4, row 4: empty"));
+        const int column = own.square->column, row = own.square->row;
+        const QString home = QString("Square column %1, row %2: ").arg(column).arg(row);
+        QVERIFY2(squares.contains(home + glyph->accessibleName()), qPrintable(squares.join("\n")));
         program.computer.end();
     }
 };

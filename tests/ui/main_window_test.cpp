@@ -1,7 +1,6 @@
 // The main window: where its controls lie, how the panels and the prompt look, what the
 // buttons, keys, chat and menu do, and the flights.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +47,8 @@ private slots:
     void flightStepsAndPictures_data();
     void flightStepsAndPictures();
     void flightRunsItsSteps();
+    void nameBeforeChatFitsItsLabel();
+    void emphasisLeavesTheChatLineItsKeys();
     void peerTextShownLiterally();
     void clickDuringAWaitIsIgnored();
     void waitedSoundHoldsInputUntilItEnds();
@@ -520,6 +521,49 @@ void MainWindowTest::flightRunsItsSteps() {
     QVERIFY(!copy.find<TBoardWidget>("boardBevel")->flightShown());
 }
 
+// The opponent's name before its chat fits its label, up to the longest name a player may
+// choose, and keeps its colon; a name that fits shows whole, without a tip.
+void MainWindowTest::nameBeforeChatFitsItsLabel() {
+    TWindowCopy copy;
+    copy.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&copy.window));
+    auto* label = copy.find<QLabel>("receiveLabel");
+    for (const QString& name : {QString("Bob"), QString(20, 'W'), QString("Maximilian Ashworth")}) {
+        copy.window.display().setReceiveLabel(fromQt(name + ":"));
+        copy.window.syncNow();
+        const int drawn = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(drawn <= label->contentsRect().width(), qPrintable(name));
+        QVERIFY2(label->text().endsWith(':'), qPrintable(label->text()));
+        const bool whole = label->text() == name + ":";
+        QCOMPARE(label->toolTip().isEmpty(), whole);
+        QVERIFY2(whole || label->text().endsWith(QString(QChar(0x2026)) + ":"), qPrintable(name));
+    }
+    QCOMPARE(label->text(),
+             QString("Maximilian Ashworth:").left(label->text().size() - 2) + QChar(0x2026) + ":");
+}
+
+// Emphasising End Your Turn gives it the focus, except from a chat line being typed.
+void MainWindowTest::emphasisLeavesTheChatLineItsKeys() {
+    TWindowCopy copy;
+    copy.put(copy.host(), TClassCode::knight, "Kay", 2, 4);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 8);
+    copy.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&copy.window));
+    auto* chat = copy.find<QLineEdit>("SendTextField");
+    QWidget* endTurn = copy.find("endTurnBtn");
+    for (const bool typing : {true, false}) {
+        if (typing)
+            chat->setFocus();
+        else
+            copy.find("boardBevel")->setFocus();
+        copy.beginLocalTurn();
+        copy.window.model().emphasizeEndTurn(true);
+        copy.window.syncNow();
+        QCOMPARE(QApplication::focusWidget(), typing ? static_cast<QWidget*>(chat) : endTurn);
+        copy.window.model().emphasizeEndTurn(false);
+    }
+}
+
 void MainWindowTest::peerTextShownLiterally() {
     TWindowCopy copy;
     const std::string name = "<b>Bob</b> &amp; <a href='x'>co</a>";
@@ -530,7 +574,12 @@ void MainWindowTest::peerTextShownLiterally() {
     copy.window.syncNow();
     auto* label = copy.find<QLabel>("receiveLabel");
     QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->text(), QString::fromStdString(name));
+    // Too wide for its place, the name is cut; its start shows as typed, and so does its tip.
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(QString::fromStdString(name).startsWith(label->text().chopped(1)));
+    QTextDocument nameTip;
+    nameTip.setHtml(label->toolTip());
+    QCOMPARE(nameTip.toPlainText(), QString::fromStdString(name));
     QCOMPARE(copy.find<QLabel>("playerValueLabel")->textFormat(), Qt::PlainText);
     QCOMPARE(copy.find<QLabel>("playerValueLabel")->text(), QString::fromStdString(name));
     QCOMPARE(copy.find<QLineEdit>("receiveTextField")->text(), QString("<i>hi</i>"));
@@ -619,17 +668,22 @@ void MainWindowTest::waitedSoundHoldsInputUntilItEnds() {
 }
 
 void MainWindowTest::minimisedWindowNeitherPlaysNorWaits() {
-    TWindowCopy copy(1.0);
+    TWindowCopy copy;
+    TSoundPlayer& player = copy.window.soundPlayer();
+    std::vector<int> pauses; // every pause a waited sound began, in ms before the pace
+    const auto inner = player.pause;
+    player.pause = [&pauses, inner](int ms) {
+        pauses.push_back(ms);
+        inner(ms);
+    };
+    player.hold = [&pauses](int ms) { pauses.push_back(ms); };
     copy.window.showMinimized();
-    QElapsedTimer clock;
-    clock.start();
     copy.window.playSound("knight\\select", true);
-    QVERIFY(clock.elapsed() < 500);
+    QVERIFY(pauses.empty());
     copy.window.showNormal();
     QTRY_VERIFY(!copy.window.isMinimized());
-    clock.restart();
     copy.window.playSound("knight\\select", true); // no file: "dummySound" pauses 1000 ms
-    QVERIFY(clock.elapsed() >= 990);
+    QCOMPARE(pauses, std::vector<int>{1000});
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,7 @@
 // The program's wiring between the main window, the dialogs and the computer's match.
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,10 +42,21 @@ struct TProgram {
 bool anyHookFilled(TProgram& p) {
     const TMainFormHooks& h = p.window.hooks;
     return h.confirmMultipleMove || h.logDebug || h.logSent || h.logReceived || h.showHelp ||
-           h.showConsole || h.firstShown || p.dialogs.console().onHidden ||
-           p.dialogs.moveAlert().onConfirmMovesChanged || p.dialogs.welcome().onSkillChosen ||
-           p.dialogs.playSound || p.dialogs.quitProgram || p.dialogs.beginComputerMatch ||
-           p.dialogs.endComputerMatch || p.dialogs.endProgram || p.computer.onFailure;
+           h.showConsole || h.firstShown || p.dialogs.consoleHidden ||
+           p.dialogs.confirmMovesChanged || p.dialogs.skillChosen || p.dialogs.playSound ||
+           p.dialogs.quitProgram || p.dialogs.beginComputerMatch || p.dialogs.endComputerMatch ||
+           p.dialogs.endProgram || p.computer.onFailure;
+}
+
+// The names of the top-level windows apart from the main window and its menus.
+QStringList windowsBesides(const QWidget& window) {
+    QStringList names;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &window && w->windowType() != Qt::Popup) {
+            names << w->objectName();
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -98,6 +110,23 @@ private slots:
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         }
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.skirmark.Skirmark"));
+    }
+
+    // The window starts alone: each other window is made when it is first needed, and one
+    // made after the first showing still gets the skill and the session's hooks.
+    void theOtherWindowsAreMadeWhenFirstNeeded() {
+        TProgram program;
+        TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+        QCOMPARE(windowsBesides(program.window), QStringList{});
+        program.dialogs.setComputerSkill("Expert");
+        QCOMPARE(windowsBesides(program.window), QStringList{});
+        TWelcomeDlg& welcome = program.dialogs.welcome();
+        QCOMPARE(windowsBesides(program.window), QStringList{"WelcomeDlg"});
+        const auto* skill = welcome.findChild<QLabel*>(QStringLiteral("computerBtnSubLabel"));
+        QVERIFY(skill);
+        QCOMPARE(skill->text(), QStringLiteral("Computer's skill:  Expert"));
+        QVERIFY(welcome.onShown); // reaches the session's dialog timer
+        QCOMPARE(&program.dialogs.welcome(), &welcome);
     }
 
     void theHooksGoWithTheWiring() {

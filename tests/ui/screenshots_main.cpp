@@ -86,6 +86,11 @@ int main(int argc, char* argv[]) {
     connection.setConnectionStatus("Connected successfully to host");
     connection.setConnectionProgress(50);
     save(connection, folder, "connection");
+    connection.hide();
+    // The same dialog while a match lost in play is resumed, with the longest name.
+    connection.showReconnecting("Connection to Bartholomew Quillfeath lost. Reconnecting... 42 s");
+    save(connection, folder, "reconnecting");
+    connection.endReconnecting();
 
     TSummaryFacts facts;
     facts.sides[0] = {"Ann",

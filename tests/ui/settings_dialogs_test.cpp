@@ -69,6 +69,34 @@ void checkTipsFit(QWidget& dlg, const QString& prefix, const QStringList& shots)
     QVERIFY(tips >= 5);
 }
 
+// No label's text runs into, or touches, a control to its right on the same line: at least
+// `gap` pixels stay between the end of the text as drawn and the control's left edge.
+void checkLabelsClearTheirControls(QWidget& dlg, int gap) {
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->objectName() == "flyOverLabel")
+            continue;
+        const QString text = QString(label->text()).remove('&');
+        const QRect box = label->geometry();
+        const int textRight = box.x() + label->contentsRect().x() +
+                              QFontMetrics(label->font()).horizontalAdvance(text);
+        for (QWidget* other :
+             label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect o = other->geometry();
+            const bool sameLine = o.top() < box.bottom() && box.top() < o.bottom();
+            if (other == label || !other->isVisible() || qobject_cast<QLabel*>(other) ||
+                !sameLine || o.x() <= box.x())
+                continue;
+            QVERIFY2(textRight + gap <= o.x(), qPrintable(QString("%1 ends at %2, %3 starts at %4")
+                                                              .arg(label->objectName())
+                                                              .arg(textRight)
+                                                              .arg(other->objectName())
+                                                              .arg(o.x())));
+        }
+    }
+}
+
 const QByteArray threeHosts = "[General]\r\nLastHost=1\r\nYourName=Dee\r\n"
                               "[Host 1]\r\nName=Ann\r\nIpAddress=10.0.0.1\r\nPort=2222\r\n"
                               "[Host 2]\r\nName=Bo\r\nIpAddress=10.0.0.2\r\nPort=3000\r\n"
@@ -172,6 +200,17 @@ private slots:
         TCharacter2Dlg characters(settings.store);
         characters.connectionMode = [] { return TConnectionMode::host; };
         checkTipsFit(characters, "characters", {});
+    }
+
+    void labelsKeepClearOfTheirControls() {
+        TSettingsFolder settings(threeHosts);
+        THostDlg host(settings.store);
+        checkLabelsClearTheirControls(host, 3);
+        Tjoin2Dlg join(settings.store);
+        join.connectionMode = [] { return TConnectionMode::join; };
+        join.show();
+        join.showDetails();
+        checkLabelsClearTheirControls(join, 3);
     }
 
     void hostDialogNeedsANameAndAGoodPort() {

@@ -106,15 +106,20 @@ struct TStagedCopy {
 
 // A connection to the hosting copy, tried again until it listens.
 bool connectWhenListening(QTcpSocket& socket, quint16 port, const QProcess& host) {
-    for (int i = 0; i < 600 && host.state() == QProcess::Running; ++i) {
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        if (socket.waitForConnected(5000)) {
-            return true;
-        }
-        socket.abort();
-        QTest::qWait(50);
-    }
-    return false;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            if (host.state() != QProcess::Running) {
+                return true;
+            }
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            if (socket.waitForConnected(5000)) {
+                return true;
+            }
+            socket.abort();
+            return false;
+        },
+        30000);
+    return settled && socket.state() == QAbstractSocket::ConnectedState;
 }
 
 // Waits until the other end has closed the connection.

@@ -73,10 +73,11 @@ TEST(Records, EncodeGivesTodaysBytesAndDecodeReadsThemBack) {
 }
 
 TEST(Records, EveryCodeWithFieldsHasASample) {
-    // The fieldless messages travel without a record.
-    const std::vector<std::string_view> fieldless = {clientVersion,  versionReply,   clientSetup,
-                                                     playerSetup,    leaving,        nextTurn,
-                                                     rematchRequest, rematchAccepted};
+    // The fieldless messages travel without a record; the handshake's records, "rj"'s too,
+    // are the session's (tests/session/handshake_records_test.cpp).
+    const std::vector<std::string_view> fieldless = {clientVersion,  versionReply,    clientSetup,
+                                                     playerSetup,    leaving,         nextTurn,
+                                                     rematchRequest, rematchAccepted, rejoin};
     for (std::string_view code : allCodes) {
         bool sampled = false;
         for (const TRoundTrip& r : samples())

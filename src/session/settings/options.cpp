@@ -34,6 +34,10 @@ void saveOption(TSettingsStore& settings, TOption option, bool on) {
     settings.writeBool(generalSection, optionKey(option), on);
 }
 
+bool loadResumeLostMatches(const TSettingsStore& settings) {
+    return settings.readBool(generalSection, "ResumeLostMatches", true);
+}
+
 std::string loadYourName(const TSettingsStore& settings) {
     return firstCharacters(settings.readString(generalSection, "YourName"), maxPlayerNameChars);
 }

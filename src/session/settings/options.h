@@ -27,6 +27,10 @@ TOptions loadOptions(const TSettingsStore& settings);
 // Stores one option as it is toggled.
 void saveOption(TSettingsStore& settings, TOption option, bool on);
 
+// "ResumeLostMatches": whether a connection lost in play is resumed; on when missing, and
+// "0" switches it off (the copy then behaves as one without resuming).
+bool loadResumeLostMatches(const TSettingsStore& settings);
+
 // "YourName": its first 20 characters, empty when none is stored.
 std::string loadYourName(const TSettingsStore& settings);
 

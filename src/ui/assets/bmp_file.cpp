@@ -1,5 +1,6 @@
 #include "ui/assets/bmp_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -31,15 +32,28 @@ void put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+// The first `limit` bytes of a file (all of it by default) and the file's whole size.
+struct TFileStart {
+    std::vector<std::uint8_t> bytes;
+    std::size_t size = 0;
+};
+
+std::optional<TFileStart> readStart(const std::string& path,
+                                    std::size_t limit = static_cast<std::size_t>(-1)) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad())
+    const std::streamoff end = in.tellg();
+    if (end < 0)
         return std::nullopt;
-    return bytes;
+    TFileStart start;
+    start.size = static_cast<std::size_t>(end);
+    start.bytes.resize(std::min(start.size, limit));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(start.bytes.data()),
+                 static_cast<std::streamsize>(start.bytes.size())))
+        return std::nullopt;
+    return start;
 }
 
 std::size_t rowBytes(int width, int bits) {
@@ -52,7 +66,8 @@ struct THeader {
     std::size_t pixels = 0;
 };
 
-std::optional<THeader> parse(const std::vector<std::uint8_t>& b) {
+// `b` holds at least the file's headers; `fileSize` is the whole file's.
+std::optional<THeader> parse(const std::vector<std::uint8_t>& b, std::size_t fileSize) {
     if (b.size() < kFileHeader + kInfoHeader || b[0] != 'B' || b[1] != 'M')
         return std::nullopt;
     const std::uint32_t infoSize = le32(b, 14);
@@ -74,7 +89,7 @@ std::optional<THeader> parse(const std::vector<std::uint8_t>& b) {
     h.topDown = height < 0;
     h.info = {width, std::abs(height), bits};
     const std::size_t need = rowBytes(width, bits) * static_cast<std::size_t>(h.info.height);
-    if (h.pixels < kFileHeader + infoSize || h.pixels > b.size() || b.size() - h.pixels < need)
+    if (h.pixels < kFileHeader + infoSize || h.pixels > fileSize || fileSize - h.pixels < need)
         return std::nullopt;
     return h;
 }
@@ -82,20 +97,21 @@ std::optional<THeader> parse(const std::vector<std::uint8_t>& b) {
 } // namespace
 
 std::optional<TBmpInfo> readBmpInfo(const std::string& path) {
-    const auto bytes = readAll(path);
-    if (!bytes)
+    const auto start = readStart(path, kFileHeader + kInfoHeader);
+    if (!start)
         return std::nullopt;
-    const auto header = parse(*bytes);
+    const auto header = parse(start->bytes, start->size);
     if (!header)
         return std::nullopt;
     return header->info;
 }
 
 std::optional<TBmpImage> readBmp(const std::string& path) {
-    const auto bytes = readAll(path);
-    if (!bytes)
+    const auto file = readStart(path);
+    if (!file)
         return std::nullopt;
-    const auto header = parse(*bytes);
+    const std::vector<std::uint8_t>* bytes = &file->bytes;
+    const auto header = parse(*bytes, file->size);
     if (!header || header->info.bitsPerPixel != 24)
         return std::nullopt;
     TBmpImage image;

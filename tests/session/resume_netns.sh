@@ -1,0 +1,250 @@
+#!/usr/bin/env bash
+# Real faults between two skirmark-bot copies, each in a network namespace of its own made
+# here and joined by a veth pair (10.200.N.1 hosts, 10.200.N.2 joins). While they play, the
+# test takes the link down for 5 s and for 40 s, drops about 30 % of the packets for 20 s,
+# stops the joiner for 20 s, and resets the joiner's connection at the end of its turn and in
+# the middle of a move. Every interrupted match must end with the match digest of the same
+# seeds played without interruption. A pair whose link stays down longer than detection and
+# a short deadline must give up with the message of a lost connection.
+# For each fault it prints how long play took to go on after the link came back (after the
+# reset, the SIGCONT). Without root, or where namespaces cannot be made, it says so and exits
+# 77 (skipped).
+#
+# usage: resume_netns.sh SKIRMARK-BOT [CASE...]   (cases: down5 down40 loss20 stop20
+#                                                  reset_turn reset_move give_up)
+set -u
+bot=${1:?usage: resume_netns.sh SKIRMARK-BOT [CASE...]}
+shift
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(down5 down40 loss20 stop20 reset_turn reset_move give_up)
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "the namespace tests need root (run them as root on a developer's machine)"
+command -v ip >/dev/null || skip "no ip command (iproute2)"
+# A prefix of this run's own, so that runs side by side never meet.
+prefix="skr$$"
+ip netns add "${prefix}p" 2>/dev/null || skip "network namespaces cannot be made here"
+ip netns del "${prefix}p"
+
+work=$(mktemp -d)
+cleanup() {
+    for f in "$work"/*.pid; do
+        [ -e "$f" ] && kill -CONT "$(cat "$f")" 2>/dev/null && kill "$(cat "$f")" 2>/dev/null
+    done
+    for ns in $(ip netns list | awk '{print $1}' | grep "^${prefix}"); do
+        ip netns del "$ns" 2>/dev/null
+    done
+    if [ -n "${RESUME_NETNS_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+# Pair N: namespaces PREFIXNh and PREFIXNj, the veth ends named alike.
+pair() {
+    local n=$1 h="${prefix}${1}h" j="${prefix}${1}j"
+    ip netns add "$h" && ip netns add "$j" &&
+        ip link add "$h" netns "$h" type veth peer name "$j" netns "$j" &&
+        ip -n "$h" addr add "10.200.$n.1/24" dev "$h" &&
+        ip -n "$j" addr add "10.200.$n.2/24" dev "$j" &&
+        ip -n "$h" link set "$h" up && ip -n "$j" link set "$j" up &&
+        ip -n "$h" link set lo up && ip -n "$j" link set lo up
+}
+
+stamp() {
+    while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done
+}
+
+# Runs one copy in its namespace: output stamped line by line, the pid and the exit status
+# kept in files named after `who`.
+copy() {
+    local ns=$1 who=$2
+    shift 2
+    (
+        ip netns exec "$ns" bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$bot" "$@" \
+            2>"$work/$who.err"
+        echo $? >"$work/$who.status"
+    ) | stamp >"$work/$who.out" &
+}
+
+# Waits until `who` has printed `pattern` `count` times (within 60 s).
+await_line() {
+    local who=$1 pattern=$2 count=$3
+    for _ in $(seq 600); do
+        [ "$(grep -cF -- "$pattern" "$work/$who.out" 2>/dev/null)" -ge "$count" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+await_exit() {
+    for _ in $(seq 3000); do
+        [ -e "$work/$1.status" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+digest_of() { sed -n 's/^[0-9.]* Match digest: //p' "$work/$1.out" | head -n 1; }
+
+host_args=(--host --port 2222 --name Ann --characters knight:Bo,cleric:Cy --seed 7)
+join_args=(--name Dee --characters assassin:Eve,sorceress:Fay --seed 8 --connect-timeout 20)
+
+# Drops about 30 % of the packets leaving `dev` in `ns`: netem where the kernel has it, else
+# a u32 filter on the TCP checksum's low bits (5 values in 16) redirected to the loopback,
+# where a packet for the other namespace dies. Answers 1 when neither can be set.
+lossy() {
+    local ns=$1 dev=$2
+    ip netns exec "$ns" tc qdisc add dev "$dev" root netem loss 30% 2>/dev/null && return 0
+    ip netns exec "$ns" tc qdisc add dev "$dev" clsact 2>/dev/null || return 1
+    ip netns exec "$ns" tc filter add dev "$dev" egress protocol ip u32 match ip protocol 6 0xff \
+        match u16 0x0000 0x000c at 36 action mirred egress redirect dev lo 2>/dev/null &&
+        ip netns exec "$ns" tc filter add dev "$dev" egress protocol ip u32 \
+            match ip protocol 6 0xff match u16 0x0004 0x000f at 36 \
+            action mirred egress redirect dev lo 2>/dev/null
+}
+
+clean_link() {
+    ip netns exec "$1" tc qdisc del dev "$2" root 2>/dev/null
+    ip netns exec "$1" tc qdisc del dev "$2" clsact 2>/dev/null
+    true
+}
+
+# When play went on after `since`: the later copy's "restored" line when the match was
+# resumed, else the later of each copy's first line after it.
+went_on() {
+    local name=$1 since=$2
+    awk -v since="$since" '
+        FNR == 1 { file++ }
+        $1 > since && /restored\. Play goes on\./ { restored[file] = $1 }
+        $1 > since && !/Reconnecting\.\.\./ && !(file in first) { first[file] = $1 }
+        END {
+            if ((1 in restored) && (2 in restored)) {
+                t = restored[1] > restored[2] ? restored[1] : restored[2]; how = "resumed"
+            } else if ((1 in first) && (2 in first)) {
+                t = first[1] > first[2] ? first[1] : first[2]; how = "the connection held"
+            } else { print "never"; exit }
+            printf "%.1f s (%s)\n", t - since, how
+        }' "$work/$name.host.out" "$work/$name.join.out"
+}
+
+# One case on pair N: the fault is applied once the joiner has printed the trigger line
+# `count` times; `back` is set to when the link returned.
+run_case() {
+    local n=$1 name=$2 h="${prefix}${1}h" j="${prefix}${1}j" extra=()
+    [ "$name" = give_up ] && extra=(--resume-within 8)
+    pair "$n" || {
+        echo "$name: FAIL could not make the namespaces" >"$work/$name.result"
+        return
+    }
+    copy "$h" "$name.host" "${host_args[@]}" --pace 0.3 "${extra[@]}"
+    sleep 0.3
+    copy "$j" "$name.join" --join "10.200.$n.1" "${join_args[@]}" --pace 0.3 "${extra[@]}"
+    local trigger="Waiting for Ann..." count=2
+    [ "$name" = reset_move ] && trigger="Move to the next square (1 remaining)"
+    if ! await_line "$name.join" "$trigger" "$count"; then
+        echo "$name: FAIL the match never reached the moment of the fault" >"$work/$name.result"
+        return
+    fi
+    local back
+    case $name in
+    down5 | down40 | give_up)
+        local seconds=${name#down}
+        [ "$name" = give_up ] && seconds=35
+        ip -n "$j" link set "$j" down
+        sleep "$seconds"
+        back=$EPOCHREALTIME
+        ip -n "$j" link set "$j" up
+        ;;
+    loss20)
+        if ! lossy "$h" "$h" || ! lossy "$j" "$j"; then
+            echo "$name: SKIP neither netem nor a u32 filter with mirred in this kernel" \
+                >"$work/$name.result"
+            kill "$(cat "$work/$name.host.pid")" "$(cat "$work/$name.join.pid")" 2>/dev/null
+            return
+        fi
+        sleep 20
+        back=$EPOCHREALTIME
+        clean_link "$h" "$h"
+        clean_link "$j" "$j"
+        ;;
+    stop20)
+        kill -STOP "$(cat "$work/$name.join.pid")"
+        sleep 20
+        back=$EPOCHREALTIME
+        kill -CONT "$(cat "$work/$name.join.pid")"
+        ;;
+    reset_turn | reset_move)
+        back=$EPOCHREALTIME
+        ip netns exec "$j" ss -K -tn dst "10.200.$n.1" >/dev/null
+        ;;
+    esac
+    await_exit "$name.host" && await_exit "$name.join"
+    local hs js
+    hs=$(cat "$work/$name.host.status" 2>/dev/null || echo none)
+    js=$(cat "$work/$name.join.status" 2>/dev/null || echo none)
+    if [ "$name" = give_up ]; then
+        local lost_h="Your connection to Dee has been lost." lost_j="Your connection to Ann has been lost."
+        if [ "$hs" = 1 ] && [ "$js" = 1 ] && grep -qF "$lost_h" "$work/$name.host.err" &&
+            grep -qF "$lost_j" "$work/$name.join.err" &&
+            grep -qF "Reconnecting... 8 s" "$work/$name.join.out"; then
+            echo "$name: ok, both gave up after their 8 s with the message of a lost connection" \
+                >"$work/$name.result"
+        else
+            echo "$name: FAIL exits $hs and $js; $(tail -n 2 "$work/$name.host.err" "$work/$name.join.err" | tr '\n' ' ')" \
+                >"$work/$name.result"
+        fi
+        return
+    fi
+    local dh dj
+    dh=$(digest_of "$name.host")
+    dj=$(digest_of "$name.join")
+    if [ "$hs" != 0 ] || [ "$js" != 0 ]; then
+        echo "$name: FAIL exits $hs and $js; $(tail -n 3 "$work/$name.host.err" "$work/$name.join.err" | tr '\n' ' ')" \
+            >"$work/$name.result"
+    elif [ "$dh" != "$expected" ] || [ "$dj" != "$expected" ]; then
+        echo "$name: FAIL digests '$dh' and '$dj', not '$expected'" >"$work/$name.result"
+    else
+        echo "$name: ok, same match; play went on $(went_on "$name" "$back") after the link came back" \
+            >"$work/$name.result"
+    fi
+}
+
+# The same seeds without a fault, at full speed.
+pair 0 || skip "a veth pair cannot be made here"
+copy "${prefix}0h" plain.host "${host_args[@]}" --tick 1
+sleep 0.3
+copy "${prefix}0j" plain.join --join 10.200.0.1 "${join_args[@]}" --tick 1
+await_exit plain.host && await_exit plain.join
+expected=$(digest_of plain.host)
+if [ -z "$expected" ] || [ "$expected" != "$(digest_of plain.join)" ]; then
+    echo "FAIL: the uninterrupted match gave no common digest"
+    cat "$work"/plain.*.err
+    exit 1
+fi
+echo "uninterrupted: $expected"
+
+# Every case at once, each on its own pair.
+n=1
+for name in "${cases[@]}"; do
+    run_case "$n" "$name" &
+    n=$((n + 1))
+done
+wait
+
+status=0
+for name in "${cases[@]}"; do
+    result=$(cat "$work/$name.result" 2>/dev/null || echo "$name: FAIL no result")
+    echo "$result"
+    case $result in
+    *": FAIL"*)
+        status=1
+        for f in "$work/$name".*.out "$work/$name".*.err; do
+            echo "--- $(basename "$f") (last lines)"
+            tail -n 8 "$f"
+        done
+        ;;
+    esac
+done
+exit $status
