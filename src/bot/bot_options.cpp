@@ -66,7 +66,7 @@ std::optional<double> parsePace(const std::string& text) {
 
 // The options with a value; the others are switches.
 constexpr std::string_view valueOptions[] = {
-    "join",  "port",   "name",         "characters",     "seed",
+    "join",  "port",   "name",         "characters",      "seed",
     "pace",  "tick",   "games",        "connect-timeout", "settings",
     "skill", "replay", "save-replays", "resume-within"};
 constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume", "help", "version"};
