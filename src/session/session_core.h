@@ -117,6 +117,13 @@ public:
     // hundred; the path of the last one saved, or empty.
     void setReplayFolder(std::string folder) { replayFolder_ = std::move(folder); }
     const std::string& lastReplayPath() const { return lastReplayPath_; }
+    // "Keep chat in replays" (off by default): the chat of both players is saved among the
+    // game messages, where it was written or shown.
+    void setKeepChatInReplays(bool on) { keepChat_ = on; }
+    bool keepChatInReplays() const { return keepChat_; }
+    // The replay of the match under way, as it would be saved now, or of the last one once it
+    // has ended; empty before the first match has begun.
+    std::string replayText() const;
     // Resuming a connection lost in play (on unless switched off): off, a loss ends the
     // match at once, byte for byte as a copy without it.
     void setResumeEnabled(bool on) { resumeEnabled_ = on; }
@@ -188,6 +195,8 @@ private:
     void journalSent(std::string_view text);
     void journalApplied(std::string_view text);
     void noteReplayHeader();
+    void keepChat(std::uint8_t player, TJournalWay way, std::string_view message);
+    TReplay buildReplay() const;
     // Resuming (session_resume.cpp).
     bool resumesAfterLoss() const;
     void startResume();
@@ -235,6 +244,15 @@ private:
     TReplay replayHeader_; // the players of the match under way, noted when play starts
     std::string replayFolder_;
     std::string lastReplayPath_;
+    std::string lastReplayText_;
+    // Chat kept for the replay, each after the journal's first `after` entries; kept apart
+    // from the journal, which also serves resuming and the match digest.
+    struct TKeptChat {
+        std::size_t after = 0;
+        TJournalEntry entry;
+    };
+    std::vector<TKeptChat> chatKept_;
+    bool keepChat_ = false;
     int busy_ = 0;
     bool summaryOpen_ = false;
     bool rematchAsked_ = false; // the opponent's "rr" came before our summary opened

@@ -411,6 +411,8 @@ void TMainForm::buildMenus() {
     w_->confirmMovesItem = check("confirmMovesItem", "&Confirm Multiple Moves");
     w_->toolTipsItem = check("toolTipsItem", "Show &Tips For Controls");
     opts->addSeparator();
+    w_->keepChatItem = check("keepChatItem", "Keep C&hat In Replays");
+    w_->keepChatItem->setChecked(false);
     w_->debugWindowItem = check("debugWindowItem", "Show &Debug Window");
     w_->debugWindowItem->setChecked(false);
 
@@ -473,6 +475,7 @@ void TMainForm::connectHandlers() {
     connect(w_->confirmMovesItem, &QAction::triggered, this, &TMainForm::confirmMovesItemClick);
     connect(w_->toolTipsItem, &QAction::triggered, this, &TMainForm::toolTipsItemClick);
     connect(w_->debugWindowItem, &QAction::triggered, this, &TMainForm::debugWindowItemClick);
+    connect(w_->keepChatItem, &QAction::triggered, this, &TMainForm::keepChatItemClick);
 }
 
 void TMainForm::applyControlTips() {
@@ -489,6 +492,10 @@ void TMainForm::optionsLoaded() {
     w_->autoEndTurnItem->setChecked(options_.autoEndTurn);
     w_->confirmMovesItem->setChecked(options_.confirmMoves);
     w_->toolTipsItem->setChecked(options_.controlTips);
+    if (settings_)
+        w_->keepChatItem->setChecked(loadKeepChatInReplays(*settings_));
+    if (session_)
+        session_->core().setKeepChatInReplays(w_->keepChatItem->isChecked());
 }
 
 void TMainForm::consoleHidden() {
@@ -691,6 +698,14 @@ void TMainForm::toolTipsItemClick() {
     applyControlTips();
     if (settings_)
         saveOption(*settings_, TOption::controlTips, options_.controlTips);
+}
+
+void TMainForm::keepChatItemClick() {
+    const bool on = w_->keepChatItem->isChecked();
+    if (settings_)
+        saveKeepChatInReplays(*settings_, on);
+    if (session_)
+        session_->core().setKeepChatInReplays(on);
 }
 
 void TMainForm::debugWindowItemClick() {

@@ -105,7 +105,8 @@ public:
     void setSession(TskDataModule* session);
     // Without a session (tests, two windows in one process): the game the handlers act on.
     void setGame(TGame* game);
-    // The options changed outside the menu (the settings file was read): new check marks.
+    // The options changed outside the menu (the settings file was read): new check marks,
+    // and "Keep C&hat In Replays" read from the settings and handed to the session.
     void optionsLoaded();
     // The console was hidden by its own close box.
     void consoleHidden();
@@ -204,6 +205,7 @@ private:
     void confirmMovesItemClick();
     void toolTipsItemClick();
     void debugWindowItemClick();
+    void keepChatItemClick();
     bool FormKeyPress(QObject* watched, QKeyEvent* key);
     void protocolError(const std::string& text);
     bool confirmLeaving(const std::string& opponent);

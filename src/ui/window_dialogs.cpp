@@ -138,6 +138,7 @@ THostDlg& TWindowDialogs::host() const {
 TconsoleWindow& TWindowDialogs::console() const {
     if (!console_) {
         console_ = std::make_unique<TconsoleWindow>();
+        console_->replayText = [this] { return session_ ? session_->replayText() : std::string(); };
         console_->onHidden = [this] {
             if (consoleHidden) {
                 consoleHidden();
