@@ -18,22 +18,15 @@
 
 #include "game/game.h"
 #include "game/player.h"
-#include "session/wire/playback.h"
-#include "session/wire/replay_file.h"
+#include "session/wire/replay_control.h"
 #include "ui/Main.h"
 #include "ui/plain_text.h"
 
 namespace sk {
 
-namespace {
-
-constexpr int gapMs = 150; // between two messages while playing, at 1x
-constexpr double speeds[] = {0.5, 1, 2, 4, 8};
-
-} // namespace
-
 TReplayViewer::TReplayViewer(TMainForm& window, TOptions& options, std::ostream& log)
-    : window_(window), options_(options), log_(log) {
+    : window_(window),
+      control_(std::make_unique<TReplayControl>(window.display(), window, options)), log_(log) {
     playTimer_.setSingleShot(true);
     connect(&playTimer_, &QTimer::timeout, this, &TReplayViewer::advance);
 }
@@ -43,10 +36,12 @@ TReplayViewer::~TReplayViewer() {
     delete controls_;
 }
 
-std::unique_ptr<TPlayback> TReplayViewer::fresh(bool quiet) const {
-    TReplayRead read = readReplay(text_);
-    return std::make_unique<TPlayback>(std::move(read.replay), read.firstMessageLine,
-                                       window_.display(), window_, options_, quiet);
+TPlayback* TReplayViewer::playback() const {
+    return control_->playback();
+}
+
+bool TReplayViewer::isOpen() const {
+    return control_->isOpen();
 }
 
 bool TReplayViewer::open(const std::string& path, std::string& error) {
@@ -57,22 +52,21 @@ bool TReplayViewer::open(const std::string& path, std::string& error) {
     }
     std::stringstream all;
     all << in.rdbuf();
-    const TReplayRead read = readReplay(all.str());
-    if (!read.ok) {
-        error = path + ": " + read.error;
+    if (control_->busy()) {
+        error = path + ": a replay is being opened";
         return false;
     }
     if (isOpen())
         close();
-    path_ = path;
-    text_ = all.str();
     windowPace_ = window_.pace().timeScale;
-    setSpeed(speed_);
+    applySpeed();
+    std::string why;
+    if (!control_->open(all.str(), why)) {
+        error = path + ": " + why;
+        return false;
+    }
     qApp->installEventFilter(this);
     buildControls();
-    busy_ = true;
-    playback_ = fresh(false);
-    busy_ = false;
     window_.syncNow();
     showPosition();
     return true;
@@ -85,7 +79,7 @@ void TReplayViewer::close() {
     qApp->removeEventFilter(this);
     if (controls_)
         controls_->hide();
-    playback_.reset();
+    control_->close();
     window_.setPace(TPace{windowPace_});
     log_ << "replay: closed\n" << std::flush;
     if (onClosed)
@@ -121,9 +115,9 @@ void TReplayViewer::buildControls() {
     speedBox_ = new QComboBox(controls_);
     speedBox_->setObjectName(QStringLiteral("replaySpeedBox"));
     speedBox_->setFocusPolicy(Qt::NoFocus);
-    for (double s : speeds)
+    for (double s : TReplayControl::speeds)
         speedBox_->addItem(QString::number(s) + QStringLiteral("x"), s);
-    speedBox_->setCurrentIndex(1);
+    speedBox_->setCurrentIndex(static_cast<int>(control_->speedIndex()));
     buttons->addWidget(speedBox_);
     QPushButton* closeBtn =
         button("replayCloseBtn", QStringLiteral("&Close Replay"), QStringLiteral("End the replay"));
@@ -149,7 +143,7 @@ void TReplayViewer::buildControls() {
     connect(step, &QPushButton::clicked, this, [this] { stepForward(false); });
     connect(closeBtn, &QPushButton::clicked, this, &TReplayViewer::close);
     connect(speedBox_, &QComboBox::currentIndexChanged, this,
-            [this](int i) { setSpeed(speeds[static_cast<std::size_t>(i)]); });
+            [this](int i) { setSpeedIndex(static_cast<std::size_t>(std::max(0, i))); });
     connect(turnSlider_, &QSlider::valueChanged, this, [this](int turn) {
         if (!filling_)
             goToTurn(turn);
@@ -166,108 +160,89 @@ void TReplayViewer::placeControls() {
     controls_->move(frame.left(), frame.bottom() + 1);
 }
 
-void TReplayViewer::setSpeed(double speed) {
-    speed_ = speed;
-    window_.setPace(TPace{windowPace_ / speed});
+void TReplayViewer::applySpeed() {
+    window_.setPace(TPace{windowPace_ / control_->speed()});
+}
+
+void TReplayViewer::setSpeedIndex(std::size_t index) {
+    control_->setSpeedIndex(index);
+    applySpeed();
+    if (speedBox_ && speedBox_->currentIndex() != static_cast<int>(control_->speedIndex()))
+        speedBox_->setCurrentIndex(static_cast<int>(control_->speedIndex()));
 }
 
 void TReplayViewer::setPlaying(bool playing) {
-    playing_ = playing && isOpen() && !playback_->atEnd() && !playback_->failed();
+    control_->setPlaying(playing);
     if (playBtn_)
-        playBtn_->setText(playing_ ? QStringLiteral("&Pause") : QStringLiteral("&Play"));
-    if (playing_)
-        playTimer_.start(static_cast<int>(gapMs / speed_));
+        playBtn_->setText(control_->playing() ? QStringLiteral("&Pause") : QStringLiteral("&Play"));
+    if (control_->playing())
+        playTimer_.start(control_->gapMs());
     else
         playTimer_.stop();
 }
 
 void TReplayViewer::togglePlay() {
-    setPlaying(!playing_);
+    setPlaying(!control_->playing());
 }
 
 void TReplayViewer::advance() {
-    if (!playing_ || busy_ || !isOpen())
-        return;
-    goTo(playback_->position() + 1, true);
-    setPlaying(playing_);
+    if (control_->advance())
+        shown();
+    setPlaying(control_->playing());
 }
 
 void TReplayViewer::stepForward(bool oneMessage) {
-    if (!isOpen() || busy_)
-        return;
-    const std::size_t at = playback_->position();
-    goTo(oneMessage ? at + 1 : playback_->nextAction(at), true);
+    if (control_->stepForward(oneMessage))
+        shown();
 }
 
 void TReplayViewer::stepBack() {
-    if (!isOpen() || busy_)
-        return;
-    setPlaying(false);
-    goTo(playback_->previousAction(playback_->position()), false);
+    if (control_->stepBack()) {
+        setPlaying(false);
+        shown();
+    }
 }
 
 void TReplayViewer::goToTurn(int turn) {
-    if (!isOpen() || busy_)
-        return;
-    setPlaying(false);
-    goTo(playback_->turnStart(turn), false);
+    if (control_->goToTurn(turn)) {
+        setPlaying(false);
+        shown();
+    }
 }
 
 void TReplayViewer::showBothSides(bool both) {
-    if (!isOpen())
+    if (!isOpen() || control_->busy())
         return;
-    playback_->showBothSides(both);
+    control_->showBothSides(both);
     window_.syncNow();
 }
 
-void TReplayViewer::goTo(std::size_t position, bool shown) {
-    busy_ = true;
-    if (position < playback_->position() || playback_->failed()) {
-        playback_.reset();
-        playback_ = fresh(true);
-        if (bothSides_ && bothSides_->isChecked())
-            playback_->showBothSides(true);
-    }
-    const bool ok = shown ? [&] {
-        while (playback_->position() < position && playback_->step()) {
-        }
-        return !playback_->failed();
-    }()
-                          : playback_->runTo(position, true);
-    busy_ = false;
+// After an operation: the window drawn from the display, the position told, a refusal shown.
+void TReplayViewer::shown() {
     window_.syncNow();
     showPosition();
-    if (!ok)
+    if (control_->failed())
         refused();
 }
 
 void TReplayViewer::refused() {
     setPlaying(false);
-    log_ << "replay: " << playback_->error() << "\n" << std::flush;
+    log_ << "replay: " << control_->error() << "\n" << std::flush;
     QMessageBox::warning(&window_, QStringLiteral("Skirmark"),
-                         toQt("The replay cannot go on past " + playback_->error()));
+                         toQt("The replay cannot go on past " + control_->error()));
 }
 
 void TReplayViewer::showPosition() {
-    const TGame& g = playback_->game();
-    const std::string who = g.currentPlayer ? g.currentPlayer->name : std::string();
-    const std::string where = "message " + std::to_string(playback_->position()) + " of " +
-                              std::to_string(playback_->size()) + ", turn " +
-                              std::to_string(g.turnNumber) + ", " + who;
     shoot();
-    log_ << "replay: " << where << "\n" << std::flush;
+    log_ << "replay: " << control_->positionLine() << "\n" << std::flush;
     if (!controls_)
         return;
     filling_ = true;
-    turnSlider_->setRange(1, std::max(1, playback_->turns()));
-    turnSlider_->setValue(std::max(1, g.turnNumber));
+    turnSlider_->setRange(1, std::max(1, control_->turns()));
+    turnSlider_->setValue(std::max(1, control_->turn()));
     filling_ = false;
-    const TPlayer& saver = playback_->saver();
-    positionLabel_->setText(toQt("Saved by " + saver.name + ". Turn " +
-                                 std::to_string(g.turnNumber) + ", " + who + "; " +
-                                 where.substr(0, where.find(','))));
-    controls_->setWindowTitle(
-        toQt("Replay: " + saver.name + " against " + g.players[1U - saver.playerNumber]->name));
+    positionLabel_->setText(toQt(control_->statusLine()));
+    controls_->setWindowTitle(toQt(control_->title()));
 }
 
 // As the autoplay takes its screenshots: what the screen shows of the window's client area.
@@ -280,7 +255,7 @@ void TReplayViewer::shoot() {
     window_.repaint();
     const QPoint at = area->mapToGlobal(QPoint(0, 0));
     screen->grabWindow(0, at.x(), at.y(), area->width(), area->height())
-        .save(toQt(shotsFolder + "/replay-at-" + std::to_string(playback_->position()) + ".png"));
+        .save(toQt(shotsFolder + "/replay-at-" + std::to_string(control_->position()) + ".png"));
 }
 
 // Space, Left and Right are the replay's while it is open, in the main window and in its
@@ -302,11 +277,11 @@ bool TReplayViewer::eventFilter(QObject* watched, QEvent* event) {
         stepBack();
         return true;
     case Qt::Key_Plus:
+        setSpeedIndex(control_->speedIndex() + 1);
+        return true;
     case Qt::Key_Minus:
-        if (speedBox_) {
-            const int i = speedBox_->currentIndex() + (key->key() == Qt::Key_Plus ? 1 : -1);
-            speedBox_->setCurrentIndex(std::clamp(i, 0, speedBox_->count() - 1));
-        }
+        if (control_->speedIndex() > 0)
+            setSpeedIndex(control_->speedIndex() - 1);
         return true;
     default:
         return QObject::eventFilter(watched, event);

@@ -22,6 +22,7 @@ namespace sk {
 
 class TMainForm;
 class TPlayback;
+class TReplayControl;
 
 // A saved match played in the main window (skirmark --replay FILE, or "Open Replay..."), from
 // the view of the player who saved it, with its sounds and flights. A small "Replay" window
@@ -30,9 +31,11 @@ class TPlayback;
 //   Right        one action forward (Shift+Right: one message)
 //   Left         back one action (the match played again quietly from its start)
 //   + and -      faster and slower
-// a speed of 0.5x to 8x, a turn slider and "Show both sides". The controls of the match
-// itself do nothing meanwhile: the window has no match to hand them to. Each new position is
-// logged as "replay: message P of N, turn T, NAME" on `log`.
+// a speed of 0.5x to 8x, a turn slider and "Show both sides". What each does is
+// TReplayControl's; this only hands it the keys and buttons and draws what it leaves on the
+// window's display. The controls of the match itself do nothing meanwhile: the window has no
+// match to hand them to. Each new position is logged as "replay: message P of N, turn T,
+// NAME" on `log`.
 class TReplayViewer : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +44,7 @@ public:
 
     // Opens the file at its start; false with "FILE: line N: reason" when it cannot be read.
     bool open(const std::string& path, std::string& error);
-    bool isOpen() const { return playback_ != nullptr; }
+    bool isOpen() const;
     // Ends the playback; onClosed runs (the welcome dialog comes back).
     void close();
     std::function<void()> onClosed;
@@ -50,9 +53,10 @@ public:
     void stepForward(bool oneMessage);
     void stepBack();
     void goToTurn(int turn);
-    void setSpeed(double speed);
+    void setSpeedIndex(std::size_t index); // of TReplayControl::speeds
     void showBothSides(bool both);
-    TPlayback* playback() const { return playback_.get(); }
+    TPlayback* playback() const;
+    const TReplayControl& control() const { return *control_; }
     // For tests (SKIRMARK_REPLAY_SHOTS): the board and panels as the screen shows them at
     // each position, saved as FOLDER/replay-at-P.png.
     std::string shotsFolder;
@@ -64,22 +68,17 @@ protected:
 private:
     void buildControls();
     void placeControls();
-    // Goes to `position`: forward by applying with sounds when `shown`, else quietly; back
-    // by playing a fresh copy quietly from the start.
-    void goTo(std::size_t position, bool shown);
     void advance();
     void setPlaying(bool playing);
+    void applySpeed();
+    void shown();
     void showPosition();
     void refused();
     void shoot();
-    std::unique_ptr<TPlayback> fresh(bool quiet) const;
 
     TMainForm& window_;
-    TOptions& options_;
+    std::unique_ptr<TReplayControl> control_;
     std::ostream& log_;
-    std::string path_;
-    std::string text_;
-    std::unique_ptr<TPlayback> playback_;
     QPointer<QWidget> controls_;
     QPushButton* playBtn_ = nullptr;
     QComboBox* speedBox_ = nullptr;
@@ -87,11 +86,8 @@ private:
     QCheckBox* bothSides_ = nullptr;
     QLabel* positionLabel_ = nullptr;
     QTimer playTimer_;
-    double speed_ = 1.0;
     double windowPace_ = 1.0; // the window's pace before the replay, given back at the end
-    bool playing_ = false;
-    bool busy_ = false;    // a step is under way (it lets events run during its sounds)
-    bool filling_ = false; // the controls are being set from the position
+    bool filling_ = false;    // the controls are being set from the position
 };
 
 } // namespace sk
