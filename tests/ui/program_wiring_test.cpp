@@ -76,6 +76,30 @@ private slots:
         program.dialogs.moveAlert().onConfirmMovesChanged(true);
         QVERIFY(loadOptions(program.settings.store).confirmMoves);
     }
+    // "Keep Chat In Replays" is off at first; checked, it reaches the session and the settings
+    // file, and a program started on that file has it on again.
+    void keepingChatInReplaysIsAnOptionOfTheMenu() {
+        TProgram program;
+        TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+        program.window.optionsLoaded();
+        auto* item = program.window.findChild<QAction*>(QStringLiteral("keepChatItem"));
+        QVERIFY(item != nullptr && item->isCheckable());
+        QVERIFY(!item->isChecked());
+        QVERIFY(!program.session.core().keepChatInReplays());
+        item->trigger();
+        QVERIFY(program.session.core().keepChatInReplays());
+        QVERIFY(loadKeepChatInReplays(program.settings.store));
+
+        TProgram again;
+        TSettingsStore same(*program.settings.store.file());
+        again.window.setSettings(&same);
+        again.window.optionsLoaded();
+        QVERIFY(again.window.findChild<QAction*>(QStringLiteral("keepChatItem"))->isChecked());
+        QVERIFY(again.session.core().keepChatInReplays());
+        item->trigger();
+        QVERIFY(!program.session.core().keepChatInReplays());
+        QVERIFY(!loadKeepChatInReplays(TSettingsStore(*program.settings.store.file())));
+    }
     // Hiding the console clears the window's menu check through the wiring.
     void theConsoleReachesTheWindowAndBack() {
         TProgram program;
