@@ -446,8 +446,12 @@ void TAutoplay::shoot(const QString& moment, QWidget* area) {
     QScreen* screen = window_.screen();
     if (screen == nullptr)
         return;
-    // Painted at once rather than by letting events run: a pump here could let a dialog's own
-    // timer open a modal dialog under this tick, and this timer would never fire again.
+    // Drawn from the model and painted at once rather than by letting events run: a pump here
+    // could let a dialog's own timer open a modal dialog under this tick, and this timer would
+    // never fire again. Without the drawing, a change still waiting for its redraw would be
+    // missing from the picture.
+    if (drawNow)
+        drawNow();
     window_.repaint();
     if (area != nullptr)
         area->repaint();

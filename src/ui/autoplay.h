@@ -53,6 +53,8 @@ public:
     const std::vector<TFlightTiming>& flights() const { return flights_; }
     // Whether the flight image is on the board (the window knows); lets flights be timed.
     std::function<bool()> flightShown;
+    // Draws the window from its model at once, before a screenshot (the window knows how).
+    std::function<void()> drawNow;
 
 private:
     using TStep = std::function<bool()>; // true when done; a dialog's answer, one a tick

@@ -62,6 +62,7 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
             const auto* board = window.findChild<TBoardWidget*>();
             return board != nullptr && board->flightShown();
         };
+        autoplay_->drawNow = [&window] { window.syncNow(); };
     }
     wireWindow();
     wireDialogs();

@@ -128,7 +128,7 @@ void TReplayViewer::buildControls() {
     turnSlider_->setObjectName(QStringLiteral("replayTurnSlider"));
     turnSlider_->setFocusPolicy(Qt::NoFocus);
     turnRow->addWidget(turnSlider_, 1);
-    bothSides_ = new QCheckBox(QStringLiteral("Show both &sides"), controls_);
+    bothSides_ = new QCheckBox(QStringLiteral("Show &both sides (B)"), controls_);
     bothSides_->setObjectName(QStringLiteral("replayBothSidesCheck"));
     bothSides_->setFocusPolicy(Qt::NoFocus);
     turnRow->addWidget(bothSides_);
@@ -215,6 +215,7 @@ void TReplayViewer::showBothSides(bool both) {
         return;
     control_->showBothSides(both);
     window_.syncNow();
+    log_ << "replay: both sides " << (both ? "shown" : "hidden") << "\n" << std::flush;
 }
 
 // After an operation: the window drawn from the display, the position told, a refusal shown.
@@ -258,7 +259,7 @@ void TReplayViewer::shoot() {
         .save(toQt(shotsFolder + "/replay-at-" + std::to_string(control_->position()) + ".png"));
 }
 
-// Space, Left and Right are the replay's while it is open, in the main window and in its
+// Space, Left, Right, B, + and - are the replay's while it is open, in the main window and in its
 // controls; the rest goes on to the windows as usual.
 bool TReplayViewer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !isOpen() || QApplication::activeModalWidget())
@@ -275,6 +276,10 @@ bool TReplayViewer::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case Qt::Key_Left:
         stepBack();
+        return true;
+    case Qt::Key_B:
+        if (bothSides_)
+            bothSides_->toggle();
         return true;
     case Qt::Key_Plus:
         setSpeedIndex(control_->speedIndex() + 1);

@@ -31,6 +31,7 @@ class TReplayControl;
 //   Right        one action forward (Shift+Right: one message)
 //   Left         back one action (the match played again quietly from its start)
 //   + and -      faster and slower
+//   B            Show both sides, or the saver's view again
 // a speed of 0.5x to 8x, a turn slider and "Show both sides". What each does is
 // TReplayControl's; this only hands it the keys and buttons and draws what it leaves on the
 // window's display. The controls of the match itself do nothing meanwhile: the window has no

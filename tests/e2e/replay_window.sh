@@ -115,3 +115,17 @@ if [ -n "$late" ]; then
 else
     echo "the live host pictured no later turn; compared the first only"
 fi
+
+# With a folder kept, the screen as a player sees it: the saver's view with the Replay
+# window, then with B the view of both sides (for the docs).
+if [ -n "$keep" ]; then
+    import -window root "$work/replay-saver-view-screen.png"
+    before=$(grep -c '^replay: both sides shown' "$work/replay.log" || true)
+    xdotool key b
+    for _ in $(seq 300); do
+        [ "$(grep -c '^replay: both sides shown' "$work/replay.log" || true)" -gt "$before" ] && break
+        sleep 0.1
+    done
+    sleep 0.5 # the redraw after the log line
+    import -window root "$work/replay-both-sides-screen.png"
+fi

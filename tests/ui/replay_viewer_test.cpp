@@ -78,6 +78,11 @@ private slots:
         QVERIFY(both != nullptr);
         both->setChecked(true);
         QVERIFY(v.viewer.control().bothSides());
+        v.key(Qt::Key_B);
+        QVERIFY(!both->isChecked());
+        QVERIFY(!v.viewer.control().bothSides());
+        v.key(Qt::Key_B);
+        QVERIFY(v.viewer.control().bothSides());
 
         // Space plays on by itself; a second Space holds the position.
         v.key(Qt::Key_Space);
