@@ -1,13 +1,16 @@
 // Feeds arbitrary bytes to the replay reader, and plays back headless what it accepts. A
 // refusal must name a line inside the file, an accepted file must write back to text that
-// reads the same, and a playback that stops must name the line of one of its messages; a
-// crash, a hang or a sanitizer report is a fault.
+// reads the same, and a playback that stops must name the line of one of its messages. The
+// replay's controls then open it and step forward, back and to a turn, and must never go
+// past the end. A crash, a hang or a sanitizer report is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "session/wire/playback.h"
+#include "session/wire/replay_control.h"
 #include "session/wire/replay_file.h"
 #include "view/headless_display.h"
 
@@ -32,6 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (playback.errorLine() < read.firstMessageLine || playback.errorLine() > last) {
             std::abort();
         }
+    }
+    sk::THeadlessDisplay controlled; // a display of its own, as each window has
+    sk::TReplayControl control(controlled, controlled, options);
+    std::string error;
+    if (!control.open(std::string(text), error)) {
+        std::abort(); // the reader accepted it
+    }
+    control.stepForward(false);
+    control.stepForward(true);
+    control.stepBack();
+    control.goToTurn(2);
+    if (control.position() > control.playback()->size()) {
+        std::abort();
     }
     return 0;
 }
