@@ -10,6 +10,8 @@
 set -euo pipefail
 program=$(realpath "${1:?usage: replay_window.sh PROGRAM [FOLDER]}")
 here=$(cd "$(dirname "$0")" && pwd)
+# Under the sanitizers: the system libraries' own leaks are not the game's.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=${2:-$(mktemp -d)}
 mkdir -p "$work"
 keep=${2:+yes}
