@@ -10,14 +10,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include <fstream>
 #include <sstream>
 
-#include "game/game.h"
-#include "game/player.h"
 #include "session/wire/replay_control.h"
 #include "ui/Main.h"
 #include "ui/plain_text.h"
@@ -56,17 +55,21 @@ bool TReplayViewer::open(const std::string& path, std::string& error) {
         error = path + ": a replay is being opened";
         return false;
     }
-    if (isOpen())
-        close();
-    windowPace_ = window_.pace().timeScale;
-    applySpeed();
+    const double pace = isOpen() ? windowPace_ : window_.pace().timeScale;
     std::string why;
-    if (!control_->open(all.str(), why)) {
+    if (!control_->open(all.str(), why)) { // the replay open before, if any, goes on
         error = path + ": " + why;
         return false;
     }
+    windowPace_ = pace;
+    applySpeed();
+    setPlaying(false);
     qApp->installEventFilter(this);
     buildControls();
+    if (bothSides_) {
+        const QSignalBlocker quiet(bothSides_);
+        bothSides_->setChecked(false); // a replay opens in the saver's view
+    }
     window_.syncNow();
     showPosition();
     return true;
