@@ -143,6 +143,41 @@ TEST(SessionJournal, ChatIsKeptInTheReplayOnlyWhenAsked) {
     EXPECT_EQ(plain.find("ch~"), std::string::npos);
 }
 
+// A match broken off when one user leaves in its third turn is saved by both copies, and each
+// replay plays back to its last message, the match undecided, as far as that copy had come.
+TEST(SessionJournal, AMatchBrokenOffIsSavedByBothCopies) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TPeer host(hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}})));
+    TSessionCore& hosting = host.peer->session().core();
+    hosting.setReplayFolder(folder.filePath("host").toStdString());
+    host.start();
+    TPeer joiner(joinOptions("Dee", rows({{4, "Fay"}, {1, "Kay"}}), host.listening()));
+    TSessionCore& joining = joiner.peer->session().core();
+    joining.setReplayFolder(folder.filePath("join").toStdString());
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] {
+        const TGame* g = joining.game();
+        return g && g->turnNumber >= 3 && !g->gameOver && !g->processingMessage;
+    }));
+    joining.leaveMatch();
+    ASSERT_TRUE(waitFor(
+        [&] { return !hosting.lastReplayPath().empty() && !joining.lastReplayPath().empty(); }));
+
+    for (const TSessionCore* core : {&hosting, &joining}) {
+        ASSERT_FALSE(core->lastReplayPath().empty());
+        const TReplayRead read = readReplay(contents(core->lastReplayPath()));
+        ASSERT_TRUE(read.ok) << read.error;
+        ASSERT_FALSE(read.replay.messages.empty());
+        THeadlessDisplay display;
+        TOptions options;
+        TPlayback playback(read.replay, read.firstMessageLine, display, display, options, true);
+        EXPECT_TRUE(playback.runTo(playback.size(), true)) << playback.error();
+        EXPECT_FALSE(playback.game().gameOver);
+        EXPECT_GE(playback.game().turnNumber, 3);
+    }
+}
+
 TEST(ReplayStore, KeepsOnlyTheNewestReplays) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
