@@ -62,7 +62,7 @@ wait_for_line() { # more than N position lines
     fail "no new position after the key"
 }
 wait_for_line 0
-window=$(xdotool search --name '^Skirmark$' | head -1)
+window=$(xdotool search --onlyvisible --name '^Skirmark [0-9]' | head -1)
 [ -n "$window" ] || fail "no main window"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 press() { # KEY: sends it and waits for the position it leads to
