@@ -389,6 +389,14 @@ void TMainForm::buildMenus() {
     };
     QMenu* game = bar->addMenu("&Game");
     item(game, "EndGameItem", "End This &Game", QKeySequence("Ctrl+F4"))->setEnabled(false);
+    QAction* openReplay = item(game, "OpenReplayItem", "Open &Replay...");
+    connect(openReplay, &QAction::triggered, this, [this] {
+        if (hooks.openReplay && !(session_ && session_->core().matchUnderWay()))
+            hooks.openReplay();
+    });
+    connect(game, &QMenu::aboutToShow, this, [this, openReplay] {
+        openReplay->setEnabled(!(session_ && session_->core().matchUnderWay()));
+    });
     w_->exitItem = item(game, "ExitItem", "E&xit", QKeySequence("Alt+F4"));
     connect(w_->exitItem, &QAction::triggered, this, &TMainForm::quitProgram);
 

@@ -68,6 +68,9 @@ struct TMainFormHooks {
     // Closing the window during a match: the question ("Leave the match against NAME?");
     // true leaves. Empty: a message box with Yes and No.
     std::function<bool(const std::string& question)> confirmLeave;
+    // Game > "Open &Replay...": asks for a saved match and plays it. Empty: the item does
+    // nothing. Not asked while a match is under way.
+    std::function<void()> openReplay;
     // Runs once, when the window is first shown (the start-up sequence goes on from there).
     std::function<void()> firstShown;
 };

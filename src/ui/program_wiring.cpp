@@ -1,6 +1,7 @@
 #include "ui/program_wiring.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
@@ -80,6 +81,7 @@ TProgramWiring::~TProgramWiring() {
     dialogs.endComputerMatch = nullptr;
     dialogs.endProgram = nullptr;
     dialogs.openReplay = nullptr;
+    parts_.window.hooks.openReplay = nullptr;
     replay_->onClosed = nullptr;
     parts_.computerGame.onFailure = nullptr;
 }
@@ -125,13 +127,25 @@ void TProgramWiring::wireDialogs() {
     };
     computerGame.onFailure = [&dialogs](const std::string& text) { dialogs.showError(text, true); };
     dialogs.endProgram = [](int status) { std::exit(status); };
-    // A replay opened from the welcome dialog, or that cannot be, brings it back at its end.
+    // A file that cannot be played is named, and with no replay open the welcome dialog
+    // returns, as it does at a replay's end.
     TReplayViewer& replay = *replay_;
     dialogs.openReplay = [&dialogs, &replay, &window](const std::string& file) {
         std::string error;
         if (!replay.open(file, error)) {
             QMessageBox::warning(&window, QStringLiteral("Skirmark"), toQt(error));
-            QTimer::singleShot(0, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+            if (!replay.isOpen()) {
+                QTimer::singleShot(0, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+            }
+        }
+    };
+    // Game > Open Replay..., from a replay open (the welcome dialog holds the window otherwise).
+    window.hooks.openReplay = [&dialogs, &window] {
+        const std::string file = fromQt(QFileDialog::getOpenFileName(
+            &window, QStringLiteral("Open Replay"), toQt(dialogs.replayFolder),
+            QStringLiteral("Replays (*.replay);;All files (*)")));
+        if (!file.empty() && dialogs.openReplay) {
+            dialogs.openReplay(file);
         }
     };
     replay.onClosed = [&dialogs] {
