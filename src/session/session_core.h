@@ -103,6 +103,9 @@ public:
     // The remote player's name, or "your opponent" before there is one.
     std::string opponentName() const;
     bool halted() const { return halted_; }
+    // Handling an event (a message, a send, the start of play) that lets window events run
+    // inside it: what the window shows may be halfway through it.
+    bool busy() const { return busy_ > 0; }
     // The game of the current match, or none; `matchSerial` tells matches apart.
     TGame* game() const;
     std::uint64_t matchSerial() const { return matchSerial_; }

@@ -18,6 +18,7 @@
 #include <chrono>
 
 #include "computer/virtual_user.h"
+#include "game/action_scope.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell_menus.h"
@@ -326,8 +327,14 @@ void TAutoplay::finish(bool completed, const char* why) {
 // window shows the position after this side's "gn", which a replay test finds again.
 bool TAutoplay::turnJustPassed(const TGame& game) const {
     const auto& entries = session_.journal().entries();
-    return !game.processingMessage && game.incomingMessages.empty() && !entries.empty() &&
-           entries.back().way == TJournalWay::sent && entries.back().text == "gn~~";
+    return quiet(game) && !entries.empty() && entries.back().way == TJournalWay::sent &&
+           entries.back().text == "gn~~";
+}
+
+// No action, message or session event is halfway through and every message come so far is
+// applied: the window shows what the journal holds.
+bool TAutoplay::quiet(const TGame& game) const {
+    return TActionScope::isFree(game) && game.incomingMessages.empty() && !session_.busy();
 }
 
 void TAutoplay::play() {
@@ -341,7 +348,10 @@ void TAutoplay::play() {
     }
     logTurn(model_.endTurnButton.enabled);
     if (!model_.endTurnButton.enabled) {
-        if (!model_.turnValue.empty())
+        // The other side's turn, between two of its messages (this side's own turn has its
+        // End Turn disabled too while an action runs).
+        if (!model_.turnValue.empty() && game->currentPlayer != nullptr &&
+            game->currentPlayer != game->localPlayer && quiet(*game))
             shoot(QStringLiteral("opponent-turn"), window_.centralWidget());
         if (game->turnNumber >= lateTurn && turnJustPassed(*game))
             shoot(QStringLiteral("late-opponent-turn"), window_.centralWidget());

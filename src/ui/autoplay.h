@@ -66,6 +66,7 @@ private:
     void planSummary(QWidget& dialog);
     void play();
     bool turnJustPassed(const TGame& game) const;
+    bool quiet(const TGame& game) const;
     // From this turn on, the first moment the other side's turn begins is pictured as
     // "late-opponent-turn".
     static constexpr int lateTurn = 9;
