@@ -214,8 +214,13 @@ void TReplayViewer::goToTurn(int turn) {
 }
 
 void TReplayViewer::showBothSides(bool both) {
-    if (!isOpen() || control_->busy())
+    if (!isOpen() || control_->busy()) {
+        if (bothSides_) { // ignored while a step runs: the box shows what is drawn
+            const QSignalBlocker quiet(bothSides_);
+            bothSides_->setChecked(control_->bothSides());
+        }
         return;
+    }
     control_->showBothSides(both);
     window_.syncNow();
     log_ << "replay: both sides " << (both ? "shown" : "hidden") << "\n" << std::flush;
