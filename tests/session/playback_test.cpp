@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "bot/summary_text.h"
+#include "game/caster.h"
 #include "game/character.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -134,6 +135,34 @@ TEST(Playback, HiddenThingsShowAsTheSaverSawThemAndBothSidesShowAll) {
     }
     EXPECT_GT(foeSeen, 0);
     EXPECT_GT(ownSeen, 0);
+}
+
+// The saver's own sorceress under her Magic Shield is drawn with it whenever her action is
+// over, as her own copy drew her; the other side's shielded sorceress is drawn as ever.
+TEST(Playback, TheSaversShieldedSorceressShowsHerShield) {
+    int shielded = 0;
+    for (const std::string* text : {&savedMatch().hostReplay, &savedMatch().joinReplay}) {
+        TPlayed played(*text);
+        ASSERT_TRUE(played.read.ok);
+        TPlayback& p = *played.playback;
+        while (p.step()) {
+            if (p.game().processingMessage)
+                continue;
+            for (TCharacter* c : p.game().localPlayer->characters) {
+                const TSorceror* s = c->asSorceror();
+                if (!s || !s->alive() || !s->magicShield || p.game().currentPlayer != c->player)
+                    continue;
+                const std::string& last = p.replay().messages[p.position() - 1].text;
+                if (!last.starts_with("ni~"))
+                    continue; // only where her action has just ended
+                ++shielded;
+                EXPECT_EQ(c->boardGlyph().picture.fileName, s->shieldPicture.fileName)
+                    << "at " << p.position();
+            }
+        }
+        EXPECT_FALSE(p.failed()) << p.error();
+    }
+    EXPECT_GT(shielded, 0) << "no shielded sorceress ended an action in the saved match";
 }
 
 // Going back is playing again from the start: the same position gives the same state.

@@ -171,7 +171,11 @@ void regain(const TFrom& from, const msg::TRegain& m) {
 void normalPicture(const TFrom& from, const msg::TNormalPicture& m) {
     TSpellCaster& caster = sendersCaster(from, m.who);
     from.referee.actionOver(caster);
-    caster.showPicture(caster.normalPicture);
+    // Her own side keeps seeing the shield she holds, as her finished action left it (a
+    // replay applies the saver's own messages too); the other side sees her as ever.
+    const TSorceror* sorceress = caster.asSorceror();
+    const bool shielded = sorceress && sorceress->magicShield && caster.isLocal();
+    caster.showPicture(shielded ? sorceress->shieldPicture : caster.normalPicture);
 }
 
 // The status texts announce an action: the referee learns which one begins.
