@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes framing, routing and dispatch, then the replay reader for a third of the time:
+# Fuzzes framing, routing and dispatch, then the replay reader (with the playback and the
+# replay's controls on what it accepts) for a third of the time:
 # scripts/fuzz.sh [seconds] (default 45; for a long run give, say, 3600). New inputs collect
 # in build/fuzz/corpus and build/fuzz/corpus-replay.
 set -euo pipefail

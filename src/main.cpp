@@ -115,6 +115,6 @@ int main(int argc, char* argv[]) {
 
     const TProgramParts parts{mainForm, dialogs, skDataModule, computerGame, options, settings};
     TProgramWiring wiring(parts, command.autoplay.options);
-    wiring.startOnFirstShowing(programFolder, command.line);
+    wiring.startOnFirstShowing(programFolder, command.line, command.autoplay.replayFile);
     return wiring.run();
 }

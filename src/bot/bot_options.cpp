@@ -65,10 +65,10 @@ std::optional<double> parsePace(const std::string& text) {
 }
 
 // The options with a value; the others are switches.
-constexpr std::string_view valueOptions[] = {"join",       "port",  "name",
-                                             "characters", "seed",  "pace",
-                                             "tick",       "games", "connect-timeout",
-                                             "settings",   "skill", "resume-within"};
+constexpr std::string_view valueOptions[] = {
+    "join",  "port",   "name",         "characters",      "seed",
+    "pace",  "tick",   "games",        "connect-timeout", "settings",
+    "skill", "replay", "save-replays", "resume-within"};
 constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume", "help", "version"};
 
 bool takesValue(std::string_view name) {
@@ -185,7 +185,13 @@ TBotCommand TParser::run() {
     if (skillGiven_ && o.computer) {
         o.computer = skill_;
     }
-    if (skillGiven_ && !o.computer) {
+    if (!o.replayFile.empty()) {
+        if (roleGiven_ || names.size() != 1) {
+            command_.error = "--replay FILE takes no other option";
+        } else {
+            command_.action = TBotAction::checkReplay;
+        }
+    } else if (skillGiven_ && !o.computer) {
         command_.error = "--skill is for --computer";
     } else if (!roleGiven_) {
         command_.error = "say --host or --join ADDRESS";
@@ -276,6 +282,14 @@ bool TParser::option(std::string_view name, std::string_view value) {
         skill_ = *skill;
         return true;
     }
+    if (name == "--replay") {
+        o.replayFile = std::string(value);
+        return !value.empty() || fail("--replay needs a file name");
+    }
+    if (name == "--save-replays") {
+        o.replayFolder = std::string(value);
+        return !value.empty() || fail("--save-replays needs a folder");
+    }
     if (name == "--settings") {
         o.settingsFile = std::string(value);
         return !value.empty() || fail("--settings needs a file name");
@@ -326,6 +340,9 @@ TBotCommand parseBotCommand(const std::vector<std::string>& arguments) {
 std::string botHelpText(std::string_view programName) {
     return "Usage: " + std::string(programName) +
            " (--host | --join ADDRESS) [options]\n"
+           "       " +
+           std::string(programName) +
+           " --replay FILE\n"
            "Plays Skirmark without a window: a virtual user makes random legal moves, or\n"
            "the computer opponent plays.\n"
            "\n"
@@ -348,13 +365,17 @@ std::string botHelpText(std::string_view programName) {
            "                       copy without resuming does (default: the two copies find\n"
            "                       each other again and play on)\n"
            "  --resume-within S    seconds a match lost in play is waited for (default 60)\n"
+           "  --save-replays DIR   save each match there as a replay (default: not saved)\n"
+           "  --replay FILE        apply a saved match without playing: print its summary\n"
+           "                       and the match digest\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "Exit status: 0 after the last match, resumed or not; 1 when no connection could\n"
            "be made, the connection was lost in play and not resumed in time (at once with\n"
            "--no-resume), or the opponent left before the last match; 2 when the other copy\n"
-           "broke the protocol (the reason on standard error); 64 for a command line that\n"
-           "cannot be followed.\n";
+           "broke the protocol (the reason on standard error), or, with --replay, the file\n"
+           "cannot be read or a message does not apply (its line on standard error); 64 for\n"
+           "a command line that cannot be followed.\n";
 }
 
 std::string botVersionText() {

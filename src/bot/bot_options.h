@@ -29,9 +29,12 @@ struct TBotOptions {
     std::optional<std::string> settingsFile;
     // Plays with the computer's strategy at this skill instead of the random virtual user.
     std::optional<TComputerSkill> computer;
+    std::optional<std::string> replayFolder; // saves each match there as a replay
+    std::string replayFile;                  // checkReplay: the saved match to apply
 };
 
-enum class TBotAction : std::uint8_t { play, showHelp, showVersion, usageError };
+// checkReplay applies a saved match headless instead of playing (--replay FILE).
+enum class TBotAction : std::uint8_t { play, checkReplay, showHelp, showVersion, usageError };
 
 struct TBotCommand {
     TBotAction action = TBotAction::usageError;
@@ -43,7 +46,7 @@ struct TBotCommand {
 namespace bot_exit {
 inline constexpr int done = 0;    // after the last match
 inline constexpr int noMatch = 1; // could not connect, or lost in play and not resumed
-inline constexpr int refused = 2; // the other copy broke the protocol
+inline constexpr int refused = 2; // the other copy broke the protocol, or a replay does not apply
 inline constexpr int usage = 64;  // a command line that cannot be followed
 } // namespace bot_exit
 

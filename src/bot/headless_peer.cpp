@@ -115,6 +115,9 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     timings.dialogMs = scaled(timings.dialogMs);
     timings.rematchPauseMs = scaled(timings.rematchPauseMs);
     session_.setTimings(knobs_.timings.value_or(timings));
+    if (options.replayFolder) {
+        session_.core().setReplayFolder(*options.replayFolder);
+    }
     session_.core().setResumeEnabled(options.resume);
     session_.core().setResumeDeadline(options.resumeWithinSec);
 }
@@ -353,6 +356,7 @@ void THeadlessPeer::showSummary(const TGame& game) {
     for (const std::string& line : summaryLines(game)) {
         print(line);
     }
+    print(digestLine(game));
     print("Play another game against " + opponent_ + " now?");
     // One line that two plays of the same match share, resumed or not.
     print("Match digest: " + session_.core().matchDigest());

@@ -8,6 +8,7 @@
 
 #include "bot/bot_options.h"
 #include "bot/headless_peer.h"
+#include "bot/replay_check.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "skirmark-bot: " << command.error << "\n"
                   << "Try 'skirmark-bot --help' for more information.\n";
         return sk::bot_exit::usage;
+    case sk::TBotAction::checkReplay:
+        return sk::checkReplay(command.options.replayFile, std::cout, std::cerr);
     case sk::TBotAction::play:
         break;
     }

@@ -1,6 +1,9 @@
 #include "bot/summary_text.h"
 
+#include <cstdio>
+
 #include "game/character.h"
+#include "game/digest.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/referee.h"
@@ -51,6 +54,13 @@ std::vector<std::string> summaryLines(const TGame& game) {
         }
     }
     return lines;
+}
+
+std::string digestLine(const TGame& game) {
+    char hex[17] = {};
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(sharedStateHash(game, false)));
+    return std::string("State digest: ") + hex;
 }
 
 } // namespace sk

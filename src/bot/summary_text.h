@@ -16,4 +16,8 @@ std::string outcomeLine(const TGame& game);
 // and one line per character with the grid's six cells (a cell's lines joined by " / ").
 std::vector<std::string> summaryLines(const TGame& game);
 
+// "State digest: " and the hash of the state both copies share (game/digest.h), sixteen hex
+// digits: the same on both copies of a match and for its replay applied headless.
+std::string digestLine(const TGame& game);
+
 } // namespace sk

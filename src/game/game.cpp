@@ -71,6 +71,15 @@ void TGame::startGame() {
     // The host's first turn may begin here, with its sound: a click meanwhile (End Your Turn,
     // say) must be ignored as during any action, or the turn ends twice.
     TActionScope starting(*this);
+    showNewGame();
+    if (isHost_) {
+        chooseStartingPlayer();
+        sendMessage(msg::nextTurn, "");
+        nextTurn();
+    }
+}
+
+void TGame::showNewGame() {
     session().clearSummaryShown();
     effects().calibrateFlight();
     refreshPanels();
@@ -80,11 +89,6 @@ void TGame::startGame() {
     setAllControls(false);
     resetChatPanel();
     effects().playSound(newGameSound, true);
-    if (isHost_) {
-        chooseStartingPlayer();
-        sendMessage(msg::nextTurn, "");
-        nextTurn();
-    }
 }
 
 void TGame::chooseStartingPlayer() {

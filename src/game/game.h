@@ -37,6 +37,9 @@ public:
     void resetChatPanel();
     void promptEndTurn();
     void startGame();
+    // What every copy shows when a match begins, before the host draws the starting player:
+    // the panels, the controls all off, the chat cleared and the new game's sound.
+    void showNewGame();
     void chooseStartingPlayer();
     TPlayer& addPlayer(TPlayerKind kind, const std::string& name, int colour, int homeColumn,
                        int side);

@@ -128,6 +128,12 @@ void TPlayer::checkDefeat() {
 
 void TUserPlayer::startTurn() {
     TDisplay& d = game().display();
+    if (playedBack) {
+        setControlsForAll(true);
+        d.setTurnOwner(true);
+        game().effects().playSound(startTurnSound, true);
+        return;
+    }
     resetCharactersForTurn();
     setControlsForAll(true);
     d.disableActions();

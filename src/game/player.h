@@ -79,6 +79,10 @@ public:
     std::string endTurnAutoSound = "endTurnAuto";
     std::string winGameSound = "winGame";
     std::string loseGameSound = "loseGame";
+    // A saved match played back: the file holds every message of this player's turns, so
+    // its turn begins as shown (the sound, the turn is its own) and nothing is reset, chosen
+    // or sent.
+    bool playedBack = false;
 
 private:
     void endMatch(const std::string& sound);

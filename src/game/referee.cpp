@@ -26,8 +26,8 @@ void TReferee::sync() {
     started_ = false;
     pending_ = {};
     actors_ = {};
-    if (game_.remotePlayer)
-        for (const TCharacter* c : game_.remotePlayer->characters)
+    if (const TPlayer* p = side())
+        for (const TCharacter* c : p->characters)
             actors_[c->characterNumber].range = c->classMoveRange;
 }
 
@@ -62,7 +62,23 @@ int& TReferee::points(const TSpellCaster& caster) {
 }
 
 bool TReferee::sendersOwn(const TCharacter& c) const {
-    return c.player == game_.remotePlayer;
+    return c.player == side();
+}
+
+bool TReferee::doneThisTurn(const TCharacter& c) const {
+    if (turn_ != game_.turnNumber)
+        return false;
+    const TActor& a = actors_[c.characterNumber % actors_.size()];
+    return a.acted || a.finished;
+}
+
+int TReferee::spellPointsOf(const TSpellCaster& caster) const {
+    const int p = points_[caster.characterNumber % points_.size()];
+    return p < 0 ? caster.maxSpellPoints : p;
+}
+
+const TPlayer* TReferee::side() const {
+    return side_ ? side_ : game_.remotePlayer;
 }
 
 // A character may begin an action only once a turn, and not after it has stepped.
@@ -75,9 +91,9 @@ void TReferee::requireFree(const TCharacter& c) {
 }
 
 void TReferee::observe(TLuckKind kind, const TOutcomes& fair, int value, int better) {
-    if (!luck_.observe(kind, fair, value, better) || !game_.remotePlayer)
+    if (!luck_.observe(kind, fair, value, better) || !side())
         return;
-    luckLine_ = game_.remotePlayer->name + "'s dice were improbably lucky this match";
+    luckLine_ = side()->name + "'s dice were improbably lucky this match";
     luckLineAfter_ = messages_;
     game_.effects().logDebug(luckLine_ + " (" + luckKindName(kind) + ")");
 }

@@ -8,6 +8,7 @@
 namespace sk {
 
 class TGame;
+class TPlayer;
 class TCharacter;
 class TFighter;
 class TAssassin;
@@ -32,6 +33,9 @@ class TFireball;
 class TReferee {
 public:
     explicit TReferee(TGame& game) : game_(game) {}
+    // A referee of one given player's turns, for a saved match played back, in which both
+    // players' messages are applied on one game.
+    TReferee(TGame& game, const TPlayer& side) : game_(game), side_(&side) {}
 
     void turnEnds();                                                             // "gn"
     void step(TCharacter& mover);                                                // "ms"
@@ -56,6 +60,11 @@ public:
     void fireball(TFireball& spell, const TCharacter& first, int firstAmount,
                   const TCharacter* second, int secondAmount); // "fi"
     void sword(TSorceror& sorceress, bool drawn);              // "sw"
+
+    // The account of one character of the refereed side: whether it has fought, shot, cast
+    // or finished this turn, and a caster's spell points (its maximum before any spell).
+    bool doneThisTurn(const TCharacter& c) const;
+    int spellPointsOf(const TSpellCaster& caster) const;
 
     const TLuckMeter& luck() const { return luck_; }
     // "Bob's dice were improbably lucky this match" once the other side's dice were, else
@@ -135,7 +144,11 @@ private:
     void partingBlow(TCharacter& striker, int amount);
     void furtherBlow(TCharacter& striker, int amount);
 
+    // The player whose turns are judged: the other copy's unless one was given.
+    const TPlayer* side() const;
+
     TGame& game_;
+    const TPlayer* side_ = nullptr;
     int turn_ = -1;
     bool started_ = false; // the turn's first action has come; "mi" and "sh" are over
     TPending pending_;

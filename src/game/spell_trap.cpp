@@ -145,6 +145,11 @@ void TStaticSpell::reveal() {
     effects().processEvents();
 }
 
+void TStaticSpell::showSymbolToAll(bool all) {
+    if (glyphId_ != 0)
+        display().setTrapSymbolVisible(glyphId_, all || revealed || caster.isLocal());
+}
+
 void TStaticSpell::trip(TCharacter& victim) {
     reveal();
     effects().playSound(caster.spellFlySound, false);

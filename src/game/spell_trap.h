@@ -36,6 +36,9 @@ public:
     const TPlayer& layer() const override;
     void reveal() override;
     void trip(TCharacter& victim) override;
+    // Draws the trap's symbol whoever laid it (true), or as the rules show it (false): to
+    // its layer's side, and to both once revealed. A saved match's view of both sides.
+    void showSymbolToAll(bool all);
 
     TNormalSquare* square = nullptr; // where the trap lies, once laid
     int glyphOffsetX = 27;

@@ -77,6 +77,7 @@ void TSessionCore::createMatch(bool hosting) {
     match_ = std::make_unique<TMatch>(*this, hosting);
     ++matchSerial_;
     journal_.clear();
+    chatKept_.clear();
     summaryShown_ = false;
     summaryOpen_ = false;
     rematchAsked_ = false;
@@ -392,6 +393,9 @@ void TSessionCore::sendChat(std::string_view text) {
                 chatWhileApart_.push_back(line); // goes out once the match goes on
             } else {
                 sendLogged(line);
+            }
+            if (const TPlayer* me = match_->game.localPlayer) {
+                keepChat(me->playerNumber, TJournalWay::sent, line);
             }
         }
     });

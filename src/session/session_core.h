@@ -26,6 +26,9 @@ class TGame;
 // order, each with its terminator. The messages carry every roll of the match, most never
 // shown whole on either screen, so only the other copy of the match can give it.
 std::string resumeDigest(const std::vector<std::string>& messages, std::size_t count);
+// The match digest of these game messages (TSessionCore::matchDigest): chat is left out, so
+// a replay that kept it gives the digest of the match it was saved from.
+std::string matchDigestOf(const std::vector<TJournalEntry>& entries);
 
 // The world the session reaches; every one is owned outside and outlives the session.
 struct TSessionServices {
@@ -100,6 +103,9 @@ public:
     // The remote player's name, or "your opponent" before there is one.
     std::string opponentName() const;
     bool halted() const { return halted_; }
+    // Handling an event (a message, a send, the start of play) that lets window events run
+    // inside it: what the window shows may be halfway through it.
+    bool busy() const { return busy_ > 0; }
     // The game of the current match, or none; `matchSerial` tells matches apart.
     TGame* game() const;
     std::uint64_t matchSerial() const { return matchSerial_; }
@@ -114,6 +120,13 @@ public:
     // hundred; the path of the last one saved, or empty.
     void setReplayFolder(std::string folder) { replayFolder_ = std::move(folder); }
     const std::string& lastReplayPath() const { return lastReplayPath_; }
+    // "Keep chat in replays" (off by default): the chat of both players is saved among the
+    // game messages, where it was written or shown.
+    void setKeepChatInReplays(bool on) { keepChat_ = on; }
+    bool keepChatInReplays() const { return keepChat_; }
+    // The replay of the match under way, as it would be saved now, or of the last one once it
+    // has ended; empty before the first match has begun.
+    std::string replayText() const;
     // Resuming a connection lost in play (on unless switched off): off, a loss ends the
     // match at once, byte for byte as a copy without it.
     void setResumeEnabled(bool on) { resumeEnabled_ = on; }
@@ -185,6 +198,8 @@ private:
     void journalSent(std::string_view text);
     void journalApplied(std::string_view text);
     void noteReplayHeader();
+    void keepChat(std::uint8_t player, TJournalWay way, std::string_view message);
+    TReplay buildReplay() const;
     // Resuming (session_resume.cpp).
     bool resumesAfterLoss() const;
     void startResume();
@@ -232,6 +247,15 @@ private:
     TReplay replayHeader_; // the players of the match under way, noted when play starts
     std::string replayFolder_;
     std::string lastReplayPath_;
+    std::string lastReplayText_;
+    // Chat kept for the replay, each after the journal's first `after` entries; kept apart
+    // from the journal, which also serves resuming and the match digest.
+    struct TKeptChat {
+        std::size_t after = 0;
+        TJournalEntry entry;
+    };
+    std::vector<TKeptChat> chatKept_;
+    bool keepChat_ = false;
     int busy_ = 0;
     bool summaryOpen_ = false;
     bool rematchAsked_ = false; // the opponent's "rr" came before our summary opened

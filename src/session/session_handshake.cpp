@@ -283,6 +283,7 @@ void TSessionCore::chat(std::uint8_t sender, std::string text) {
     TGame* g = game();
     if (g && (phase_ == TPhase::ready || phase_ == TPhase::playing) && g->players.size() == 2) {
         showChat(*g, sender, text);
+        keepChat(sender, TJournalWay::applied, chatMessage(text));
     }
 }
 

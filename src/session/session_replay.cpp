@@ -43,15 +43,56 @@ void TSessionCore::noteReplayHeader() {
     replayHeader_ = std::move(header);
 }
 
-void TSessionCore::saveReplay() {
-    if (replayFolder_.empty() || journal_.empty() || replayHeader_.players.empty()) {
+void TSessionCore::keepChat(std::uint8_t player, TJournalWay way, std::string_view message) {
+    if (!keepChat_ || !match_) {
         return;
     }
-    TReplay replay = std::move(replayHeader_);
-    replayHeader_ = TReplay{};
+    if (message.ends_with('^')) {
+        message.remove_suffix(1);
+    }
+    TJournalEntry entry{0, player, match_->millis(), way, std::string(message)};
+    chatKept_.push_back(TKeptChat{journal_.entries().size(), std::move(entry)});
+}
+
+// The header noted at play start, the journal, and the chat kept merged in where it came,
+// numbered from 1 again.
+TReplay TSessionCore::buildReplay() const {
+    TReplay replay = replayHeader_;
     replay.date = utcNow("%Y-%m-%d %H:%M:%S UTC");
-    replay.messages = journal_.entries();
-    lastReplayPath_ = storeReplay(replayFolder_, utcNow("%Y%m%d-%H%M%S"), writeReplay(replay));
+    const std::vector<TJournalEntry>& entries = journal_.entries();
+    auto chat = chatKept_.begin();
+    for (std::size_t i = 0; i <= entries.size(); ++i) {
+        for (; chat != chatKept_.end() && chat->after <= i; ++chat) {
+            replay.messages.push_back(chat->entry);
+        }
+        if (i < entries.size()) {
+            replay.messages.push_back(entries[i]);
+        }
+    }
+    std::uint32_t number = 0;
+    for (TJournalEntry& e : replay.messages) {
+        e.number = ++number;
+    }
+    return replay;
+}
+
+std::string TSessionCore::replayText() const {
+    if (match_ && !replayHeader_.players.empty() && !journal_.empty()) {
+        return writeReplay(buildReplay());
+    }
+    return lastReplayText_;
+}
+
+void TSessionCore::saveReplay() {
+    if (journal_.empty() || replayHeader_.players.empty()) {
+        return;
+    }
+    lastReplayText_ = writeReplay(buildReplay());
+    replayHeader_ = TReplay{};
+    chatKept_.clear();
+    if (!replayFolder_.empty()) {
+        lastReplayPath_ = storeReplay(replayFolder_, utcNow("%Y%m%d-%H%M%S"), lastReplayText_);
+    }
 }
 
 } // namespace sk

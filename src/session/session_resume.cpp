@@ -25,11 +25,11 @@ std::string resumeDigest(const std::vector<std::string>& messages, std::size_t c
     return hash.result().toHex().toStdString();
 }
 
-std::string TSessionCore::matchDigest() const {
+std::string matchDigestOf(const std::vector<TJournalEntry>& entries) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const std::uint8_t player : {std::uint8_t{0}, std::uint8_t{1}}) {
-        for (const TJournalEntry& e : journal_.entries()) {
-            if (e.player == player) {
+        for (const TJournalEntry& e : entries) {
+            if (e.player == player && !e.text.starts_with(msg::chat)) {
                 hash.addData(QByteArrayView(e.text.data(), static_cast<qsizetype>(e.text.size())));
                 hash.addData(QByteArrayView("^"));
             }
@@ -37,6 +37,10 @@ std::string TSessionCore::matchDigest() const {
         hash.addData(QByteArrayView("|"));
     }
     return hash.result().toHex().toStdString();
+}
+
+std::string TSessionCore::matchDigest() const {
+    return matchDigestOf(journal_.entries());
 }
 
 // A loss in play resumes unless it is switched off, the other user chose to leave ("lv"), or

@@ -389,6 +389,14 @@ void TMainForm::buildMenus() {
     };
     QMenu* game = bar->addMenu("&Game");
     item(game, "EndGameItem", "End This &Game", QKeySequence("Ctrl+F4"))->setEnabled(false);
+    QAction* openReplay = item(game, "OpenReplayItem", "Open &Replay...");
+    connect(openReplay, &QAction::triggered, this, [this] {
+        if (hooks.openReplay && !(session_ && session_->core().matchUnderWay()))
+            hooks.openReplay();
+    });
+    connect(game, &QMenu::aboutToShow, this, [this, openReplay] {
+        openReplay->setEnabled(!(session_ && session_->core().matchUnderWay()));
+    });
     w_->exitItem = item(game, "ExitItem", "E&xit", QKeySequence("Alt+F4"));
     connect(w_->exitItem, &QAction::triggered, this, &TMainForm::quitProgram);
 
@@ -411,6 +419,8 @@ void TMainForm::buildMenus() {
     w_->confirmMovesItem = check("confirmMovesItem", "&Confirm Multiple Moves");
     w_->toolTipsItem = check("toolTipsItem", "Show &Tips For Controls");
     opts->addSeparator();
+    w_->keepChatItem = check("keepChatItem", "Keep C&hat In Replays");
+    w_->keepChatItem->setChecked(false);
     w_->debugWindowItem = check("debugWindowItem", "Show &Debug Window");
     w_->debugWindowItem->setChecked(false);
 
@@ -473,6 +483,7 @@ void TMainForm::connectHandlers() {
     connect(w_->confirmMovesItem, &QAction::triggered, this, &TMainForm::confirmMovesItemClick);
     connect(w_->toolTipsItem, &QAction::triggered, this, &TMainForm::toolTipsItemClick);
     connect(w_->debugWindowItem, &QAction::triggered, this, &TMainForm::debugWindowItemClick);
+    connect(w_->keepChatItem, &QAction::triggered, this, &TMainForm::keepChatItemClick);
 }
 
 void TMainForm::applyControlTips() {
@@ -489,6 +500,10 @@ void TMainForm::optionsLoaded() {
     w_->autoEndTurnItem->setChecked(options_.autoEndTurn);
     w_->confirmMovesItem->setChecked(options_.confirmMoves);
     w_->toolTipsItem->setChecked(options_.controlTips);
+    if (settings_)
+        w_->keepChatItem->setChecked(loadKeepChatInReplays(*settings_));
+    if (session_)
+        session_->core().setKeepChatInReplays(w_->keepChatItem->isChecked());
 }
 
 void TMainForm::consoleHidden() {
@@ -691,6 +706,14 @@ void TMainForm::toolTipsItemClick() {
     applyControlTips();
     if (settings_)
         saveOption(*settings_, TOption::controlTips, options_.controlTips);
+}
+
+void TMainForm::keepChatItemClick() {
+    const bool on = w_->keepChatItem->isChecked();
+    if (settings_)
+        saveKeepChatInReplays(*settings_, on);
+    if (session_)
+        session_->core().setKeepChatInReplays(on);
 }
 
 void TMainForm::debugWindowItemClick() {

@@ -68,6 +68,9 @@ struct TMainFormHooks {
     // Closing the window during a match: the question ("Leave the match against NAME?");
     // true leaves. Empty: a message box with Yes and No.
     std::function<bool(const std::string& question)> confirmLeave;
+    // Game > "Open &Replay...": asks for a saved match and plays it. Empty: the item does
+    // nothing. Not asked while a match is under way.
+    std::function<void()> openReplay;
     // Runs once, when the window is first shown (the start-up sequence goes on from there).
     std::function<void()> firstShown;
 };
@@ -105,7 +108,8 @@ public:
     void setSession(TskDataModule* session);
     // Without a session (tests, two windows in one process): the game the handlers act on.
     void setGame(TGame* game);
-    // The options changed outside the menu (the settings file was read): new check marks.
+    // The options changed outside the menu (the settings file was read): new check marks,
+    // and "Keep C&hat In Replays" read from the settings and handed to the session.
     void optionsLoaded();
     // The console was hidden by its own close box.
     void consoleHidden();
@@ -204,6 +208,7 @@ private:
     void confirmMovesItemClick();
     void toolTipsItemClick();
     void debugWindowItemClick();
+    void keepChatItemClick();
     bool FormKeyPress(QObject* watched, QKeyEvent* key);
     void protocolError(const std::string& text);
     bool confirmLeaving(const std::string& opponent);

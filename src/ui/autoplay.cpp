@@ -18,6 +18,7 @@
 #include <chrono>
 
 #include "computer/virtual_user.h"
+#include "game/action_scope.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/spell_menus.h"
@@ -322,6 +323,20 @@ void TAutoplay::finish(bool completed, const char* why) {
     }
 }
 
+// This side has just ended its turn and nothing of the other side's has come yet: the
+// window shows the position after this side's "gn", which a replay test finds again.
+bool TAutoplay::turnJustPassed(const TGame& game) const {
+    const auto& entries = session_.journal().entries();
+    return quiet(game) && !entries.empty() && entries.back().way == TJournalWay::sent &&
+           entries.back().text == "gn~~";
+}
+
+// No action, message or session event is halfway through and every message come so far is
+// applied: the window shows what the journal holds.
+bool TAutoplay::quiet(const TGame& game) const {
+    return TActionScope::isFree(game) && game.incomingMessages.empty() && !session_.busy();
+}
+
 void TAutoplay::play() {
     const TGame* game = session_.game();
     if (game == nullptr || game->localPlayer == nullptr)
@@ -333,8 +348,13 @@ void TAutoplay::play() {
     }
     logTurn(model_.endTurnButton.enabled);
     if (!model_.endTurnButton.enabled) {
-        if (!model_.turnValue.empty())
+        // The other side's turn, between two of its messages (this side's own turn has its
+        // End Turn disabled too while an action runs).
+        if (!model_.turnValue.empty() && game->currentPlayer != nullptr &&
+            game->currentPlayer != game->localPlayer && quiet(*game))
             shoot(QStringLiteral("opponent-turn"), window_.centralWidget());
+        if (game->turnNumber >= lateTurn && turnJustPassed(*game))
+            shoot(QStringLiteral("late-opponent-turn"), window_.centralWidget());
         return; // the other side's turn, or this side's not yet begun
     }
     shoot(QStringLiteral("first-turn"), window_.centralWidget());
@@ -436,8 +456,12 @@ void TAutoplay::shoot(const QString& moment, QWidget* area) {
     QScreen* screen = window_.screen();
     if (screen == nullptr)
         return;
-    // Painted at once rather than by letting events run: a pump here could let a dialog's own
-    // timer open a modal dialog under this tick, and this timer would never fire again.
+    // Drawn from the model and painted at once rather than by letting events run: a pump here
+    // could let a dialog's own timer open a modal dialog under this tick, and this timer would
+    // never fire again. Without the drawing, a change still waiting for its redraw would be
+    // missing from the picture.
+    if (drawNow)
+        drawNow();
     window_.repaint();
     if (area != nullptr)
         area->repaint();
@@ -449,7 +473,10 @@ void TAutoplay::shoot(const QString& moment, QWidget* area) {
         screen->grabWindow(0, at.x(), at.y(), area->width(), area->height())
             .save(prefix + QStringLiteral(".png"));
     }
-    log_ << "autoplay: screenshot " << prefix.toStdString() << ".png\n" << std::flush;
+    // The journal's length tells a replay test where the same moment lies in the match.
+    log_ << "autoplay: screenshot " << prefix.toStdString() << ".png at message "
+         << session_.journal().entries().size() << "\n"
+         << std::flush;
 }
 
 void TAutoplay::debugLine(const std::string& line) {

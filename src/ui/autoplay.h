@@ -53,6 +53,8 @@ public:
     const std::vector<TFlightTiming>& flights() const { return flights_; }
     // Whether the flight image is on the board (the window knows); lets flights be timed.
     std::function<bool()> flightShown;
+    // Draws the window from its model at once, before a screenshot (the window knows how).
+    std::function<void()> drawNow;
 
 private:
     using TStep = std::function<bool()>; // true when done; a dialog's answer, one a tick
@@ -63,6 +65,11 @@ private:
     void planDialog(QWidget& dialog);
     void planSummary(QWidget& dialog);
     void play();
+    bool turnJustPassed(const TGame& game) const;
+    bool quiet(const TGame& game) const;
+    // From this turn on, the first moment the other side's turn begins is pictured as
+    // "late-opponent-turn".
+    static constexpr int lateTurn = 9;
     void perform(const TUserClick& click);
     void openSpellMenu(int tag);
     QWidget* control(const QString& name) const;

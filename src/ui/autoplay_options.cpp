@@ -67,7 +67,8 @@ parseAutoplayCommand(const std::vector<std::string>& arguments,
     const QCommandLineOption autoplay(QStringLiteral("autoplay"));
     const QCommandLineOption games(QStringLiteral("autoplay-games"), QString(),
                                    QStringLiteral("N"));
-    parser.addOptions({help, version, autoplay, games});
+    const QCommandLineOption replay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({help, version, autoplay, games, replay});
     QStringList line{QStringLiteral("skirmark")};
     for (const std::string& argument : arguments)
         line << QString::fromStdString(argument);
@@ -76,6 +77,12 @@ parseAutoplayCommand(const std::vector<std::string>& arguments,
     command.showHelp = parser.isSet(help);
     command.showVersion = parser.isSet(version);
     command.options.enabled = parser.isSet(autoplay);
+    if (!arguments.empty() && arguments.back() == "--replay") {
+        command.error = "--replay needs the file of a saved match";
+        return command;
+    }
+    if (parser.isSet(replay))
+        command.replayFile = parser.value(replay).toStdString();
     if (!arguments.empty() && arguments.back() == "--autoplay-games") {
         command.error = gamesError;
         return command;
@@ -97,6 +104,7 @@ parseAutoplayCommand(const std::vector<std::string>& arguments,
 
 std::string programHelpText() {
     return "Usage: skirmark [/SERVER | /CLIENT ADDRESS] [--autoplay [--autoplay-games N]]\n"
+           "       skirmark --replay FILE\n"
            "Skirmark: turn-based fantasy tactics for two players over the network.\n"
            "\n"
            "  /SERVER              host a game without asking for the role\n"
@@ -105,6 +113,8 @@ std::string programHelpText() {
            "                       own controls and answers every dialog, then quits\n"
            "  --autoplay-games N   with --autoplay: matches to play, agreeing to a rematch\n"
            "                       after each but the last (default 2)\n"
+           "  --replay FILE        play the saved match in FILE in the window (Space plays\n"
+           "                       and pauses, Right steps, Left goes back)\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "With --autoplay, for tests and demonstrations:\n"
@@ -114,7 +124,14 @@ std::string programHelpText() {
            "  SKIRMARK_AUTOPLAY_SHOTS=D  save screenshots of notable moments in folder D\n"
            "  SKIRMARK_AUTOPLAY_SEED=N   seed of the player's choices\n"
            "\n"
-           "Exit status with --autoplay: 0 when every match was played through, 1 otherwise.\n";
+           "With --replay, for tests:\n"
+           "  SKIRMARK_REPLAY_SHOTS=D    save the window at each position as D/replay-at-N.png\n"
+           "\n"
+           "Exit status with --autoplay: 0 when every match was played through, 1 otherwise.\n"
+           "\n"
+           "Every match is saved as a replay in ~/.local/share/skirmark/matches (following\n"
+           "XDG_DATA_HOME), or in matches/ beside the settings of an unpacked copy; the last\n"
+           "100 are kept.\n";
 }
 
 } // namespace sk

@@ -23,6 +23,7 @@ struct TAutoplayOptions {
 struct TAutoplayCommand {
     TAutoplayOptions options;
     std::vector<std::string> rest; // the other arguments, in order ("/SERVER", ...)
+    std::string replayFile;        // --replay FILE: play the saved match instead
     bool showHelp = false;
     bool showVersion = false;
     std::string error; // not empty: the command line cannot be followed

@@ -84,6 +84,11 @@ TconsoleWindow::TconsoleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     QAction* save = file->addAction(QStringLiteral("&Save..."), this, &TconsoleWindow::saveAs);
     save->setObjectName(QStringLiteral("saveAction"));
     save->setShortcut(QKeySequence::Save);
+    QAction* saveReplay =
+        file->addAction(QStringLiteral("Save &Replay..."), this, &TconsoleWindow::saveReplayAs);
+    saveReplay->setObjectName(QStringLiteral("saveReplayAction"));
+    connect(file, &QMenu::aboutToShow, this,
+            [this, saveReplay] { saveReplay->setEnabled(replayText && !replayText().empty()); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
@@ -155,6 +160,33 @@ void TconsoleWindow::saveAs() {
     if (!saveTo(path)) {
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The console could not be saved to:\n%1").arg(path));
+    }
+}
+
+bool TconsoleWindow::saveReplayTo(const QString& path) const {
+    const std::string text = replayText ? replayText() : std::string();
+    if (text.empty()) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size()) &&
+           file.flush();
+}
+
+void TconsoleWindow::saveReplayAs() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Replay"), QStringLiteral("skirmark-match.replay"),
+        QStringLiteral("Replays (*.replay);;All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!saveReplayTo(path)) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("The replay could not be saved to:\n%1").arg(path));
     }
 }
 

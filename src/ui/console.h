@@ -32,6 +32,14 @@ public:
     // "Save...": asks for a file and writes the panes to it.
     void saveAs();
 
+    // The replay of the match under way or of the last one (empty: none yet), for "Save
+    // Replay...", which is offered only while there is one.
+    std::function<std::string()> replayText;
+    // Writes the replay to `path`; false when there is none or it cannot be written.
+    bool saveReplayTo(const QString& path) const;
+    // "Save Replay...": asks for a file and writes the replay to it.
+    void saveReplayAs();
+
     // The lines of a pane ("receivePane", "sendPane" or "debugPane"), one after another.
     const std::string& lines(const QString& pane) const;
 

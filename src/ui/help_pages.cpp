@@ -330,8 +330,16 @@ std::string feedback() {
            "Every match is saved as a replay when it ends, won, lost or broken off: in "
            "~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in "
            "\"matches\" beside the settings of a copy kept in a folder of its own. The last "
-           "100 are kept and older ones are deleted. A replay sent with a fault report shows us "
-           "the match message by message.\n\n"
+           "100 are kept and older ones are deleted. Chat is left out unless Keep Chat In "
+           "Replays is checked in the Options menu. A replay sent with a fault report shows us "
+           "the match message by message; Save Replay... in the debug window's File menu saves "
+           "the match under way.\n\n"
+           "To watch one again, choose Open Replay... on the welcome dialog or in the Game menu "
+           "(or start "
+           "skirmark --replay FILE). It plays in the main window as its player saw it; Show "
+           "both sides (B) draws everything. Space plays and pauses, Right steps one action "
+           "(Shift+Right one message), Left goes back one, + and - change the speed, and the "
+           "slider jumps to a turn.\n\n"
            "Skirmark version " +
            std::string(programVersion) + ".\n";
 }

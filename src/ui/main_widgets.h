@@ -50,6 +50,7 @@ struct TMainWidgetSet {
     QAction* confirmMovesItem = nullptr;
     QAction* toolTipsItem = nullptr;
     QAction* debugWindowItem = nullptr;
+    QAction* keepChatItem = nullptr;
     QAction* exitItem = nullptr;
 
     // What the buttons showed at the last sync, to redo only what changed.

@@ -1,7 +1,9 @@
 #include "ui/program_wiring.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +24,8 @@
 #include "ui/console.h"
 #include "ui/help.h"
 #include "ui/moveAlert.h"
+#include "ui/plain_text.h"
+#include "ui/replay_viewer.h"
 #include "ui/welcome.h"
 #include "ui/window_dialogs.h"
 
@@ -45,7 +49,11 @@ void applyPace(double pace, TMainForm& window, TskDataModule& session) {
 } // namespace
 
 TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOptions& autoplay)
-    : parts_(parts) {
+    : parts_(parts),
+      replay_(std::make_unique<TReplayViewer>(parts.window, parts.options, std::cout)) {
+    if (const char* shots = std::getenv("SKIRMARK_REPLAY_SHOTS")) {
+        replay_->shotsFolder = shots;
+    }
     if (autoplay.enabled) {
         applyPace(autoplay.pace, parts_.window, parts_.session);
         autoplay_ = std::make_unique<TAutoplay>(parts_.window, parts_.window.model(),
@@ -55,6 +63,7 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
             const auto* board = window.findChild<TBoardWidget*>();
             return board != nullptr && board->flightShown();
         };
+        autoplay_->drawNow = [&window] { window.syncNow(); };
     }
     wireWindow();
     wireDialogs();
@@ -71,6 +80,9 @@ TProgramWiring::~TProgramWiring() {
     dialogs.beginComputerMatch = nullptr;
     dialogs.endComputerMatch = nullptr;
     dialogs.endProgram = nullptr;
+    dialogs.openReplay = nullptr;
+    parts_.window.hooks.openReplay = nullptr;
+    replay_->onClosed = nullptr;
     parts_.computerGame.onFailure = nullptr;
 }
 
@@ -115,11 +127,35 @@ void TProgramWiring::wireDialogs() {
     };
     computerGame.onFailure = [&dialogs](const std::string& text) { dialogs.showError(text, true); };
     dialogs.endProgram = [](int status) { std::exit(status); };
+    // A file that cannot be played is named, and with no replay open the welcome dialog
+    // returns, as it does at a replay's end.
+    TReplayViewer& replay = *replay_;
+    dialogs.openReplay = [&dialogs, &replay, &window](const std::string& file) {
+        std::string error;
+        if (!replay.open(file, error)) {
+            QMessageBox::warning(&window, QStringLiteral("Skirmark"), toQt(error));
+            if (!replay.isOpen()) {
+                QTimer::singleShot(0, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+            }
+        }
+    };
+    // Game > Open Replay..., from a replay open (the welcome dialog holds the window otherwise).
+    window.hooks.openReplay = [&dialogs, &window] {
+        const std::string file = fromQt(QFileDialog::getOpenFileName(
+            &window, QStringLiteral("Open Replay"), toQt(dialogs.replayFolder),
+            QStringLiteral("Replays (*.replay);;All files (*)")));
+        if (!file.empty() && dialogs.openReplay) {
+            dialogs.openReplay(file);
+        }
+    };
+    replay.onClosed = [&dialogs] {
+        QTimer::singleShot(0, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+    };
 }
 
-void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
-                                         const TCommandLine& line) {
-    parts_.window.hooks.firstShown = [parts = parts_, programFolder, line] {
+void TProgramWiring::startOnFirstShowing(const std::string& programFolder, const TCommandLine& line,
+                                         const std::string& replayFile) {
+    parts_.window.hooks.firstShown = [parts = parts_, programFolder, line, replayFile] {
         TWindowDialogs& dialogs = parts.dialogs;
         const TSettingsLocation where =
             chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
@@ -130,9 +166,17 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder,
         TSessionCore& session = parts.session.core();
         session.setConnectionMode(line.connectionMode);
         session.messengerAddress = line.messengerAddress;
+        const std::string replays = replayFolderFor(where.file.string(), programFolder);
         session.setResumeEnabled(loadResumeLostMatches(parts.settings));
-        session.setReplayFolder(replayFolderFor(where.file.string(), programFolder));
-        QTimer::singleShot(100, &dialogs, [&dialogs] { dialogs.showWelcome(); });
+        session.setReplayFolder(replays);
+        dialogs.replayFolder = replays;
+        QTimer::singleShot(100, &dialogs, [&dialogs, replayFile] {
+            if (replayFile.empty()) {
+                dialogs.showWelcome();
+            } else if (dialogs.openReplay) {
+                dialogs.openReplay(replayFile);
+            }
+        });
     };
 }
 

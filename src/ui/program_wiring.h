@@ -10,6 +10,7 @@
 namespace sk {
 
 class TAutoplay;
+class TReplayViewer;
 class TComputerGame;
 class TMainForm;
 class TSettingsStore;
@@ -45,7 +46,10 @@ public:
 
     // When the window is first shown: the settings file, the options, the role the command
     // line asked for, and the welcome flow 100 ms later.
-    void startOnFirstShowing(const std::string& programFolder, const TCommandLine& line);
+    // With a replay file the window plays it instead, and the welcome flow follows its end.
+    void startOnFirstShowing(const std::string& programFolder, const TCommandLine& line,
+                             const std::string& replayFile = {});
+    TReplayViewer& replayViewer() { return *replay_; }
     // Shows the window (and starts the autoplay), runs the event loop, returns the status.
     int run();
 
@@ -55,6 +59,7 @@ private:
 
     TProgramParts parts_;
     std::unique_ptr<TAutoplay> autoplay_;
+    std::unique_ptr<TReplayViewer> replay_;
 };
 
 } // namespace sk

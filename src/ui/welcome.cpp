@@ -109,6 +109,10 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
         QStringLiteral("Play in a game hosted by another person"), blue, QColor(0, 255, 255));
     QPushButton* quit = addChoice(QStringLiteral("quitBtn"), 288, QStringLiteral("&Quit"),
                                   QStringLiteral("Exit Skirmark"), maroon, QColor(255, 0, 0));
+    QPushButton* replay = placeButton(*this, QStringLiteral("&Open Replay..."),
+                                      QStringLiteral("openReplayBtn"), 217, 296, 100, 25);
+    replay->setToolTip(QStringLiteral("Watch a saved match again"));
+    connect(replay, &QPushButton::clicked, this, &TWelcomeDlg::openReplayBtnClick);
     placeBevel(*this, 13, 76, 304);
     placeBevel(*this, 13, 273, 304);
 
@@ -222,6 +226,18 @@ void TWelcomeDlg::quitBtnClick() {
     done(dialog_results::abort);
 }
 
+void TWelcomeDlg::openReplayBtnClick() {
+    if (choosing_ || !onOpenReplay) {
+        return;
+    }
+    choosing_ = true;
+    chosenReplay_ = onOpenReplay();
+    choosing_ = false;
+    if (!chosenReplay_.empty()) {
+        done(openReplayResult);
+    }
+}
+
 // The dialog sees keys before its buttons: w, h, j and q in either case, and F1.
 void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
@@ -258,6 +274,12 @@ void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Q:
         if (plain) {
             quitBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_O:
+        if (plain) {
+            openReplayBtnClick();
             return;
         }
         break;

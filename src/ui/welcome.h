@@ -26,6 +26,9 @@ public:
     // A skill chosen from the label's menu ("Novice", "Average" or "Expert").
     std::function<void(const std::string&)> onSkillChosen;
     std::function<void()> onJoin;
+    // "Open Replay...": asks for a saved match; the dialog ends with openReplayResult and
+    // chosenReplay() when one was chosen.
+    std::function<std::string()> onOpenReplay;
     // Run when the dialog is shown, after it is centred (the session's dialog timer, tag 1).
     std::function<void()> onShown;
     // The window it is centred over.
@@ -40,6 +43,9 @@ public:
     void chooseSkill();
     void joinBtnClick();
     void quitBtnClick();
+    void openReplayBtnClick();
+    static constexpr int openReplayResult = 100;
+    const std::string& chosenReplay() const { return chosenReplay_; }
     // Before each showing.
     void resetResult() { setResult(0); }
 
@@ -62,6 +68,7 @@ private:
     QLabel* computerSkill_ = nullptr;
     std::string skill_ = "Average";
     bool choosing_ = false; // a chain of dialogs opened by a button is under way
+    std::string chosenReplay_;
 };
 
 } // namespace sk

@@ -1,6 +1,7 @@
 #include "ui/window_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include "ui/host.h"
 #include "ui/join2.h"
 #include "ui/moveAlert.h"
+#include "ui/plain_text.h"
 #include "ui/summary.h"
 #include "ui/welcome.h"
 
@@ -104,6 +106,11 @@ TWelcomeDlg& TWindowDialogs::welcome() const {
         welcome_->onComputer = [self] { self->computerChosen(); };
         welcome_->onHost = [self] { self->hostChosen(); };
         welcome_->onJoin = [self] { self->joinChosen(); };
+        welcome_->onOpenReplay = [self] {
+            return fromQt(QFileDialog::getOpenFileName(
+                self->welcome_.get(), QStringLiteral("Open Replay"), toQt(self->replayFolder),
+                QStringLiteral("Replays (*.replay);;All files (*)")));
+        };
         welcome_->onSkillChosen = [self](const std::string& skill) {
             self->computerSkill_ = skill;
             if (self->skillChosen) {
@@ -131,6 +138,7 @@ THostDlg& TWindowDialogs::host() const {
 TconsoleWindow& TWindowDialogs::console() const {
     if (!console_) {
         console_ = std::make_unique<TconsoleWindow>();
+        console_->replayText = [this] { return session_ ? session_->replayText() : std::string(); };
         console_->onHidden = [this] {
             if (consoleHidden) {
                 consoleHidden();
@@ -262,6 +270,11 @@ void TWindowDialogs::showWelcome() {
     case dialog_results::abort:
         if (quitProgram) {
             quitProgram();
+        }
+        return;
+    case TWelcomeDlg::openReplayResult:
+        if (openReplay) {
+            openReplay(welcome_->chosenReplay());
         }
         return;
     case dialog_results::yes:

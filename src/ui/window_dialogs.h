@@ -55,6 +55,10 @@ public:
     std::function<void()> onPlayStarted;               // after startPlay, the game exists
     std::function<void(int status)> endProgram;        // after a fatal message
     std::function<void(const std::string&)> playSound; // without waiting
+    // "Open Replay..." on the welcome dialog: the file chosen, to play in the window.
+    std::function<void(const std::string& file)> openReplay;
+    // Where the file dialog of "Open Replay..." starts: the folder the matches are saved in.
+    std::string replayFolder;
     // A match against the computer: its copy for the user's characters (at the first match
     // and again before each rematch), and its end when the series is over.
     std::function<void(const TCharacterRows&)> beginComputerMatch;

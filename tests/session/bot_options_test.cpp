@@ -87,6 +87,10 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
          "--connect-timeout takes a whole number from 1 to 86400, not \"0\""},
         {{"--host", "--computer=yes"}, "--computer takes no value"},
         {{"--host", "-x"}, "unknown option -x"},
+        {{"--replay", "a.replay", "--host"}, "--replay FILE takes no other option"},
+        {{"--replay", "a.replay", "--seed", "3"}, "--replay FILE takes no other option"},
+        {{"--replay="}, "--replay needs a file name"},
+        {{"--host", "--save-replays="}, "--save-replays needs a folder"},
         {{"-host"}, "unknown option -host"},
         {{"--host", "extra"}, "unknown option extra"},
         {{"--host", "--port", "1", "--port", "x"},
@@ -97,6 +101,16 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
         EXPECT_EQ(c.action, TBotAction::usageError) << error;
         EXPECT_EQ(c.error, error);
     }
+}
+
+TEST(BotCommandLine, ChecksAReplayOrSavesThem) {
+    const TBotCommand check = parse({"--replay", "m/a.replay"});
+    EXPECT_EQ(check.action, TBotAction::checkReplay);
+    EXPECT_EQ(check.options.replayFile, "m/a.replay");
+    const TBotCommand play = parse({"--host", "--save-replays", "m"});
+    EXPECT_EQ(play.action, TBotAction::play);
+    EXPECT_EQ(play.options.replayFolder, "m");
+    EXPECT_FALSE(parse({"--host"}).options.replayFolder);
 }
 
 TEST(BotCommandLine, PlaysWithTheComputerAtTheSkillAsked) {

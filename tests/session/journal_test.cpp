@@ -10,7 +10,9 @@
 
 #include "peers.h"
 #include "session/replay_store.h"
+#include "session/wire/playback.h"
 #include "session/wire/replay_file.h"
+#include "view/headless_display.h"
 
 namespace sk::test {
 namespace {
@@ -80,6 +82,99 @@ TEST(SessionJournal, WhatOneCopySentTheOtherApplied) {
         for (std::size_t i = 0; i < read.replay.messages.size(); ++i) {
             EXPECT_EQ(read.replay.messages[i].text, core.journal().entries()[i].text);
         }
+    }
+}
+
+// With "keep chat in replays" on, the host's replay holds both players' chat where it came,
+// each under its sender, and still plays back to the end with the match digest of the live
+// match; the joiner, with it off, saves no chat. The journal itself never holds chat.
+TEST(SessionJournal, ChatIsKeptInTheReplayOnlyWhenAsked) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TPeer host(hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}})));
+    TSessionCore& hosting = host.peer->session().core();
+    hosting.setReplayFolder(folder.filePath("host").toStdString());
+    hosting.setKeepChatInReplays(true);
+    host.start();
+    TPeer joiner(joinOptions("Dee", rows({{4, "Fay"}, {1, "Kay"}}), host.listening()));
+    TSessionCore& joining = joiner.peer->session().core();
+    joining.setReplayFolder(folder.filePath("join").toStdString());
+    joiner.start();
+    EXPECT_TRUE(hosting.replayText().empty()); // no match has begun yet
+    ASSERT_TRUE(waitFor([&] {
+        const TGame* g = hosting.game();
+        return g && g->turnNumber >= 1 && !g->gameOver && joining.game();
+    }));
+    hosting.sendChat("hello there");
+    joining.sendChat("hi, Ann");
+    ASSERT_TRUE(waitFor([&] { return host.peer->finished() && joiner.peer->finished(); }, 60000));
+
+    const TReplayRead kept = readReplay(contents(hosting.lastReplayPath()));
+    ASSERT_TRUE(kept.ok) << kept.error;
+    std::vector<std::pair<int, std::string>> chat;
+    std::vector<std::string> rest;
+    for (const TJournalEntry& e : kept.replay.messages) {
+        if (e.text.starts_with("ch~")) {
+            chat.emplace_back(e.player, e.text);
+        } else {
+            rest.push_back(e.text);
+        }
+    }
+    const int ann = kept.replay.savedBy;
+    EXPECT_EQ(chat, (std::vector<std::pair<int, std::string>>{{ann, "ch~hello there~"},
+                                                              {1 - ann, "ch~hi, Ann~"}}));
+    std::vector<std::string> journal;
+    for (const TJournalEntry& e : hosting.journal().entries()) {
+        journal.push_back(e.text);
+    }
+    EXPECT_EQ(rest, journal);
+    EXPECT_EQ(matchDigestOf(kept.replay.messages), hosting.matchDigest());
+    EXPECT_EQ(hosting.matchDigest(), joining.matchDigest());
+    EXPECT_EQ(hosting.replayText(), contents(hosting.lastReplayPath()));
+
+    THeadlessDisplay display;
+    TOptions options;
+    TPlayback playback(kept.replay, kept.firstMessageLine, display, display, options, true);
+    EXPECT_TRUE(playback.runTo(playback.size(), true)) << playback.error();
+    EXPECT_TRUE(playback.game().gameOver);
+
+    const std::string plain = contents(joining.lastReplayPath());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.find("ch~"), std::string::npos);
+}
+
+// A match broken off when one user leaves in its third turn is saved by both copies, and each
+// replay plays back to its last message, the match undecided, as far as that copy had come.
+TEST(SessionJournal, AMatchBrokenOffIsSavedByBothCopies) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TPeer host(hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}})));
+    TSessionCore& hosting = host.peer->session().core();
+    hosting.setReplayFolder(folder.filePath("host").toStdString());
+    host.start();
+    TPeer joiner(joinOptions("Dee", rows({{4, "Fay"}, {1, "Kay"}}), host.listening()));
+    TSessionCore& joining = joiner.peer->session().core();
+    joining.setReplayFolder(folder.filePath("join").toStdString());
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] {
+        const TGame* g = joining.game();
+        return g && g->turnNumber >= 3 && !g->gameOver && !g->processingMessage;
+    }));
+    joining.leaveMatch();
+    ASSERT_TRUE(waitFor(
+        [&] { return !hosting.lastReplayPath().empty() && !joining.lastReplayPath().empty(); }));
+
+    for (const TSessionCore* core : {&hosting, &joining}) {
+        ASSERT_FALSE(core->lastReplayPath().empty());
+        const TReplayRead read = readReplay(contents(core->lastReplayPath()));
+        ASSERT_TRUE(read.ok) << read.error;
+        ASSERT_FALSE(read.replay.messages.empty());
+        THeadlessDisplay display;
+        TOptions options;
+        TPlayback playback(read.replay, read.firstMessageLine, display, display, options, true);
+        EXPECT_TRUE(playback.runTo(playback.size(), true)) << playback.error();
+        EXPECT_FALSE(playback.game().gameOver);
+        EXPECT_GE(playback.game().turnNumber, 3);
     }
 }
 

@@ -1,7 +1,11 @@
 // The console: its three panes as first shown, every line kept whether it is shown or not,
 // and what a long series of matches costs it.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <malloc.h>
@@ -89,6 +93,33 @@ private slots:
         console.show();
         QCOMPARE(send->toPlainText(), QString("sp~0~^\nrv~1~1.0.2~Ann~^"));
         QCOMPARE(debug->toPlainText(), QString("first edited\nsecond"));
+    }
+
+    // "Save Replay..." is offered only once there is a replay, and writes it byte for byte.
+    void saveReplayWritesTheReplayWhenThereIsOne() {
+        TconsoleWindow console;
+        auto* item = console.findChild<QAction*>(QStringLiteral("saveReplayAction"));
+        QVERIFY(item != nullptr);
+        auto* menu = console.findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("m.replay"));
+        std::string replay;
+        console.replayText = [&replay] { return replay; };
+        emit menu->aboutToShow();
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!console.saveReplayTo(path));
+        QVERIFY(!QFile::exists(path));
+
+        replay = "skirmark replay 1\nm 1 0 0 s gn~~\n\xc3\xa9\n";
+        emit menu->aboutToShow();
+        QVERIFY(item->isEnabled());
+        QVERIFY(console.saveReplayTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), replay);
+        QVERIFY(!console.saveReplayTo(dir.filePath(QStringLiteral("no/such/folder/m.replay"))));
     }
 
     // Twenty matches' messages cost the hidden console little beyond their text, where memos

@@ -1,5 +1,6 @@
 // The program's wiring between the main window, the dialogs and the computer's match.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -8,14 +9,17 @@
 #include "game/dice.h"
 #include "session/data_module.h"
 #include "session/settings/options.h"
+#include "session/wire/replay_control.h"
 #include "ui/Main.h"
 #include "ui/computer_game.h"
 #include "ui/console.h"
 #include "ui/dialog_test_support.h"
 #include "ui/moveAlert.h"
 #include "ui/program_wiring.h"
+#include "ui/replay_viewer.h"
 #include "ui/welcome.h"
 #include "ui/window_dialogs.h"
+#include "window_fixture.h"
 
 using namespace sk;
 using namespace sk::testing_support;
@@ -45,7 +49,7 @@ bool anyHookFilled(TProgram& p) {
            h.showConsole || h.firstShown || p.dialogs.consoleHidden ||
            p.dialogs.confirmMovesChanged || p.dialogs.skillChosen || p.dialogs.playSound ||
            p.dialogs.quitProgram || p.dialogs.beginComputerMatch || p.dialogs.endComputerMatch ||
-           p.dialogs.endProgram || p.computer.onFailure;
+           p.dialogs.endProgram || p.dialogs.openReplay || h.openReplay || p.computer.onFailure;
 }
 
 // The names of the top-level windows apart from the main window and its menus.
@@ -75,6 +79,70 @@ private slots:
         QVERIFY(!loadOptions(program.settings.store).confirmMoves);
         program.dialogs.moveAlert().onConfirmMovesChanged(true);
         QVERIFY(loadOptions(program.settings.store).confirmMoves);
+    }
+    // "Keep Chat In Replays" is off at first; checked, it reaches the session and the settings
+    // file, and a program started on that file has it on again.
+    void keepingChatInReplaysIsAnOptionOfTheMenu() {
+        TProgram program;
+        TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+        program.window.optionsLoaded();
+        auto* item = program.window.findChild<QAction*>(QStringLiteral("keepChatItem"));
+        QVERIFY(item != nullptr && item->isCheckable());
+        QVERIFY(!item->isChecked());
+        QVERIFY(!program.session.core().keepChatInReplays());
+        item->trigger();
+        QVERIFY(program.session.core().keepChatInReplays());
+        QVERIFY(loadKeepChatInReplays(program.settings.store));
+
+        TProgram again;
+        TSettingsStore same(*program.settings.store.file());
+        again.window.setSettings(&same);
+        again.window.optionsLoaded();
+        QVERIFY(again.window.findChild<QAction*>(QStringLiteral("keepChatItem"))->isChecked());
+        QVERIFY(again.session.core().keepChatInReplays());
+        item->trigger();
+        QVERIFY(!program.session.core().keepChatInReplays());
+        QVERIFY(!loadKeepChatInReplays(TSettingsStore(*program.settings.store.file())));
+    }
+    // A replay that cannot be read is named in a message and leaves the one open playing on,
+    // without the welcome dialog; Game > Open Replay... asks for another.
+    void aReplayThatCannotBeReadLeavesTheOneOpen() {
+        sk::test::TDrawnPictures pictures; // and sound folders that hold no file
+        TProgram program;
+        TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+        program.window.setPace({0.0});
+        program.window.setAssetSources(sk::test::drawnSources(pictures));
+        program.window.soundPlayer().setDeviceOverride(false);
+        program.dialogs.openReplay(SKIRMARK_REPLAY_SAMPLE);
+        TReplayViewer& viewer = wiring.replayViewer();
+        QVERIFY(viewer.isOpen());
+        viewer.stepForward(false);
+        const std::size_t at = viewer.control().position();
+        QVERIFY(at > 0);
+
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.replay"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("skirmark replay 7\n");
+        file.close();
+        QString said;
+        whileModal([&] { program.dialogs.openReplay(bad.toStdString()); },
+                   [&](QWidget& box) {
+                       for (const QLabel* l : box.findChildren<QLabel*>())
+                           said += l->text();
+                       box.close();
+                   });
+        QVERIFY2(said.contains(QStringLiteral("bad.replay: line 1: ")), qPrintable(said));
+        QVERIFY(viewer.isOpen());
+        QCOMPARE(viewer.control().position(), at);
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::activeModalWidget() == nullptr); // no welcome dialog
+
+        int asked = 0;
+        program.window.hooks.openReplay = [&] { ++asked; };
+        program.window.findChild<QAction*>(QStringLiteral("OpenReplayItem"))->trigger();
+        QCOMPARE(asked, 1);
     }
     // Hiding the console clears the window's menu check through the wiring.
     void theConsoleReachesTheWindowAndBack() {

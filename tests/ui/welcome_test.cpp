@@ -81,6 +81,44 @@ private slots:
                    });
     }
 
+    // "Open Replay..." (its button or O) asks for a file; a file chosen ends the dialog with
+    // it, none chosen leaves the dialog as it was. Through the dialogs, the file reaches the
+    // program's openReplay.
+    void openReplayEndsTheDialogWithTheFileChosen() {
+        for (const bool byKey : {false, true}) {
+            TWelcomeDlg dlg;
+            std::string answer;
+            int asked = 0;
+            dlg.onOpenReplay = [&] {
+                ++asked;
+                return answer;
+            };
+            whileModal([&] { QCOMPARE(dlg.exec(), TWelcomeDlg::openReplayResult); },
+                       [&](QWidget& w) {
+                           const auto open = [&] {
+                               if (byKey)
+                                   QTest::keyClick(&w, Qt::Key_O);
+                               else
+                                   clickButton(w, "openReplayBtn");
+                           };
+                           open(); // nothing chosen
+                           QVERIFY(w.isVisible());
+                           answer = "/tmp/some match.replay";
+                           open();
+                       });
+            QCOMPARE(asked, 2);
+            QCOMPARE(dlg.chosenReplay(), std::string("/tmp/some match.replay"));
+        }
+
+        TProgram program;
+        std::vector<std::string> opened;
+        program.dialogs.openReplay = [&](const std::string& file) { opened.push_back(file); };
+        program.dialogs.welcome().onOpenReplay = [] { return std::string("/tmp/m.replay"); };
+        whileModal([&] { program.dialogs.showWelcome(); },
+                   [](QWidget& w) { clickButton(w, "openReplayBtn"); });
+        QCOMPARE(opened, std::vector<std::string>{"/tmp/m.replay"});
+    }
+
     // A click on a choice's big coloured words is a click on its button; the words of a
     // disabled choice do nothing.
     void theWordsClickTheirButton() {

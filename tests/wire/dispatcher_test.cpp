@@ -31,6 +31,16 @@ protected:
     TAssassin& zed;
 };
 
+// A live copy applies only the other copy's messages: one about its own player's character,
+// or one in its own player's turn, is refused whatever it claims.
+TEST_F(DispatchTest, AMessageAsThisCopysOwnPlayerIsRefused) {
+    refused("ms~0~0~5~5~3~"); // Kay is the host's own
+    refused("am~0~0~7~");     // a blow outside a fight
+    copy.game.currentPlayer = &copy.host();
+    refused("ms~1~1~7~6~3~"); // the joiner's assassin, in the host's turn
+    refused("gn~~");
+}
+
 TEST_F(DispatchTest, AStrikeOfTheJoiningPlayerHitsTheFoeInItsSquare) {
     apply("sm~Lot (Knight): Attacks Kay with a sword.~");
     apply("am~1~0~7~");

@@ -4,6 +4,10 @@
 
 namespace sk {
 
+namespace {
+constexpr std::string_view keepChatKey = "KeepChatInReplays";
+} // namespace
+
 std::string_view optionKey(TOption option) {
     switch (option) {
     case TOption::sound:
@@ -36,6 +40,14 @@ void saveOption(TSettingsStore& settings, TOption option, bool on) {
 
 bool loadResumeLostMatches(const TSettingsStore& settings) {
     return settings.readBool(generalSection, "ResumeLostMatches", true);
+}
+
+bool loadKeepChatInReplays(const TSettingsStore& settings) {
+    return settings.readBool(generalSection, keepChatKey, false);
+}
+
+void saveKeepChatInReplays(TSettingsStore& settings, bool on) {
+    settings.writeBool(generalSection, keepChatKey, on);
 }
 
 std::string loadYourName(const TSettingsStore& settings) {

@@ -31,6 +31,10 @@ void saveOption(TSettingsStore& settings, TOption option, bool on);
 // "0" switches it off (the copy then behaves as one without resuming).
 bool loadResumeLostMatches(const TSettingsStore& settings);
 
+// "KeepChatInReplays": whether the chat is saved in the replays; off when missing.
+bool loadKeepChatInReplays(const TSettingsStore& settings);
+void saveKeepChatInReplays(TSettingsStore& settings, bool on);
+
 // "YourName": its first 20 characters, empty when none is stored.
 std::string loadYourName(const TSettingsStore& settings);
 

@@ -20,16 +20,16 @@ namespace sk::dispatch {
 namespace {
 
 // The spell of that index of the sender's caster, which must be of kind T.
-template <typename T> T& spellOf(TGame& game, int index, msg::TWho who) {
-    TSpellCaster& caster = sendersCaster(game, who);
+template <typename T> T& spellOf(const TFrom& from, int index, msg::TWho who) {
+    TSpellCaster& caster = sendersCaster(from, who);
     auto* spell = dynamic_cast<T*>(caster.spellAt(index));
     if (!spell)
         refuse(caster.name + " has no such spell " + std::to_string(index));
     return *spell;
 }
 
-TSorceror& sendersSorceress(TGame& game, msg::TWho who) {
-    TSpellCaster& caster = sendersCaster(game, who);
+TSorceror& sendersSorceress(const TFrom& from, msg::TWho who) {
+    TSpellCaster& caster = sendersCaster(from, who);
     TSorceror* s = caster.asSorceror();
     if (!s)
         refuse(caster.name + " is no sorceress");
@@ -52,44 +52,44 @@ bool mayTarget(const TRangedSpell& s, const TCharacter& t) {
 } // namespace
 
 // "sf": Reveal, Speed, Magic Shield.
-void applySelfSpell(TGame& game, const msg::TSelfSpellCast& m) {
-    TSelfSpell& s = spellOf<TSelfSpell>(game, m.spell, m.caster);
-    game.referee().selfSpell(s);
+void applySelfSpell(const TFrom& from, const msg::TSelfSpellCast& m) {
+    TSelfSpell& s = spellOf<TSelfSpell>(from, m.spell, m.caster);
+    from.referee.selfSpell(s);
     s.resolve();
 }
 
 // "rs": the spells with one target and an amount.
-void applyRangedSpell(TGame& game, const msg::TRangedSpellCast& m) {
-    TRangedSpell& s = spellOf<TRangedSpell>(game, m.spell, m.caster);
-    TCharacter& target = livingCharacter(game, m.target, "target");
+void applyRangedSpell(const TFrom& from, const msg::TRangedSpellCast& m) {
+    TRangedSpell& s = spellOf<TRangedSpell>(from, m.spell, m.caster);
+    TCharacter& target = livingCharacter(from, m.target, "target");
     if (dynamic_cast<TFireball*>(&s) || dynamic_cast<TStaticSpell*>(&s))
         refuse(s.name + " does not travel as rs");
     if (!mayTarget(s, target))
         refuse(s.name + " cannot reach " + target.name);
-    game.referee().rangedSpell(s, target, m.amount);
+    from.referee.rangedSpell(s, target, m.amount);
     s.target = &target;
     s.amount = static_cast<std::uint8_t>(m.amount);
     s.resolve();
 }
 
 // "te": Teleport to a square with room, as the caster's side sees it.
-void applyTeleport(TGame& game, const msg::TTeleportCast& m) {
-    TTeleport& s = spellOf<TTeleport>(game, m.spell, m.caster);
-    TNormalSquare& square = game.board().square(m.column, m.row);
+void applyTeleport(const TFrom& from, const msg::TTeleportCast& m) {
+    TTeleport& s = spellOf<TTeleport>(from, m.spell, m.caster);
+    TNormalSquare& square = from.game.board().square(m.column, m.row);
     if (!square.looksEnterableTo(*s.caster.player))
         refuse("the square has no room for " + s.caster.name);
-    game.referee().teleport(s);
+    from.referee.teleport(s);
     s.targetSquare = &square;
     s.bumpDirection = static_cast<std::uint8_t>(m.bump);
     s.resolve();
 }
 
 // "st": a new trap of the caster on its square, at most one per side and square.
-void applyTrap(TGame& game, const msg::TTrapLaid& m) {
-    TSpellCaster& caster = sendersCaster(game, m.caster);
+void applyTrap(const TFrom& from, const msg::TTrapLaid& m) {
+    TSpellCaster& caster = sendersCaster(from, m.caster);
     if (!caster.square || caster.square->hasTrapOf(*caster.player))
         refuse(caster.name + " cannot lay a trap there");
-    game.referee().trap(caster, m.amount, m.percent);
+    from.referee.trap(caster, m.amount, m.percent);
     std::unique_ptr<TStaticSpell> t = newTrapSpell(caster);
     t->amount = static_cast<std::uint8_t>(m.amount);
     t->resistRoll = static_cast<std::uint8_t>(m.percent);
@@ -97,24 +97,24 @@ void applyTrap(TGame& game, const msg::TTrapLaid& m) {
 }
 
 // The Fireball's second target, which must share the first one's square; none without one.
-TCharacter* secondTarget(TGame& game, const msg::TFireballCast& m, const TCharacter& first) {
+TCharacter* secondTarget(const TFrom& from, const msg::TFireballCast& m, const TCharacter& first) {
     if (!m.hasSecond)
         return nullptr;
     TCharacter* second =
-        game.players[static_cast<std::size_t>(m.second.player)]->character(m.second.character);
+        from.game.players[static_cast<std::size_t>(m.second.player)]->character(m.second.character);
     if (!second || !second->alive() || second == &first || second->square != first.square)
         refuse("the second target does not share the first one's square");
     return second;
 }
 
 // "fi": one or two characters of one square within the Fireball's range.
-void applyFireball(TGame& game, const msg::TFireballCast& m) {
-    TFireball& s = spellOf<TFireball>(game, m.spell, m.caster);
-    TCharacter& first = livingCharacter(game, m.first, "first target");
+void applyFireball(const TFrom& from, const msg::TFireballCast& m) {
+    TFireball& s = spellOf<TFireball>(from, m.spell, m.caster);
+    TCharacter& first = livingCharacter(from, m.first, "first target");
     if (!first.square || !first.square->isWithin(*s.caster.square, s.spellRange))
         refuse(first.name + " is out of the Fireball's range");
-    TCharacter* second = secondTarget(game, m, first);
-    game.referee().fireball(s, first, m.firstAmount, second, m.secondAmount);
+    TCharacter* second = secondTarget(from, m, first);
+    from.referee.fireball(s, first, m.firstAmount, second, m.secondAmount);
     s.target = &first;
     s.firstAmount = static_cast<std::uint8_t>(m.firstAmount);
     s.secondTarget = second;
@@ -125,16 +125,16 @@ void applyFireball(TGame& game, const msg::TFireballCast& m) {
 }
 
 // "sw": Magic Sword's weapon, a sword for the blow and the staff again after it.
-void applySword(TGame& game, const msg::TSwordDrawn& m) {
-    TSorceror& s = sendersSorceress(game, m.caster);
-    game.referee().sword(s, m.drawn);
+void applySword(const TFrom& from, const msg::TSwordDrawn& m) {
+    TSorceror& s = sendersSorceress(from, m.caster);
+    from.referee.sword(s, m.drawn);
     s.setMagicSword(m.drawn);
 }
 
 // "sh": her shield ends at her turn start.
-void applyShieldEnds(TGame& game, const msg::TShieldEnds& m) {
-    TSorceror& s = sendersSorceress(game, m.who);
-    game.referee().shieldEnds(s);
+void applyShieldEnds(const TFrom& from, const msg::TShieldEnds& m) {
+    TSorceror& s = sendersSorceress(from, m.who);
+    from.referee.shieldEnds(s);
     s.endMagicShield();
 }
 

@@ -26,42 +26,43 @@ void refuse(const std::string& why) {
     throw TProtocolError(why);
 }
 
-TCharacter& characterOf(TGame& game, msg::TWho who, std::string_view what) {
+TCharacter& characterOf(const TFrom& from, msg::TWho who, std::string_view what) {
     const auto p = static_cast<std::size_t>(who.player);
-    TCharacter* ch = p < game.players.size() ? game.players[p]->character(who.character) : nullptr;
+    TCharacter* ch =
+        p < from.game.players.size() ? from.game.players[p]->character(who.character) : nullptr;
     if (!ch)
         refuse(std::string(what) + " " + who.encode() + " does not exist");
     return *ch;
 }
 
-TCharacter& livingCharacter(TGame& game, msg::TWho who, std::string_view what) {
-    TCharacter& ch = characterOf(game, who, what);
+TCharacter& livingCharacter(const TFrom& from, msg::TWho who, std::string_view what) {
+    TCharacter& ch = characterOf(from, who, what);
     if (!ch.alive())
         refuse(std::string(what) + " " + ch.name + " is dead");
     return ch;
 }
 
-TCharacter& sendersCharacter(TGame& game, msg::TWho who, std::string_view what) {
-    TCharacter& ch = livingCharacter(game, who, what);
-    requireSenders(game, ch, what);
+TCharacter& sendersCharacter(const TFrom& from, msg::TWho who, std::string_view what) {
+    TCharacter& ch = livingCharacter(from, who, what);
+    requireSenders(from, ch, what);
     return ch;
 }
 
-void requireSenders(const TGame& game, const TCharacter& c, std::string_view what) {
-    if (c.player != game.remotePlayer)
+void requireSenders(const TFrom& from, const TCharacter& c, std::string_view what) {
+    if (c.player != &from.sender)
         refuse(std::string(what) + " " + c.name + " is not the sender's");
 }
 
-TSpellCaster& sendersCaster(TGame& game, msg::TWho who) {
-    TCharacter& c = sendersCharacter(game, who, msg::casterField);
+TSpellCaster& sendersCaster(const TFrom& from, msg::TWho who) {
+    TCharacter& c = sendersCharacter(from, who, msg::casterField);
     TSpellCaster* s = c.asCaster();
     if (!s)
         refuse(c.name + " cannot cast spells");
     return *s;
 }
 
-void requireSendersTurn(const TGame& game) {
-    if (game.currentPlayer != game.remotePlayer)
+void requireSendersTurn(const TFrom& from) {
+    if (from.game.currentPlayer != &from.sender)
         refuse("it is not the sender's turn");
 }
 
@@ -79,130 +80,137 @@ TAssassin& asAssassin(TCharacter& c) {
 }
 
 // The host's first "gn" comes before any turn.
-void nextTurn(TGame& game) {
-    if (!(game.turnNumber == 0 && game.currentPlayer) && game.currentPlayer != game.remotePlayer)
+void nextTurn(const TFrom& from) {
+    TGame& game = from.game;
+    const bool first =
+        game.turnNumber == 0 && game.currentPlayer && &from.sender == game.hostPlayer;
+    if (!first && game.currentPlayer != &from.sender)
         refuse("it is not the sender's turn to end");
-    game.referee().turnEnds();
-    if (game.currentPlayer)
-        game.currentPlayer->settleHiddenMoves();
-    game.nextTurn();
+    from.referee.turnEnds();
+    if (from.game.currentPlayer)
+        from.game.currentPlayer->settleHiddenMoves();
+    from.game.nextTurn();
 }
 
-void moveStep(TGame& game, const msg::TMoveStep& m) {
-    TCharacter& mover = sendersCharacter(game, m.mover, "mover");
+void moveStep(const TFrom& from, const msg::TMoveStep& m) {
+    TCharacter& mover = sendersCharacter(from, m.mover, "mover");
     if (std::abs(m.column - mover.square->column) > 1 || std::abs(m.row - mover.square->row) > 1 ||
         (m.column == mover.square->column && m.row == mover.square->row))
         refuse("a step must go to a neighbouring square");
-    TNormalSquare& target = game.board().square(m.column, m.row);
+    TNormalSquare& target = from.game.board().square(m.column, m.row);
     if (!target.looksEnterableTo(*mover.player))
         refuse("the square has no room for " + mover.name);
-    game.referee().step(mover);
-    if (!mover.hiddenFrom(*game.localPlayer)) {
-        game.effects().playSound(mover.moveSound, false);
-        game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
+    from.referee.step(mover);
+    if (!mover.hiddenFrom(*from.game.localPlayer)) {
+        from.game.effects().playSound(mover.moveSound, false);
+        from.game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
     }
     mover.arrive(target, m.bump);
 }
 
-void strike(TGame& game, const msg::TBlow& m) {
-    TCharacter& striker = livingCharacter(game, m.striker, "striker");
+void strike(const TFrom& from, const msg::TBlow& m) {
+    TCharacter& striker = livingCharacter(from, m.striker, "striker");
     const TCharacter* foe = striker.otherOccupant();
     if (!foe || foe->player == striker.player)
         refuse(striker.name + " has no foe in its square");
-    game.referee().blow(striker, m.amount);
+    from.referee.blow(striker, m.amount);
     striker.strikeFoe(m.amount);
 }
 
-void shoot(TGame& game, const msg::TShot& m) {
-    TCharacter& shooter = sendersCharacter(game, m.shooter, "shooter");
-    TCharacter& target = livingCharacter(game, m.target, "target");
+void shoot(const TFrom& from, const msg::TShot& m) {
+    TCharacter& shooter = sendersCharacter(from, m.shooter, "shooter");
+    TCharacter& target = livingCharacter(from, m.target, "target");
     TFighter* fighter = shooter.asFighter();
     if (!fighter)
         refuse(shooter.name + " cannot shoot");
     if (target.player == shooter.player ||
         !target.isTargetableBy(shooter, fighter->missileWeapon->weaponRange))
         refuse(target.name + " cannot be shot by " + shooter.name);
-    game.referee().shot(*fighter, target, m.amount);
+    from.referee.shot(*fighter, target, m.amount);
     fighter->applyShot(target, m.amount);
 }
 
-TAssassin& sendersAssassin(TGame& game, msg::TWho who, std::string_view what = "assassin") {
-    return asAssassin(sendersCharacter(game, who, what));
+TAssassin& sendersAssassin(const TFrom& from, msg::TWho who, std::string_view what = "assassin") {
+    return asAssassin(sendersCharacter(from, who, what));
 }
 
-void invisibility(TGame& game, const msg::TInvisibility& m) {
-    TAssassin& a = sendersAssassin(game, m.assassin);
-    game.referee().invisibilityRoll(a);
+void invisibility(const TFrom& from, const msg::TInvisibility& m) {
+    TAssassin& a = sendersAssassin(from, m.assassin);
+    from.referee.invisibilityRoll(a);
     if (m.invisible) {
         a.becomeInvisible();
         a.turnedInvisible = true;
         a.placeImage();
-        game.effects().playSound(a.turnInvisibleSound, true);
+        from.game.effects().playSound(a.turnInvisibleSound, true);
     } else {
         a.becomeVisible();
         a.placeImage();
     }
 }
 
-void engagement(TGame& game, const msg::TEngagement& m) {
-    TAssassin& a = sendersAssassin(game, m.assassin);
-    game.referee().engagement(m.engaged);
+void engagement(const TFrom& from, const msg::TEngagement& m) {
+    TAssassin& a = sendersAssassin(from, m.assassin);
+    from.referee.engagement(m.engaged);
     a.engaged = m.engaged;
     a.turnedInvisible = false;
 }
 
-void placeImage(TGame& game, const msg::TIdleEnd& m) {
-    TAssassin& a = sendersAssassin(game, m.who, msg::characterField);
-    game.referee().idleEnd(a);
+void placeImage(const TFrom& from, const msg::TIdleEnd& m) {
+    TAssassin& a = sendersAssassin(from, m.who, msg::characterField);
+    from.referee.idleEnd(a);
     a.turnedInvisible = false; // the roll of an idle action, not a move
     a.placeImage();
 }
 
-void regain(TGame& game, const msg::TRegain& m) {
-    TSpellCaster& caster = sendersCaster(game, m.who);
-    game.referee().regain(caster);
+void regain(const TFrom& from, const msg::TRegain& m) {
+    TSpellCaster& caster = sendersCaster(from, m.who);
+    from.referee.regain(caster);
     caster.showRegain();
 }
 
-void normalPicture(TGame& game, const msg::TNormalPicture& m) {
-    TSpellCaster& caster = sendersCaster(game, m.who);
-    game.referee().actionOver(caster);
-    caster.showPicture(caster.normalPicture);
+void normalPicture(const TFrom& from, const msg::TNormalPicture& m) {
+    TSpellCaster& caster = sendersCaster(from, m.who);
+    from.referee.actionOver(caster);
+    // Her own side keeps seeing the shield she holds, as her finished action left it (a
+    // replay applies the saver's own messages too); the other side sees her as ever.
+    const TSorceror* sorceress = caster.asSorceror();
+    const bool shielded = sorceress && sorceress->magicShield && caster.isLocal();
+    caster.showPicture(shielded ? sorceress->shieldPicture : caster.normalPicture);
 }
 
 // The status texts announce an action: the referee learns which one begins.
 template <TPromptColour Colour, void (TReferee::*Announce)(), class R>
-void prompt(TGame& game, const R& m) {
-    (game.referee().*Announce)();
-    game.display().setPrompt(m.text, Colour);
+void prompt(const TFrom& from, const R& m) {
+    (from.referee.*Announce)();
+    from.game.display().setPrompt(m.text, Colour);
 }
 
-void gotAway(TGame& game, const msg::TGotAway& m) {
-    TCharacter& c = sendersCharacter(game, m.mover, "mover");
-    game.referee().gotAway(c);
-    game.display().setPrompt(m.text, TPromptColour::lime);
-    game.effects().logDebug(c.name + " got away from char");
-    game.effects().playSound(c.gotAwaySound, true);
+void gotAway(const TFrom& from, const msg::TGotAway& m) {
+    TCharacter& c = sendersCharacter(from, m.mover, "mover");
+    from.referee.gotAway(c);
+    from.game.display().setPrompt(m.text, TPromptColour::lime);
+    from.game.effects().logDebug(c.name + " got away from char");
+    from.game.effects().playSound(c.gotAwaySound, true);
 }
 
-void surprise(TGame& game, const msg::TSurprise& m) {
-    TAssassin& a = sendersAssassin(game, m.assassin);
-    game.referee().surprise(a, m.success);
-    game.effects().playSound(m.success ? a.surpriseSound : a.surpriseFailedSound, true);
-    game.display().setPrompt(m.text, TPromptColour::red);
+void surprise(const TFrom& from, const msg::TSurprise& m) {
+    TAssassin& a = sendersAssassin(from, m.assassin);
+    from.referee.surprise(a, m.success);
+    from.game.effects().playSound(m.success ? a.surpriseSound : a.surpriseFailedSound, true);
+    from.game.display().setPrompt(m.text, TPromptColour::red);
 }
 
-void rematch(TGame& game, bool accepted) {
-    if (!game.gameOver)
+void rematch(const TFrom& from, bool accepted) {
+    if (!from.game.gameOver)
         refuse("the game is not over");
-    game.effects().playSound(soundNames::rematch, false);
+    from.game.effects().playSound(soundNames::rematch, false);
     if (accepted)
-        game.session().rematchAccepted();
+        from.game.session().rematchAccepted();
     else
-        game.session().rematchRequested();
+        from.game.session().rematchRequested();
 }
 
-using THandler = void (*)(TGame&, TFieldReader&);
+using THandler = void (*)(const TFrom&, TFieldReader&);
 
 struct TMessageHandler {
     std::string_view code;
@@ -210,18 +218,19 @@ struct TMessageHandler {
 };
 
 // An action of the other copy: in its turn, every field read and in range, then applied.
-template <class R, void (*Apply)(TGame&, const R&)> void decoded(TGame& game, TFieldReader& f) {
-    requireSendersTurn(game);
-    Apply(game, R::decode(f));
+template <class R, void (*Apply)(const TFrom&, const R&)>
+void decoded(const TFrom& from, TFieldReader& f) {
+    requireSendersTurn(from);
+    Apply(from, R::decode(f));
 }
 
-template <class R, void (*Apply)(TGame&, const R&)> constexpr TMessageHandler on() {
+template <class R, void (*Apply)(const TFrom&, const R&)> constexpr TMessageHandler on() {
     return {R::code, decoded<R, Apply>};
 }
 
 // Every game message the queue applies, by its code.
 constexpr TMessageHandler handlers[] = {
-    {msg::nextTurn, [](TGame& g, TFieldReader&) { nextTurn(g); }},
+    {msg::nextTurn, [](const TFrom& g, TFieldReader&) { nextTurn(g); }},
     on<msg::TMoveStep, moveStep>(),
     on<msg::TPartingShot, prompt<TPromptColour::red, &TReferee::partingShot>>(),
     on<msg::TGotAway, gotAway>(),
@@ -236,8 +245,8 @@ constexpr TMessageHandler handlers[] = {
     on<msg::TIdleEnd, placeImage>(),
     on<msg::TRegain, regain>(),
     on<msg::TNormalPicture, normalPicture>(),
-    {msg::rematchRequest, [](TGame& g, TFieldReader&) { rematch(g, false); }},
-    {msg::rematchAccepted, [](TGame& g, TFieldReader&) { rematch(g, true); }},
+    {msg::rematchRequest, [](const TFrom& g, TFieldReader&) { rematch(g, false); }},
+    {msg::rematchAccepted, [](const TFrom& g, TFieldReader&) { rematch(g, true); }},
     on<msg::TSelfSpellCast, applySelfSpell>(),
     on<msg::TRangedSpellCast, applyRangedSpell>(),
     on<msg::TTeleportCast, applyTeleport>(),
@@ -266,7 +275,7 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
     if (!handler)
         fatal("Can't parse message: " + whole + " (maybe an old version?)", true);
     try {
-        handler->apply(game, fields);
+        handler->apply(TFrom{game, *game.remotePlayer, game.referee()}, fields);
     } catch (const TProtocolError& e) {
         throw TProtocolError("The opponent's copy sent a message this game cannot accept: " +
                              whole + " (" + e.what() + ")");
@@ -277,6 +286,19 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
 #endif
     if (game.isHost())
         game.replicateToAllClientsExcept(sender - 1, whole);
+}
+
+void applyPlayersMessage(TGame& game, TPlayer& player, TReferee& referee, std::string_view text) {
+    const auto parts = splitMessage(text);
+    if (!parts)
+        refuse("not a game message");
+    if (!game.localPlayer || !game.remotePlayer || !game.hasBoard())
+        refuse("the players are not set up");
+    const TMessageHandler* handler = handlerFor(parts->code);
+    if (!handler)
+        refuse("no game message has the code \"" + std::string(parts->code) + "\"");
+    TFieldReader fields(parts->body, parts->code);
+    handler->apply(TFrom{game, player, referee}, fields);
 }
 
 std::string chatMessage(std::string_view text) {

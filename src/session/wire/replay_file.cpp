@@ -1,5 +1,6 @@
 #include "session/wire/replay_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -9,7 +10,9 @@ namespace {
 
 constexpr std::string_view magic = "skirmark replay ";
 constexpr int lastPlayer = 1;
-constexpr std::int64_t classCodeLimit = 99;
+constexpr std::int64_t firstClass = 1; // knight, assassin, cleric, sorceress
+constexpr std::int64_t lastClass = 4;
+constexpr std::size_t charactersEach = 4;
 
 // Texts stay on their line: a backslash, a line feed and a carriage return are escaped.
 std::string escaped(std::string_view text) {
@@ -110,10 +113,24 @@ public:
         if (!sawSavedBy_) {
             throw TBadLine{"the file does not say which player saved it"};
         }
+        for (const TReplayPlayer& p : replay_.players) {
+            if (p.hosting != (p.number == 0)) {
+                throw TBadLine{"the host must be player 0 and the joiner player 1"};
+            }
+            if (characterCount(p.number) == 0) {
+                throw TBadLine{"player " + std::to_string(p.number) + " has no characters"};
+            }
+        }
     }
     TReplay& replay() { return replay_; }
+    int messageLines() const { return static_cast<int>(replay_.messages.size()); }
 
 private:
+    std::size_t characterCount(int player) const {
+        return static_cast<std::size_t>(
+            std::count_if(replay_.characters.begin(), replay_.characters.end(),
+                          [&](const TReplayCharacter& c) { return c.player == player; }));
+    }
     void player(std::string_view rest) {
         TReplayPlayer p;
         p.number = static_cast<int>(number(rest, "player number", lastPlayer));
@@ -131,7 +148,16 @@ private:
     void character(std::string_view rest) {
         TReplayCharacter c;
         c.player = knownPlayer(number(rest, "player number", lastPlayer));
-        c.classCode = static_cast<int>(number(rest, "class", classCodeLimit));
+        const std::int64_t classCode = number(rest, "class", lastClass);
+        if (classCode < firstClass) {
+            throw TBadLine{"the class must be from " + std::to_string(firstClass) + " to " +
+                           std::to_string(lastClass)};
+        }
+        c.classCode = static_cast<int>(classCode);
+        if (characterCount(c.player) >= charactersEach) {
+            throw TBadLine{"player " + std::to_string(c.player) + " has more than " +
+                           std::to_string(charactersEach) + " characters"};
+        }
         c.name = unescaped(rest);
         replay_.characters.push_back(std::move(c));
     }
@@ -240,6 +266,7 @@ TReplayRead readReplay(std::string_view text) {
     }
     TReplayRead r;
     r.ok = true;
+    r.firstMessageLine = lineNumber - reader.messageLines() + 1;
     r.replay = std::move(reader.replay());
     return r;
 }

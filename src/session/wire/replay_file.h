@@ -41,7 +41,8 @@ struct TReplayRead {
     bool ok = false;
     TReplay replay;
     int errorLine = 0;
-    std::string error; // "line 3: ..." when not ok
+    std::string error;        // "line 3: ..." when not ok
+    int firstMessageLine = 0; // the line of message 1 (they follow the header, one a line)
 };
 TReplayRead readReplay(std::string_view text);
 

@@ -1,4 +1,4 @@
-#include "harness/digest.h"
+#include "game/digest.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "harness/spell_state.h"
+#include "game/spell_state.h"
 
 namespace sk {
 

@@ -1,8 +1,8 @@
-#include "harness/spell_state.h"
+#include "game/spell_state.h"
 
 #include <ostream>
 
-#include "harness/digest.h"
+#include "game/digest.h"
 
 #include "game/board.h"
 #include "game/caster.h"

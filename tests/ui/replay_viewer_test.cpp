@@ -1,0 +1,152 @@
+// A saved match in a main window of its own, driven by keys and the Replay window's controls:
+// the keys move the position as the replay's controls do, and the match's own controls, shown
+// as the saver had them, start nothing.
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <sstream>
+
+#include "game/game.h"
+#include "game/player.h"
+#include "session/wire/playback.h"
+#include "session/wire/replay_control.h"
+#include "ui/replay_viewer.h"
+#include "window_fixture.h"
+
+namespace sk::test {
+
+class ReplayViewerTest : public QObject {
+    Q_OBJECT
+
+    struct TViewer {
+        TViewer() : window(options), viewer(window, options, log) {
+            window.setAssetSources(drawnSources(pictures));
+            window.setPace({0.0});
+            window.soundPlayer().setDeviceOverride(false);
+            window.show();
+            viewer.onClosed = [this] { ++closed; };
+        }
+        void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(&window, k, mods);
+        }
+        std::size_t position() const { return viewer.control().position(); }
+        template <class T> T* control(const char* name) {
+            return viewer.controls()->findChild<T*>(QString::fromUtf8(name));
+        }
+
+        TDrawnPictures pictures;
+        TOptions options;
+        TMainForm window;
+        std::ostringstream log;
+        TReplayViewer viewer;
+        int closed = 0;
+    };
+
+private slots:
+    void keysAndControlsMoveThePosition() {
+        TViewer v;
+        std::string error;
+        QVERIFY2(v.viewer.open(SKIRMARK_REPLAY_SAMPLE, error), error.c_str());
+        QCOMPARE(v.position(), std::size_t{0});
+        QVERIFY(v.log.str().find("replay: message 0 of ") != std::string::npos);
+
+        v.key(Qt::Key_Right);
+        const std::size_t action = v.position();
+        QVERIFY(action > 0);
+        v.key(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(v.position(), action + 1);
+        v.key(Qt::Key_Left);
+        QCOMPARE(v.position(), action);
+
+        for (int i = 0; i < 6; ++i)
+            v.key(Qt::Key_Plus);
+        QCOMPARE(v.viewer.control().speed(), 8.0);
+        v.key(Qt::Key_Minus);
+        QCOMPARE(v.viewer.control().speed(), 4.0);
+
+        auto* slider = v.control<QSlider>("replayTurnSlider");
+        QVERIFY(slider != nullptr);
+        QVERIFY(slider->maximum() > 3);
+        slider->setValue(3);
+        QCOMPARE(v.viewer.control().turn(), 3);
+        QCOMPARE(v.viewer.playback()->game().turnNumber, 3);
+
+        auto* both = v.control<QCheckBox>("replayBothSidesCheck");
+        QVERIFY(both != nullptr);
+        both->setChecked(true);
+        QVERIFY(v.viewer.control().bothSides());
+        v.key(Qt::Key_B);
+        QVERIFY(!both->isChecked());
+        QVERIFY(!v.viewer.control().bothSides());
+        v.key(Qt::Key_B);
+        QVERIFY(v.viewer.control().bothSides());
+
+        // Space plays on by itself; a second Space holds the position.
+        v.key(Qt::Key_Space);
+        QVERIFY(v.viewer.control().playing());
+        const std::size_t before = v.position();
+        QTRY_VERIFY(v.position() > before);
+        v.key(Qt::Key_Space);
+        QVERIFY(!v.viewer.control().playing());
+
+        v.control<QPushButton>("replayCloseBtn")->click();
+        QVERIFY(!v.viewer.isOpen());
+        QCOMPARE(v.closed, 1);
+        QCOMPARE(v.window.pace().timeScale, 0.0);
+        QVERIFY(!v.viewer.controls()->isVisible());
+    }
+
+    // In the saver's turn its controls are drawn as it had them, End Turn enabled; neither a
+    // click nor a key of the match does anything to the replay or its game.
+    void theMatchsControlsStartNothing() {
+        TViewer v;
+        std::string error;
+        QVERIFY2(v.viewer.open(SKIRMARK_REPLAY_SAMPLE, error), error.c_str());
+        const TGame& g = v.viewer.playback()->game();
+        while (!(g.currentPlayer == g.localPlayer && v.window.model().endTurnButton.enabled)) {
+            const std::size_t at = v.position();
+            v.key(Qt::Key_Right);
+            QVERIFY2(v.position() > at, "the saver's turn never came");
+        }
+        const std::size_t at = v.position();
+        const int turn = g.turnNumber;
+        const std::string prompt = v.window.model().promptText;
+        auto* endTurn = v.window.findChild<QPushButton*>(QStringLiteral("endTurnBtn"));
+        QVERIFY(endTurn != nullptr && endTurn->isEnabled());
+        endTurn->click();
+        for (Qt::Key k : {Qt::Key_F9, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
+            v.key(k);
+        QCoreApplication::processEvents();
+        QCOMPARE(v.position(), at);
+        QCOMPARE(g.turnNumber, turn);
+        QCOMPARE(g.currentPlayer, g.localPlayer);
+        QCOMPARE(v.window.model().promptText, prompt);
+        QVERIFY(!v.viewer.control().failed());
+    }
+
+    void aFileThatCannotBeReadOpensNothing() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("bad.replay"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("skirmark replay 1\nplayer 0 left Ann\n");
+        file.close();
+        TViewer v;
+        std::string error;
+        QVERIFY(!v.viewer.open(path.toStdString(), error));
+        QVERIFY2(error.find("bad.replay: line 2: ") != std::string::npos, error.c_str());
+        QVERIFY(!v.viewer.open(dir.filePath(QStringLiteral("none.replay")).toStdString(), error));
+        QVERIFY2(error.find("cannot be opened") != std::string::npos, error.c_str());
+        QVERIFY(!v.viewer.isOpen());
+        QCOMPARE(v.closed, 0);
+    }
+};
+
+} // namespace sk::test
+
+QTEST_MAIN(sk::test::ReplayViewerTest)
+#include "replay_viewer_test.moc"
