@@ -3,30 +3,11 @@
 # Both must exit 0 and print the same outcome, each from its own side, and the same summary.
 set -euo pipefail
 bot=${1:?usage: bots_match.sh SKIRMARK-BOT}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source=tests/session/bot_pair.sh
+source "$(dirname "$0")/bot_pair.sh"
 
-fail() {
-    echo "FAIL: $*"
-    for f in host.out host.err join.out join.err; do
-        echo "--- $f (last lines)"
-        tail -n 15 "$work/$f"
-    done
-    exit 1
-}
-
-# The host takes a free port and prints it; the joiner connects to it.
-"$bot" --host --port 0 --name Ann --characters knight:Bo,cleric:Cy --seed 7 --tick 1 \
-    >"$work/host.out" 2>"$work/host.err" &
-host=$!
-port=$(bash "$(dirname "$0")/../../scripts/listening_port.sh" "$work/host.out") || port=""
-[ -n "$port" ] || fail "the hosting bot did not say where it listens"
-"$bot" --join 127.0.0.1 --port "$port" --name Dee --characters assassin:Eve,sorceress:Fay \
-    --seed 8 --tick 1 --connect-timeout 20 >"$work/join.out" 2>"$work/join.err" &
-joiner=$!
-host_status=0 join_status=0
-wait "$host" || host_status=$?
-wait "$joiner" || join_status=$?
+play_pair --name Ann --characters knight:Bo,cleric:Cy --seed 7 --tick 1 -- \
+    --name Dee --characters assassin:Eve,sorceress:Fay --seed 8 --tick 1
 
 
 [ "$host_status" -eq 0 ] || fail "the hosting bot exited with $host_status"

@@ -4,37 +4,18 @@
 # every outcome.
 set -euo pipefail
 bot=${1:?usage: computer_bot_match.sh SKIRMARK-BOT}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    for f in host.out host.err join.out join.err; do
-        echo "--- $f (last lines)"
-        tail -n 15 "$work/$f"
-    done
-    exit 1
-}
+# shellcheck source=tests/session/bot_pair.sh
+source "$(dirname "$0")/bot_pair.sh"
 
 outcomes() { sed -n '/^Game Summary/{n;p}' "$1"; }
 
 play() { # host options, join options
     local host_args=$1 join_args=$2
     # shellcheck disable=SC2086
-    "$bot" --host --port 0 --name Ann --characters knight:Bo,cleric:Cy,assassin:Ed --seed 3 \
-        --tick 1 --games 2 $host_args >"$work/host.out" 2>"$work/host.err" &
-    local host=$!
-    local port
-    port=$(bash "$(dirname "$0")/../../scripts/listening_port.sh" "$work/host.out") || port=""
-    [ -n "$port" ] || fail "the hosting bot did not say where it listens"
-    # shellcheck disable=SC2086
-    "$bot" --join 127.0.0.1 --port "$port" --name Dee \
-        --characters knight:Bo,cleric:Cy,assassin:Ed --seed 4 --tick 1 --games 2 \
-        --connect-timeout 20 $join_args >"$work/join.out" 2>"$work/join.err" &
-    local joiner=$!
-    local host_status=0 join_status=0
-    wait "$host" || host_status=$?
-    wait "$joiner" || join_status=$?
+    play_pair --name Ann --characters knight:Bo,cleric:Cy,assassin:Ed --seed 3 --tick 1 \
+        --games 2 $host_args -- \
+        --name Dee --characters knight:Bo,cleric:Cy,assassin:Ed --seed 4 --tick 1 --games 2 \
+        $join_args
     [ "$host_status" -eq 0 ] || fail "the hosting bot exited with $host_status"
     [ "$join_status" -eq 0 ] || fail "the joining bot exited with $join_status"
     [ "$(outcomes "$work/host.out" | wc -l)" -eq 2 ] || fail "not two matches"

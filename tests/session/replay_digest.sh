@@ -6,31 +6,13 @@
 # non-zero and name that message's line.
 set -euo pipefail
 bot=${1:?usage: replay_digest.sh SKIRMARK-BOT}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source=tests/session/bot_pair.sh
+source "$(dirname "$0")/bot_pair.sh"
 
-fail() {
-    echo "FAIL: $*"
-    for f in host.out host.err join.out join.err check.out check.err; do
-        [ -f "$work/$f" ] || continue
-        echo "--- $f (last lines)"
-        tail -n 15 "$work/$f"
-    done
-    exit 1
-}
-
-"$bot" --host --port 0 --name Ann --characters knight:Bo,cleric:Cy,assassin:Ed,sorceress:Su \
-    --seed 5 --tick 1 --save-replays "$work/host" >"$work/host.out" 2>"$work/host.err" &
-host=$!
-port=$(bash "$(dirname "$0")/../../scripts/listening_port.sh" "$work/host.out") || port=""
-[ -n "$port" ] || fail "the hosting bot did not say where it listens"
-"$bot" --join 127.0.0.1 --port "$port" --name Dee --characters assassin:Eve,sorceress:Fay,cleric:Gil \
-    --seed 6 --tick 1 --connect-timeout 20 --save-replays "$work/join" \
-    >"$work/join.out" 2>"$work/join.err" &
-joiner=$!
-host_status=0 join_status=0
-wait "$host" || host_status=$?
-wait "$joiner" || join_status=$?
+play_pair --name Ann --characters knight:Bo,cleric:Cy,assassin:Ed,sorceress:Su --seed 5 --tick 1 \
+    --save-replays "$work/host" -- \
+    --name Dee --characters assassin:Eve,sorceress:Fay,cleric:Gil --seed 6 --tick 1 \
+    --save-replays "$work/join"
 [ "$host_status" -eq 0 ] || fail "the hosting bot exited with $host_status"
 [ "$join_status" -eq 0 ] || fail "the joining bot exited with $join_status"
 
