@@ -94,13 +94,19 @@ go_to() { # POSITION
     fi
     [ "$(position)" -eq "$1" ] || fail "the replay is at $(position), not $1"
 }
-# The weapon button shows the weapon of the character the live user selected last; a replay
-# selects no one, so that button (495,230 43x39 in the client area) is left out.
+# The weapon button shows the weapon of the character the live user selected last, and each
+# status panel's portrait the picture its character wore when the user last selected or let
+# go of it (during a regain's glow, say); selecting sends no message and a replay selects no
+# one, so the button (495,230 43x39 in the client area) and the portraits (499,11 29x40, one
+# panel every 54 pixels down) are left out.
 same_picture() { # MOMENT POSITION
     local live=$work/live/host-$1.png shot=$work/replay/replay-at-$2.png differ
     [ -s "$shot" ] || fail "no picture of the replay at $2"
     for f in "$live" "$shot"; do
-        convert "$f" -fill black -draw "rectangle 495,230 537,268" "${f%.png}-compared.png"
+        convert "$f" -fill black -draw "rectangle 495,230 537,268" \
+            -draw "rectangle 499,11 527,50" -draw "rectangle 499,65 527,104" \
+            -draw "rectangle 499,119 527,158" -draw "rectangle 499,173 527,212" \
+            "${f%.png}-compared.png"
     done
     differ=$(compare -metric AE "${live%.png}-compared.png" "${shot%.png}-compared.png" \
         "$work/diff-$1.png" 2>&1 >/dev/null || true)
