@@ -80,7 +80,7 @@ window_copy() {
     mkdir -p "$work/$who.home"
     (
         ip netns exec "$ns" env HOME="$work/$who.home" XDG_CONFIG_HOME="$work/$who.home" \
-            XDG_DATA_HOME="$work/$who.home" QT_QPA_PLATFORM=offscreen SKIRMARK_AUTOPLAY_PACE=0.1 \
+            XDG_DATA_HOME="$work/$who.home" QT_QPA_PLATFORM=offscreen SKIRMARK_AUTOPLAY_PACE=0.03 \
             SKIRMARK_AUTOPLAY_PORT=2222 \
             bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" "$@" 2>&1
         echo $? >"$work/$who.status"
@@ -157,7 +157,11 @@ run_case() {
         echo "$name: FAIL could not make the namespaces" >"$work/$name.result"
         return
     }
-    copy "$h" "$name.host" "${host_args[@]}" --pace 0.3 "${extra[@]}"
+    # Against the window the bot keeps the window's quicker pace, so that the case ends no
+    # later than the bots' own.
+    local pace=0.3
+    [ "$name" = window ] && pace=0.03
+    copy "$h" "$name.host" "${host_args[@]}" --pace "$pace" "${extra[@]}"
     sleep 0.3
     local trigger="Waiting for Ann..." count=2 watched="$name.join"
     if [ "$name" = window ]; then
