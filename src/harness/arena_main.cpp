@@ -2,13 +2,15 @@
 //   skirmark-arena [--think MS] [--jobs N] FIRST SECOND [matches] [first seed]
 //   skirmark-arena [--think MS] [--jobs N] --table [matches] [first seed]
 // Strategies: virtual, novice, average, expert, tactician (the greedy reference). Both sides field
-// the same characters (one to four, any classes), the seats alternate, and every match runs under
-// the lockstep check.
+// the same characters (one to four, any classes, or those --sides names), the seats alternate, and
+// every match runs under the lockstep check. SKIRMARK_ARENA_VERBOSE prints each match's sides and
+// outcome; SKIRMARK_ARENA_MESSAGES prints every message each copy sent.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,7 +72,22 @@ void append(std::vector<double>& to, const std::vector<double>& from) {
 struct TArenaOptions {
     sk::TThinkLimits think;
     int jobs = 1;
+    std::string sides; // the classes both sides field, as letters (KACS); empty: random
 };
+
+// The characters of a side as the letters name them, or none when a letter is not a class.
+bool fieldSides(const std::string& letters, sk::TMatchSetup& setup) {
+    static const char* names[] = {"Ada", "Bel", "Cal", "Dov"};
+    std::vector<std::pair<int, std::string>> characters;
+    for (const char letter : letters) {
+        const char* at = std::strchr("KACS", letter);
+        if (!at || letter == '\0' || characters.size() == 4)
+            return false;
+        characters.emplace_back(static_cast<int>(at - "KACS") + 1, names[characters.size()]);
+    }
+    setup.host.characters = setup.joiner.characters = characters;
+    return !characters.empty();
+}
 
 // Plays the matches, `jobs` at a time, and tallies them in the order of their seeds; false
 // on a lockstep failure, which it prints.
@@ -86,6 +103,8 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
             sk::TMatchSetup setup =
                 aHosts ? sk::mirroredSetup(seed, a, b) : sk::mirroredSetup(seed, b, a);
             setup.host.think = setup.joiner.think = options.think;
+            if (!options.sides.empty())
+                fieldSides(options.sides, setup);
             for (const auto& [code, name] : setup.host.characters)
                 sides[static_cast<std::size_t>(i)] += "KACS"[code - 1];
             sk::TMatchResult r = sk::TLockstepMatch(seed, setup).play();
@@ -93,6 +112,12 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
                             ? "first"
                         : r.outcome.empty() ? ""
                                             : "second";
+            if (std::getenv("SKIRMARK_ARENA_MESSAGES")) {
+                for (const std::string& m : r.hostSent)
+                    std::printf("host   %s\n", m.c_str());
+                for (const std::string& m : r.joinerSent)
+                    std::printf("joiner %s\n", m.c_str());
+            }
             r.hostSent.clear();
             r.joinerSent.clear();
             results[static_cast<std::size_t>(i)] = std::move(r);
@@ -175,11 +200,14 @@ bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: skirmark-arena [options] FIRST SECOND [matches] [first seed]\n"
-                         "       skirmark-arena [options] --table [matches] [first seed]\n"
-                         "strategies: virtual, novice, average, expert, tactician\n"
-                         "options: --think MS (the computer's think time, 1..1000),\n"
-                         "         --jobs N (matches played at once, 1..64)\n");
+    std::fprintf(stderr,
+                 "usage: skirmark-arena [options] FIRST SECOND [matches] [first seed]\n"
+                 "       skirmark-arena [options] --table [matches] [first seed]\n"
+                 "strategies: virtual, novice, average, expert, tactician\n"
+                 "options: --think MS (the computer's think time, 1..1000),\n"
+                 "         --jobs N (matches played at once, 1..64),\n"
+                 "         --sides LETTERS (both sides field these classes, one to four of\n"
+                 "         K, A, C and S; else random sides)\n");
     return 2;
 }
 
@@ -191,7 +219,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--think" || arg == "--jobs") && i + 1 < argc) {
+        if (arg == "--sides" && i + 1 < argc) {
+            options.sides = argv[++i];
+            sk::TMatchSetup check;
+            if (!fieldSides(options.sides, check))
+                return usage();
+        } else if ((arg == "--think" || arg == "--jobs") && i + 1 < argc) {
             const int n = std::atoi(argv[++i]);
             if (arg == "--think" && n >= 1 && n <= 1000)
                 options.think = sk::TThinkLimits::ofMs(n);
