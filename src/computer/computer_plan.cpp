@@ -82,6 +82,12 @@ struct TScorer {
         return true;
     }
 
+    // Whether a foe caster has the points for its blow at a distance, as far as the count of
+    // its spells shows: Life Drain five, Fireball four (Lightning, six, reaches a square
+    // further).
+    static bool canDrain(const TSeenCharacter& f) { return f.spellPoints >= 5; }
+    static bool canBlast(const TSeenCharacter& f) { return f.spellPoints >= 4; }
+
     // Expected harm foe f can do next turn to a character of class `victim` on a square.
     double threat(const TSeenCharacter& f, TClassCode victim, int column, int row) const {
         int fc = 0, fr = 0, slack = 0;
@@ -99,12 +105,16 @@ struct TScorer {
                 t = expected(missileOdds(f.cls, victim));
             break;
         case TClassCode::cleric:
-            if (d <= 3)
+            if (d <= 3 && canDrain(f))
                 t = expected(hostileSpellOdds(victim));
+            else if (d == 0)
+                t = expected(meleeOdds(f.cls, victim, false));
             break;
         default:
-            if (d <= 4)
+            if (d <= (f.spellPoints >= 6 ? 4 : 3) && canBlast(f))
                 t = expected(hostileSpellOdds(victim)) * (d <= 3 ? 1.1 : 1.0);
+            else if (d == 0)
+                t = expected(meleeOdds(f.cls, victim, false));
             break;
         }
         return t * unseen;

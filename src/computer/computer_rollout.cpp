@@ -19,8 +19,6 @@ using namespace spell_tags;
 
 constexpr int kMaxLife = 20;
 constexpr int kMaxSpellPoints = 20;
-// A foe caster's points are hidden; the search assumes it has this many to spend.
-constexpr int kFoeSpellPoints = 12;
 
 bool isCaster(TClassCode cls) {
     return cls == TClassCode::cleric || cls == TClassCode::sorceress;
@@ -334,7 +332,7 @@ TRolloutWorld sampleWorld(const TComputerView& view, const TLastSeen& lastSeen,
         if (c.alive && !c.invisible)
             w.seenByFoe[at(c.index)] = {c.column, c.row, view.turn};
     for (TSeenCharacter& f : w.view.foes) {
-        w.foeSpellPoints[at(f.index)] = isCaster(f.cls) ? kFoeSpellPoints : 0;
+        w.foeSpellPoints[at(f.index)] = isCaster(f.cls) ? f.spellPoints : 0;
         f.moveRange = f.movesLeft = figures(f.cls).moveRange;
         if (!f.alive)
             continue;

@@ -78,10 +78,36 @@ bool TComputerUser::canAct() const {
     return game_.localTurn() && !game_.processingMessage && !game_.gameOver;
 }
 
-void TComputerUser::remember(const TComputerView& view) {
-    for (const TSeenCharacter& f : view.foes)
+// The received messages not yet counted, when there is a display that keeps them.
+void TComputerUser::readReceived() {
+    if (!display_ || !foeSpells_)
+        return;
+    for (; linesRead_ < display_->receivedLines.size(); ++linesRead_)
+        foeSpells_->read(display_->receivedLines[linesRead_], foeClasses_);
+}
+
+int TComputerUser::countedFoeSpellPoints(int character) {
+    readReceived();
+    return foeSpells_ ? foeSpells_->points(character) : -1;
+}
+
+// The view, with where each foe was last seen and what its casters have left to spend.
+TComputerView TComputerUser::look() {
+    TComputerView view = observe(game_, model_);
+    if (display_ && !foeSpells_) {
+        foeSpells_.emplace(1 - view.me);
+        for (const TSeenCharacter& f : view.foes)
+            if (f.index >= 0 && f.index < 4)
+                foeClasses_[static_cast<std::size_t>(f.index)] = f.cls;
+    }
+    readReceived();
+    for (TSeenCharacter& f : view.foes) {
         if (f.placed && f.index >= 0 && f.index < 4)
             lastSeen_[static_cast<std::size_t>(f.index)] = {f.column, f.row, view.turn};
+        if (foeSpells_ && (f.cls == TClassCode::cleric || f.cls == TClassCode::sorceress))
+            f.spellPoints = foeSpells_->points(f.index);
+    }
+    return view;
 }
 
 void TComputerUser::recordTime(double micros) {
@@ -150,8 +176,7 @@ std::optional<TComputerChoice> TComputerUser::chooseAcross(const TComputerView& 
 }
 
 TComputerChoice TComputerUser::decide() {
-    const TComputerView view = observe(game_, model_);
-    remember(view);
+    const TComputerView view = look();
     if (view.selected >= 0 && view.own[static_cast<std::size_t>(view.selected)].state == 2) {
         const TSeenCharacter& c = view.own[static_cast<std::size_t>(view.selected)];
         const std::vector<TComputerChoice> moves = scored(view, c, true);
@@ -180,8 +205,7 @@ std::optional<TSearchJob> TComputerUser::searchJob() {
     newTurnIfNeeded();
     if (supplied_ && suppliedTurn_ == game_.turnNumber && suppliedClick_ == clicksThisTurn_ + 1)
         return std::nullopt; // the answer is in and waits for its click
-    const TComputerView view = observe(game_, model_);
-    remember(view);
+    const TComputerView view = look();
     if (!choiceDue(view, clicksThisTurn_ + 1))
         return std::nullopt;
     dropStaleCommitment(view);
@@ -417,8 +441,7 @@ std::optional<TUserClick> TComputerUser::choose() {
     const double begin = threadMicros();
     newTurnIfNeeded();
     ++clicksThisTurn_;
-    const TComputerView view = observe(game_, model_);
-    remember(view);
+    const TComputerView view = look();
     choseNow_ = false;
     const TUserClick c = next(view);
     if (c.control == TControl::endTurn)

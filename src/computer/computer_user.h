@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "computer/computer_view.h"
+#include "computer/foe_spells.h"
 #include "util/seeded_random.h"
 #include "view/user_click.h"
 
@@ -103,6 +104,9 @@ public:
     const TComputerCounts& counts() const { return counts_; }
     // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
     void playAsTactician() { tactician_ = true; }
+    // What it counts a foe caster to have left (foe_spells.h), with every message received so
+    // far; -1 before its first decision or without a display that keeps the messages.
+    int countedFoeSpellPoints(int character);
 
     // Expert and Average choose how to act by a search (computer_search.h) within these
     // limits, Average on fewer worlds; Novice by its scores alone.
@@ -130,7 +134,8 @@ private:
     bool planFor(const TComputerView& view) const;
     TSearchJob jobFor(const TComputerView& view);
     void newTurnIfNeeded();
-    void remember(const TComputerView& view);
+    TComputerView look();
+    void readReceived();
     void recordTime(double micros);
 
     const TGame& game_;
@@ -142,6 +147,9 @@ private:
     std::optional<TComputerChoice> pending_; // an aim or a walk under way
     // Where each foe was last seen, and in which turn; column 0 when never.
     std::array<std::array<int, 3>, 4> lastSeen_{};
+    std::optional<TFoeSpellTally> foeSpells_; // from the received messages, with a display
+    std::array<TClassCode, 4> foeClasses_{};
+    std::size_t linesRead_ = 0;
     int committed_ = -1; // the character it selected to act with next
     int switches_ = 0;
     int clicksThisTurn_ = 0;

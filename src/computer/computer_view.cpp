@@ -93,6 +93,9 @@ TSeenCharacter foeCharacter(const TCharacter& ch, const TWindowModel& model) {
     if (s.alive && g.visible && !g.parked() && !g.picture.empty())
         s.placed = squareAt(model, g.left, g.top, s.column, s.row);
     s.shielded = g.picture.fileName.find("Shield") != std::string::npos;
+    // Until someone counts its spells, a foe caster may have all its points.
+    if (s.cls == TClassCode::cleric || s.cls == TClassCode::sorceress)
+        s.spellPoints = 20;
     return s;
 }
 

@@ -24,9 +24,10 @@ struct TSeenCharacter {
     int row = 0;
     bool own = false;
     bool shielded = false; // own: a shield is up; foe: a shield the user has seen
+    // Own: what its panel shows; a foe caster: what the received messages let a player count.
+    int spellPoints = 0;
     // Own characters only.
     bool ready = false;
-    int spellPoints = 0;
     int movesLeft = 0;
     int moveRange = 0;
     int state = 0;

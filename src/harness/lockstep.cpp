@@ -7,6 +7,8 @@
 
 #include "computer/computer_user.h"
 #include "computer/virtual_user.h"
+#include "game/caster.h"
+#include "game/character.h"
 #include "game/controller.h"
 #include "game/dice.h"
 #include "game/fatal.h"
@@ -184,6 +186,7 @@ void TLockstepMatch::deliver(TSide& to) {
         return;
     std::string bytes;
     bytes.swap(from.outbox);
+    to.display.logReceived(bytes); // as the session logs what arrives
     TSeededRandom cut(seed_ + bytes.size());
     const std::uint8_t sender = to.isHost ? 1 : 0;
     const TRole role = to.isHost ? TRole::hosting : TRole::joining;
@@ -234,6 +237,24 @@ void TLockstepMatch::compare(bool withCells) {
              "joiner:\n" + b);
 }
 
+// A computer counts the foe casters' points from the messages it received: never less
+// than a caster has (only unseen spells may make it more).
+void TLockstepMatch::checkFoeCounts() {
+    for (TSide* s : {host_.get(), joiner_.get()}) {
+        const TSide& other = s == host_.get() ? *joiner_ : *host_;
+        if (!s->computer)
+            continue;
+        for (const auto& ch : other.game->localPlayer->characters) {
+            const TSpellCaster* caster = ch->asCaster();
+            const int counted = s->computer->countedFoeSpellPoints(ch->characterNumber);
+            if (caster && caster->alive() && counted >= 0 && counted < caster->spellPoints)
+                fail(std::string(s->isHost ? "host" : "joiner") + "'s computer counts " +
+                     std::to_string(counted) + " spell points for " + ch->name + ", who has " +
+                     std::to_string(caster->spellPoints));
+        }
+    }
+}
+
 void TLockstepMatch::step() {
     deliver(*host_);
     deliver(*joiner_);
@@ -261,6 +282,8 @@ void TLockstepMatch::step() {
     if (!compared_) {
         const bool turnEnded = host_->game->turnNumber != lastComparedTurn_;
         compare(turnEnded || setup_.cellsEveryTime);
+        if (turnEnded)
+            checkFoeCounts();
         lastComparedTurn_ = host_->game->turnNumber;
         compared_ = true;
     }

@@ -113,6 +113,7 @@ private:
     void step();
     bool quiescent() const;
     void compare(bool withCells);
+    void checkFoeCounts();
     void fail(const std::string& why);
     void deliver(TSide& to);
     void pump(TSide& side);
