@@ -57,10 +57,14 @@ constexpr double kStandOff = 8.0;
 constexpr double kFighterPrior = 1.0;
 // What a point healed above the maximum costs beside the spell points it took.
 constexpr double kOvershoot = 1.5;
+// Rounds of both sides a play-out runs before its world is valued.
+constexpr int kRounds = 3;
 
 struct TCandidate {
     TComputerChoice choice;
     double sum = 0.0;
+    // Every ready character waits: the side holds its ground and lets the foe come on.
+    bool hold = false;
 };
 
 bool eligible(const TSearchJob& job, const TSeenCharacter& c) {
@@ -106,6 +110,27 @@ double overshoot(const TSearchJob& job, const TComputerChoice& choice) {
     return waste;
 }
 
+// Waiting as a side is a choice of its own when more than one character may act: one
+// character's wait weighed alone is spoilt by the others walking on.
+bool holdAll(const std::vector<TCandidate>& all) {
+    int waits = 0;
+    for (const TCandidate& c : all)
+        waits += c.choice.kind == TKind::idle ? 1 : 0;
+    return waits >= 2;
+}
+
+// Whether choices[i] is the first (the best scored) of its kind and spell among those from
+// `from` on, and none of that kind came before `from`.
+bool bestOfItsKind(const std::vector<TComputerChoice>& choices, std::size_t from, std::size_t i) {
+    const TComputerChoice& c = choices[i];
+    if (c.kind != TKind::shoot && c.kind != TKind::fight)
+        return false;
+    for (std::size_t j = 0; j < i; ++j)
+        if (choices[j].kind == c.kind && choices[j].tag == c.tag)
+            return false;
+    return i >= from;
+}
+
 // Doing nothing and the best few other choices of every character that may act.
 std::vector<TCandidate> candidates(const TSearchJob& job) {
     std::vector<TCandidate> out;
@@ -122,9 +147,11 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
         const std::size_t n = std::min(choices.size(), kPerCharacter + 1);
         for (std::size_t i = 0; i < n; ++i)
             out.push_back({choices[i], 0.0});
-        // And every escape on offer (Speed, Teleport), which the scores rarely rank high.
+        // And every escape on offer (Speed, Teleport), which the scores rarely rank high, and
+        // the best attack or spell of each kind: a shot the scores put below a walk may still
+        // be the blow that keeps the first strike.
         for (std::size_t i = n; i < choices.size(); ++i)
-            if (escape(c, choices[i]))
+            if (escape(c, choices[i]) || bestOfItsKind(choices, n, i))
                 out.push_back({choices[i], 0.0});
         // And the walk that closes in most, which a long match needs.
         const TComputerChoice* closest = nullptr;
@@ -139,6 +166,13 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
             }
         if (closest && best < nearestFoe(job, c.column, c.row) && job.view.turn > kPatientTurns)
             out.push_back({*closest, 0.0});
+    }
+    if (holdAll(out)) {
+        TCandidate wait = *std::find_if(out.begin(), out.end(), [](const TCandidate& c) {
+            return c.choice.kind == TKind::idle;
+        });
+        wait.hold = true;
+        out.push_back(wait);
     }
     return out;
 }
@@ -188,16 +222,29 @@ double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
     return v;
 }
 
-// One candidate played out in one world: the rest of this turn, the foe's reply.
-double playOut(TRolloutWorld w, const TComputerChoice& first, const TSkillTuning& tune,
+// One candidate played out in one world: the rest of this turn and the foe's reply, then
+// as many more rounds of both sides as kRounds says. A blow that a walk gives away, or a
+// healer's points spent now that are missed two turns on, show only over some rounds.
+double playOut(TRolloutWorld w, const TCandidate& candidate, const TSkillTuning& tune,
                std::uint64_t diceSeed) {
     TSeededRandom dice(diceSeed);
-    w.play(true, first, dice);
+    w.play(true, candidate.choice, dice);
+    if (candidate.hold)
+        for (const TSeenCharacter& c : std::vector<TSeenCharacter>(w.view.own))
+            if (c.alive && c.ready) {
+                TComputerChoice wait;
+                wait.character = c.index;
+                w.play(true, wait, dice);
+            }
     w.finishTurn(true, tune, dice);
     const double distant = standOff(w);
-    w.beginTurn(false);
-    w.finishTurn(false, tune, dice);
-    w.beginTurn(true);
+    for (int round = 0; round < kRounds && !w.decided(); ++round) {
+        if (round > 0)
+            w.finishTurn(true, tune, dice);
+        w.beginTurn(false);
+        w.finishTurn(false, tune, dice);
+        w.beginTurn(true);
+    }
     return worth(w, tune) - distant;
 }
 
@@ -230,7 +277,7 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
             (static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff)) << 30) ^
             static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff));
         for (TCandidate& c : all)
-            c.sum += playOut(world, c.choice, tune, diceSeed);
+            c.sum += playOut(world, c, tune, diceSeed);
         ++samples;
     }
     const TCandidate* best = nullptr;
