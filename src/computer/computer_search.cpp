@@ -269,9 +269,10 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
                             threadCpuMicros() - begin > job.limits.cpuMicros))
             break;
         TRolloutWorld world = sampleWorld(job.view, job.lastSeen, worlds);
-        // Every other world the foe is a greedy player, so that the choice holds against
-        // both kinds of foe.
-        world.greedyFoe = samples % 2 == 1;
+        // In three worlds of four the foe is a greedy player, a foe that takes what is in
+        // front of it, and in the fourth it plays by the computer's own scores, so that the
+        // choice holds against both kinds.
+        world.greedyFoe = samples % 4 != 3;
         // The same dice for every candidate, so that they differ by what they do.
         const std::uint64_t diceSeed =
             (static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff)) << 30) ^
