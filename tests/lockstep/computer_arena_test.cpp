@@ -7,15 +7,19 @@
 namespace sk {
 namespace {
 
+// These matches are about whole checked play, not strength: the computer thinks briefly.
+const TThinkLimits kBrief = TThinkLimits::ofMs(10);
+
 TEST(ComputerArena, AverageBeatsTheVirtualUserMoreOftenThanNot) {
     constexpr int kMatches = 40;
     int wins = 0;
     for (int i = 0; i < kMatches; ++i) {
         const bool hosts = i % 2 == 0;
-        const TMatchSetup setup = hosts ? mirroredSetup(900 + static_cast<std::uint64_t>(i),
-                                                        TStrategy::average, TStrategy::virtualUser)
-                                        : mirroredSetup(900 + static_cast<std::uint64_t>(i),
-                                                        TStrategy::virtualUser, TStrategy::average);
+        TMatchSetup setup = hosts ? mirroredSetup(900 + static_cast<std::uint64_t>(i),
+                                                  TStrategy::average, TStrategy::virtualUser)
+                                  : mirroredSetup(900 + static_cast<std::uint64_t>(i),
+                                                  TStrategy::virtualUser, TStrategy::average);
+        setup.host.think = setup.joiner.think = kBrief;
         const TMatchResult r = TLockstepMatch(900 + static_cast<std::uint64_t>(i), setup).play();
         ASSERT_TRUE(r.ok) << r.failure;
         const std::string computer = hosts ? setup.host.name : setup.joiner.name;
@@ -32,9 +36,10 @@ TEST(ComputerArena, TheTacticianPlaysWholeCheckedMatchesAgainstExpert) {
     int decided = 0;
     for (int i = 0; i < kMatches; ++i) {
         const std::uint64_t seed = 1900 + static_cast<std::uint64_t>(i);
-        const TMatchSetup setup =
-            i % 2 == 0 ? mirroredSetup(seed, TStrategy::tactician, TStrategy::expert)
-                       : mirroredSetup(seed, TStrategy::expert, TStrategy::tactician);
+        TMatchSetup setup = i % 2 == 0
+                                ? mirroredSetup(seed, TStrategy::tactician, TStrategy::expert)
+                                : mirroredSetup(seed, TStrategy::expert, TStrategy::tactician);
+        setup.host.think = setup.joiner.think = kBrief;
         const TMatchResult r = TLockstepMatch(seed, setup).play();
         if (!r.ok) {
             EXPECT_NE(r.failure.find("no winner after"), std::string::npos) << r.failure;
