@@ -12,6 +12,8 @@ namespace sk {
 
 namespace {
 
+constexpr std::size_t kLongestMessage = 64 * 1024;
+
 // The fields of one message, its code first.
 std::vector<std::string_view> split(std::string_view message) {
     std::vector<std::string_view> out;
@@ -39,6 +41,9 @@ void TFoeSpellTally::read(std::string_view bytes, const std::array<TClassCode, 4
         start = end + 1;
     }
     pending_.erase(0, start);
+    // Longer than the connection lets a message be: not a message, and not to be kept.
+    if (pending_.size() > kLongestMessage)
+        pending_.clear();
 }
 
 void TFoeSpellTally::spend(int character, TClassCode cls, int spell) {

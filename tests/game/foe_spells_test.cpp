@@ -64,5 +64,14 @@ TEST(FoeSpellTally, ReadsMessagesCutIntoPieces) {
     EXPECT_EQ(byteByByte.points(3), 11);
 }
 
+// A peer that sends bytes without end does not make the count hold them all: they are
+// dropped, so the message after them is read as a message of its own.
+TEST(FoeSpellTally, DropsARunTooLongToBeAMessage) {
+    TFoeSpellTally tally(1);
+    tally.read(std::string(100 * 1024, 'x'), kFoes);
+    tally.read("rs~7~1~3~0~0~5~^", kFoes);
+    EXPECT_EQ(tally.points(3), 14);
+}
+
 } // namespace
 } // namespace sk
