@@ -23,6 +23,7 @@
 #include "ui/autoplay_options.h"
 #include "ui/computer_game.h"
 #include "ui/plain_text.h"
+#include "ui/program_end.h"
 #include "ui/program_wiring.h"
 #include "ui/window_dialogs.h"
 
@@ -85,13 +86,7 @@ std::optional<int> answerWithoutWindow(const TStartCommand& command) {
     return std::nullopt;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    const TStartCommand command = readCommandLine(argc, argv);
-    if (const std::optional<int> status = answerWithoutWindow(command)) {
-        return *status;
-    }
+int runGame(int argc, char* argv[], const TStartCommand& command) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     const std::string programFolder = fromQt(QCoreApplication::applicationDirPath()) + "/";
@@ -117,4 +112,15 @@ int main(int argc, char* argv[]) {
     TProgramWiring wiring(parts, command.autoplay.options);
     wiring.startOnFirstShowing(programFolder, command.line, command.autoplay.replayFile);
     return wiring.run();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const TStartCommand command = readCommandLine(argc, argv);
+    if (const std::optional<int> status = answerWithoutWindow(command)) {
+        return *status;
+    }
+    // Everything of the game is closed and saved when runGame returns.
+    sk::endProgram(runGame(argc, argv, command));
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ui/assets_source.h"
+#include "ui/program_end.h"
 #include "ui/sound_player.h"
 
 namespace {
@@ -43,9 +44,7 @@ struct TSequence {
     }
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
+int playSequence(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: e2e_sound_sequence PROGRAM-FOLDER [ROUNDS]\n");
@@ -93,4 +92,10 @@ int main(int argc, char** argv) {
     seq.waited("winGame");
     waitFor(300);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    sk::endProgram(playSequence(argc, argv));
 }
