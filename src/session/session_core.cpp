@@ -257,6 +257,7 @@ bool TSessionCore::drainTick() {
             // Kept before it is applied: the answers it brings follow it in the journal.
             journalApplied(m.text);
             dispatchGameMessage(g, m.sender, m.text);
+            endResumeIfPeerDecided();
         });
     if (lossPending_ && match_ && match_->game.incomingMessages.empty() &&
         !match_->game.processingMessage) {

@@ -206,6 +206,7 @@ private:
     void resumeTick();
     void showReconnectStatus();
     void giveUpResume();
+    void endResumeIfPeerDecided();
     void resumeLost();
     void resumeAccepted();
     void resumeConnected();

@@ -126,6 +126,27 @@ void TSessionCore::giveUpResume() {
     services_.dialogs.runWelcome();
 }
 
+// The other copy's own message, applied while the copies are apart, has decided the match:
+// that copy knew the end when it sent it and never comes back for it. The resume ends and
+// the summary shows the opponent gone, as after a loss once the match is decided. A match
+// that this copy's own message decided (last in the journal) resumes on: the other copy
+// still has to learn its end.
+void TSessionCore::endResumeIfPeerDecided() {
+    const std::vector<TJournalEntry>& entries = journal_.entries();
+    if (!apart() || !match_ || !match_->game.gameOver || entries.empty() ||
+        entries.back().way != TJournalWay::applied) {
+        return;
+    }
+    port_.stopTimer(TSessionTimer::reconnect);
+    port_.stopTimer(TSessionTimer::retry);
+    port_.stopTimer(TSessionTimer::firstMessage);
+    apart_ = TApart::no;
+    chatWhileApart_.clear();
+    port_.closeConnection();
+    services_.dialogs.reconnectEnded();
+    lossDuringMatch(); // decided: the opponent shows as gone, now or when the summary opens
+}
+
 // The connection of an attempt closed before the match went on.
 void TSessionCore::resumeLost() {
     port_.stopTimer(TSessionTimer::firstMessage);

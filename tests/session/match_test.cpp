@@ -161,6 +161,37 @@ TEST_F(MatchTest, ALossAfterTheSummaryShowsTheOpponentGone) {
     EXPECT_NE(host->out.str().find("\nDee has disconnected\n"), std::string::npos);
 }
 
+// The winner leaves as soon as its summary is up, while the loser still applies the last
+// messages: the loss comes before the loser's match is decided, so resuming begins. Once
+// the winner's messages decide the match, the resume ends and the summary shows the winner
+// gone, instead of a reconnecting status left over the summary until its deadline.
+TEST(MatchEnd, AMatchTheLeavingWinnerDecidedEndsTheResumeOnceApplied) {
+    TPeerKnobs slow = quickKnobs();
+    slow.timings->queueMs = 40; // the winner's last messages still wait when it leaves
+    TBotOptions ho = hostOptions("Ann", rows({{1, "Bo"}}));
+    ho.seed = 14; // Bo's sword kills Kay: the winner's own blow decides the match
+    TPeer host(ho, slow);
+    host.start();
+    TBotOptions jo = joinOptions("Dee", rows({{1, "Kay"}}), host.listening());
+    jo.seed = 23;
+    TPeer joiner(jo, slow);
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] { return host.peer->finished() && joiner.peer->finished(); }, 60000));
+    const bool annWon = host.out.str().find("Ann has defeated Dee!") != std::string::npos;
+    TPeer& loser = annWon ? joiner : host;
+    ASSERT_TRUE(loser.logged("reconnecting")) << "the loser had applied everything already";
+    const auto& log = loser.peer->dialogLog();
+    EXPECT_LT(position(log, "reconnect ended"), position(log, "summary shown"));
+    EXPECT_LT(position(log, "summary shown"), position(log, "rematch state: 3"));
+    EXPECT_LT(position(log, "rematch state: 3"), log.size());
+    EXPECT_EQ(loser.peer->session().core().resumes(), 0);
+    for (TPeer* p : {&host, &joiner}) {
+        EXPECT_EQ(p->peer->exitStatus(), bot_exit::done) << p->err.str();
+        EXPECT_EQ(p->err.str(), "");
+    }
+    EXPECT_EQ(summaryTable(host.out.str()), summaryTable(joiner.out.str()));
+}
+
 TEST(MatchEnd, WhatArrivedBeforeTheConnectionClosedIsStillApplied) {
     // The scripted host sets up, hands Dee the first turn and leaves at once.
     TRawServer host;
