@@ -32,6 +32,9 @@ TComputerChoice decide(TCopy& copy, TCharacter& actor,
     onlyReady(copy, actor);
     actor.select();
     TComputerUser computer(copy.game, copy.display.model(), skill, 7);
+    // Bounded by worlds, not by time: a slower build (the sanitizers) or a busy machine
+    // would search fewer worlds and could choose otherwise in two alike positions.
+    computer.setThinkLimits({1e9, computer.thinkLimits().samples});
     return computer.decide();
 }
 
