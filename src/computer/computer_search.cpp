@@ -57,6 +57,10 @@ constexpr double kStandOff = 8.0;
 constexpr double kFighterPrior = 1.0;
 // What a point healed above the maximum costs beside the spell points it took.
 constexpr double kOvershoot = 1.5;
+// What a spell point left at the horizon is worth in points of life. A caster's points are
+// her only weapon once they run dry: spent at a lower worth on every blow early, they left
+// casters resting helpless under a knight's bow in long endgames.
+constexpr double kSpellPointWorth = 0.5;
 // Rounds of both sides a play-out runs before its world is valued.
 constexpr int kRounds = 3;
 
@@ -211,7 +215,7 @@ double standOff(const TRolloutWorld& w) {
 // computer's own life and every spell point count less, so that wounding the foe wins out.
 double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
     const double late = pressure(w.view);
-    double v = w.material(1.0 - 0.7 * late, 0.25 * (1.0 - late));
+    double v = w.material(1.0 - 0.7 * late, kSpellPointWorth * (1.0 - late));
     if (w.decided())
         return v;
     for (const TSeenCharacter& c : w.view.own)
