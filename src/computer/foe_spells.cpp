@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "computer/spell_tags.h"
-#include "game/fatal.h"
 #include "game/fields.h"
 #include "game/messages.h"
 
 namespace sk {
 
 namespace {
+
+constexpr std::size_t kLongestMessage = 64 * 1024;
 
 // The fields of one message, its code first.
 std::vector<std::string_view> split(std::string_view message) {
@@ -32,12 +33,17 @@ std::optional<int> field(const std::vector<std::string_view>& f, std::size_t i) 
 } // namespace
 
 void TFoeSpellTally::read(std::string_view bytes, const std::array<TClassCode, 4>& classes) {
-    try {
-        reader_.receive(bytes, [&](std::string_view message) { apply(message, classes); });
-    } catch (const TProtocolError&) {
-        // Longer than a message may be: not a message. The count goes on with what follows.
-        reader_ = TMessageReader();
+    pending_.append(bytes);
+    std::size_t start = 0;
+    for (std::size_t end = pending_.find(messageTerminator); end != std::string::npos;
+         end = pending_.find(messageTerminator, start)) {
+        apply(std::string_view(pending_).substr(start, end - start), classes);
+        start = end + 1;
     }
+    pending_.erase(0, start);
+    // Longer than the connection lets a message be: not a message, and not to be kept.
+    if (pending_.size() > kLongestMessage)
+        pending_.clear();
 }
 
 void TFoeSpellTally::spend(int character, TClassCode cls, int spell) {

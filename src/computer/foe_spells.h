@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "game/types.h"
-#include "session/wire/framing.h"
 
 namespace sk {
 
@@ -25,7 +25,7 @@ private:
     void spend(int character, TClassCode cls, int spell);
 
     int foePlayer_;
-    TMessageReader reader_; // cuts the bytes into messages as the session does
+    std::string pending_; // a message not yet whole
     std::array<int, 4> points_{20, 20, 20, 20};
 };
 
