@@ -9,10 +9,7 @@ set(SKIRMARK_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
 # Debian keeps games in /usr/games (on every user's PATH, not on root's).
 install(TARGETS skirmark skirmark-bot RUNTIME DESTINATION games)
-# Bind every symbol at start-up, so that the relocation table can be made read-only.
-foreach(program skirmark skirmark-bot)
-    target_link_options(${program} PRIVATE LINKER:-z,now)
-endforeach()
+# The programs are hardened as Debian builds them (cmake/Hardening.cmake).
 
 # The asset folders and the icon in its hicolor sizes are installed by assets/CMakeLists.txt.
 

@@ -6,12 +6,12 @@ set -euo pipefail
 # Qt 6 for the session, the window, its sound and its pictures; Xvfb, fonts and a sound
 # server for the tests that run real windows and real sound, xdotool for the real keys of the
 # replay test; the desktop-file validators, dpkg-shlibdeps for the package's dependencies and
-# lintian for the package itself.
+# lintian and hardening-check (devscripts) for the package itself.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           libbenchmark-dev clang libclang-rt-dev qt6-base-dev qt6-multimedia-dev
           qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core
           fonts-dejavu-extra imagemagick x11-apps x11-utils xdotool
-          pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian)
+          pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian devscripts)
 
 missing=()
 for p in "${packages[@]}"; do

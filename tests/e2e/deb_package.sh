@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks its control fields, its file list and what
-# lintian says of it, unpacks it into a temporary root and starts the programs from there.
+# Builds the Debian package with CPack, checks its control fields, its file list, what
+# lintian says of it and the programs' hardening, unpacks it into a temporary root and starts
+# the programs from there. FORTIFIED (ON or OFF, cmake/Hardening.cmake) says whether the build
+# uses the fortified C library functions; the sanitizer builds do not.
 set -euo pipefail
 # Under the sanitizers: the system libraries' own leaks are not the game's.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-build=${1:?usage: deb_package.sh BUILD-FOLDER}
+build=${1:?usage: deb_package.sh BUILD-FOLDER FORTIFIED}
+fortified=${2:?usage: deb_package.sh BUILD-FOLDER FORTIFIED}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,6 +33,14 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
 cat "$work/lintian.log"
+# Hardening: lintian names none of its hardening tags, not even as an information, and
+# hardening-check finds every protection Debian's build flags give.
+allowed='^$'
+[ "$fortified" = ON ] || allowed='hardening-no-fortify-functions'
+if grep -E ' hardening-' "$work/lintian.log" | grep -Ev "$allowed" >"$work/hardening.log"; then
+    cat "$work/hardening.log"
+    fail "lintian finds the programs not hardened"
+fi
 
 # Every file in its Debian place.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
@@ -54,12 +65,23 @@ fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+# Debian 12's flags give no control flow protection. The window's program calls memcpy,
+# memmove and memset only with sizes known at run time, so it has no fortified call to show;
+# lintian, above, leaves those three out of its count and stays silent. The bot must show one.
+checks=(--nocfprotection)
+[ "$fortified" = ON ] || checks+=(--nofortify)
+hardening-check -q "${checks[@]}" "$root/usr/games/skirmark-bot" ||
+    fail "hardening-check finds skirmark-bot not hardened"
+hardening-check -q "${checks[@]}" --nofortify "$root/usr/games/skirmark" ||
+    fail "hardening-check finds skirmark not hardened"
 gzip -t "$root/usr/share/man/man6/skirmark.6.gz" || fail "the man page is not gzip"
 doc=$root/usr/share/doc/skirmark
 top=$(zcat "$doc/changelog.gz" | head -n 1)
 [[ $top == "skirmark ($(dpkg-deb -f "$deb" Version)) "* ]] ||
     fail "the changelog's latest entry is not this version: $top"
-# The copyright file's licences are the ones the metainfo declares.
+# The copyright file holds the art's licence whole, and its licences are the ones the
+# metainfo declares.
+bash "$(dirname "$0")/licences.sh" "$doc/copyright" || fail "the package's copyright file is not whole"
 licences=$(sed -n 's/^License: //p' "$doc/copyright" | sort -u | paste -sd' ')
 declared=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' \
     "$root/usr/share/metainfo/org.skirmark.Skirmark.metainfo.xml" | sed 's/ AND /\n/g' |
