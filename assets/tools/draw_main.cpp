@@ -17,7 +17,6 @@
 #include "draw_common.h"
 #include "draw_items.h"
 #include "ui/assets/asset_catalogue.h"
-#include "ui/assets/bmp_file.h"
 
 namespace {
 
@@ -155,13 +154,15 @@ std::optional<TRecipe> recipe(const QString& name, const QString& svgFolder) {
     return otherRecipe(name, svgFolder);
 }
 
-sk::TBmpImage toBmp(const QImage& image) {
-    sk::TBmpImage bmp{image.width(), image.height(), {}};
-    bmp.rgb.reserve(static_cast<std::size_t>(image.width() * image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            bmp.rgb.push_back(image.pixel(x, y) & 0xffffffu);
-    return bmp;
+// Qt writes an opaque picture as a 24-bit bitmap, rows from the bottom. The resolution is
+// fixed at 72 dots per inch, so that nothing in the file depends on the screen and the same
+// picture always gives the same bytes.
+bool writeBmp(const QImage& image, const std::filesystem::path& path) {
+    QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    constexpr int kDotsPerMeter = 2835;
+    opaque.setDotsPerMeterX(kDotsPerMeter);
+    opaque.setDotsPerMeterY(kDotsPerMeter);
+    return opaque.save(QString::fromStdString(path.string()), "BMP");
 }
 
 bool writeIcons(const QString& svgFile, const QString& outFolder) {
@@ -213,7 +214,7 @@ static int run(int argc, char** argv) {
                 r->keyed ? art::renderKeyed(entry.width, entry.height, scale, r->draw, r->backdrop)
                          : art::renderOpaque(entry.width, entry.height, scale, r->draw);
             const auto path = out / "skGraphics" / (scale == 2 ? "2x" : "") / entry.fileName;
-            if (!sk::writeBmp(path.string(), toBmp(image))) {
+            if (!writeBmp(image, path)) {
                 std::fprintf(stderr, "skirmark-draw: cannot write %s\n", path.string().c_str());
                 return 1;
             }

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
+
+#include "ui/assets/wav_info.h"
 
 namespace sk {
 
@@ -23,41 +23,21 @@ constexpr int kBufferMs = 60;
 // How often the buffer is topped up: well inside the buffer, so it never runs dry.
 constexpr int kFeedMs = 5;
 
-std::uint32_t readLe(const unsigned char* p, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return v;
-}
-
 } // namespace
 
 TPcm decodeWave(const std::string& file, int rate) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> raw{std::istreambuf_iterator<char>(in), {}};
-    if (raw.size() < 12 || std::memcmp(raw.data(), "RIFF", 4) != 0 ||
-        std::memcmp(raw.data() + 8, "WAVE", 4) != 0)
+    const std::optional<TWavFile> wave = readWavFile(file);
+    if (!wave || rate <= 0)
         return {};
-    bool formatFits = false;
-    for (std::size_t at = 12; at + 8 <= raw.size();) {
-        const unsigned char* chunk = raw.data() + at;
-        const std::size_t size = readLe(chunk + 4, 4);
-        const std::size_t body = std::min(size, raw.size() - at - 8);
-        if (std::memcmp(chunk, "fmt ", 4) == 0 && body >= 16)
-            formatFits = readLe(chunk + 8, 2) == 1 && readLe(chunk + 10, 2) == 1 &&
-                         static_cast<int>(readLe(chunk + 12, 4)) == rate &&
-                         readLe(chunk + 22, 2) == 16;
-        if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!formatFits)
-                return {};
-            TPcm pcm(body / 2);
-            for (std::size_t i = 0; i < pcm.size(); ++i)
-                pcm[i] = static_cast<std::int16_t>(readLe(chunk + 8 + 2 * i, 2));
-            return pcm;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return {};
+    const TWavInfo& info = wave->info;
+    if (info.format != 1 || info.channels != 1 || info.bitsPerSample != 16 ||
+        info.sampleRate != static_cast<std::uint32_t>(rate))
+        return {};
+    const std::uint8_t* samples = wave->bytes.data() + info.dataOffset;
+    TPcm pcm(info.dataBytes / 2);
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = static_cast<std::int16_t>(samples[2 * i] | samples[2 * i + 1] << 8);
+    return pcm;
 }
 
 void TAudioMixer::play(std::shared_ptr<const TPcm> pcm, TClock::time_point at) {

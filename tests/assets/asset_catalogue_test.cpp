@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "ui/assets/asset_locator.h"
-#include "ui/assets/bmp_file.h"
 
 namespace sk {
 namespace {
@@ -118,11 +119,14 @@ protected:
     void writeAll() {
         for (const TPictureEntry& entry : allPictures())
             for (int scale : {1, 2}) {
-                TBmpImage image{entry.width * scale, entry.height * scale, {}};
-                image.rgb.assign(static_cast<std::size_t>(image.width * image.height), 0x808080);
                 const fs::path folder = root / "skGraphics" / (scale == 1 ? "" : "2x");
-                ASSERT_TRUE(writeBmp((folder / entry.fileName).string(), image));
+                writeGrey(folder / entry.fileName, entry.width * scale, entry.height * scale);
             }
+    }
+    static void writeGrey(const fs::path& path, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(0x808080);
+        ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "BMP")) << path;
     }
     fs::path root;
 };
@@ -149,8 +153,7 @@ TEST_F(FirstMissingAssetTest, AcceptsAWholeSetAndCatchesABrokenOrWrongSizedOne) 
     EXPECT_EQ(missing->reason, "the file is not a readable Windows bitmap");
 
     writeAll();
-    TBmpImage small{20, 20, std::vector<std::uint32_t>(400, 0)};
-    ASSERT_TRUE(writeBmp((root / "skGraphics" / "DeadChar2.bmp").string(), small));
+    writeGrey(root / "skGraphics" / "DeadChar2.bmp", 20, 20);
     missing = firstMissingAsset(locator);
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->reason, "the picture is 20 x 20 pixels, not 29 x 40");

@@ -2,6 +2,9 @@
 // its form, and making them again gives the same bytes.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageReader>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +14,7 @@
 
 #include "ui/assets/asset_catalogue.h"
 #include "ui/assets/asset_locator.h"
-#include "ui/assets/bmp_file.h"
+#include "ui/assets/bmp_header.h"
 #include "ui/assets/wav_info.h"
 
 namespace sk {
@@ -49,17 +52,22 @@ TEST(GeneratedAssets, OnlyFiguresDrawnWithoutBackgroundCarryTheTransparentColour
         for (int scale : {1, 2}) {
             const std::string path = scale == 1 ? built().picturePath(entry.fileName)
                                                 : built().picture2xPath(entry.fileName);
-            const auto image = readBmp(path);
-            ASSERT_TRUE(image) << path;
-            const auto keyed = std::count(image->rgb.begin(), image->rgb.end(), kTransparentRgb);
-            const auto all = static_cast<std::ptrdiff_t>(image->rgb.size());
+            // Read as the window reads it.
+            const QImage image = QImageReader(QString::fromStdString(path)).read();
+            ASSERT_FALSE(image.isNull()) << path;
+            const auto rgb = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; };
+            std::ptrdiff_t keyed = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    keyed += rgb(x, y) == kTransparentRgb;
+            const auto all = std::ptrdiff_t{image.width()} * image.height();
             if (entry.kind == TPictureKind::character) {
                 EXPECT_EQ(keyed, 0) << path;
                 continue;
             }
-            const int w = image->width - 1, h = image->height - 1;
+            const int w = image.width() - 1, h = image.height() - 1;
             for (auto [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}})
-                EXPECT_EQ(image->at(x, y), kTransparentRgb) << path << " at " << x << "," << y;
+                EXPECT_EQ(rgb(x, y), kTransparentRgb) << path << " at " << x << "," << y;
             EXPECT_LT(keyed, all * 9 / 10) << path << " is nearly empty";
         }
     }
@@ -72,15 +80,14 @@ struct TSamples {
 
 TSamples readSamples(const std::string& path) {
     TSamples s;
-    const auto info = readWavInfo(path);
-    if (!info)
+    const auto file = readWavFile(path);
+    if (!file)
         return s;
-    s.info = *info;
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(info->dataOffset);
-    s.values.resize(info->dataBytes / 2);
-    in.read(reinterpret_cast<char*>(s.values.data()),
-            static_cast<std::streamsize>(info->dataBytes));
+    s.info = file->info;
+    const std::uint8_t* bytes = file->bytes.data() + s.info.dataOffset;
+    s.values.resize(s.info.dataBytes / 2);
+    for (std::size_t i = 0; i < s.values.size(); ++i)
+        s.values[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
     return s;
 }
 

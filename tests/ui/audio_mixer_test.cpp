@@ -3,10 +3,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "ui/assets/wav_info.h"
 #include "ui/audio_mixer.h"
 
 namespace {
@@ -128,6 +130,11 @@ private slots:
                          .empty(),
                      c.name);
         QVERIFY(sk::decodeWave(dir.filePath("missing.wav").toStdString(), kRate).empty());
+        // A file cut short is refused, by the mixer as by the reader of the sounds' lengths.
+        const std::string cut = wave(dir, "cut.wav", kRate, 1, 16, samples);
+        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 4);
+        QVERIFY(sk::decodeWave(cut, kRate).empty());
+        QVERIFY(!sk::readWavInfo(cut));
     }
 };
 

@@ -6,6 +6,7 @@
 // it should.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -16,7 +17,6 @@
 #include <string>
 
 #include "ui/assets/asset_catalogue.h"
-#include "ui/assets/bmp_file.h"
 
 namespace {
 
@@ -25,14 +25,11 @@ namespace {
 void writeStandInAssets(const QString& folder) {
     for (const sk::TPictureEntry& entry : sk::allPictures()) {
         for (int scale : {1, 2}) {
-            sk::TBmpImage image;
-            image.width = entry.width * scale;
-            image.height = entry.height * scale;
-            image.rgb.assign(static_cast<std::size_t>(image.width * image.height), 0x808080);
+            QImage image(entry.width * scale, entry.height * scale, QImage::Format_RGB32);
+            image.fill(0x808080);
             const QString dir = folder + (scale == 1 ? "/skGraphics" : "/skGraphics/2x");
             QDir().mkpath(dir);
-            QVERIFY(sk::writeBmp((dir + "/" + QString::fromStdString(entry.fileName)).toStdString(),
-                                 image));
+            QVERIFY(image.save(dir + "/" + QString::fromStdString(entry.fileName), "BMP"));
         }
     }
     for (const std::string& name : sk::allSoundNames()) {

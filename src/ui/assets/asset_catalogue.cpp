@@ -22,7 +22,7 @@
 #include "game/spell_trap.h"
 #include "game/weapon.h"
 #include "ui/assets/asset_locator.h"
-#include "ui/assets/bmp_file.h"
+#include "ui/assets/bmp_header.h"
 #include "view/headless_display.h"
 
 namespace sk {

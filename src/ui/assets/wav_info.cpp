@@ -2,8 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace sk {
 
@@ -74,7 +72,7 @@ std::optional<TWavInfo> parseWavHeader(const std::uint8_t* bytes, std::size_t si
     return std::nullopt;
 }
 
-std::optional<TWavInfo> readWavInfo(const std::string& path) {
+std::optional<TWavFile> readWavFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
@@ -85,10 +83,22 @@ std::optional<TWavInfo> readWavInfo(const std::string& path) {
     if (size <= 0 || size > maxBytes)
         return std::nullopt;
     in.seekg(0);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    TWavFile file;
+    file.bytes.resize(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(file.bytes.data()), size))
         return std::nullopt;
-    return parseWavHeader(bytes.data(), bytes.size());
+    const std::optional<TWavInfo> info = parseWavHeader(file.bytes.data(), file.bytes.size());
+    if (!info)
+        return std::nullopt;
+    file.info = *info;
+    return file;
+}
+
+std::optional<TWavInfo> readWavInfo(const std::string& path) {
+    const std::optional<TWavFile> file = readWavFile(path);
+    if (!file)
+        return std::nullopt;
+    return file->info;
 }
 
 } // namespace sk

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sk {
 
@@ -26,6 +27,17 @@ struct TWavInfo {
 // file, a data chunk that runs past the end, a zero byte rate, a block size that does not
 // match the channels and bits.
 std::optional<TWavInfo> parseWavHeader(const std::uint8_t* bytes, std::size_t size);
+
+// A whole wave file in memory with its checked header; the samples are
+// bytes[info.dataOffset, info.dataOffset + info.dataBytes).
+struct TWavFile {
+    TWavInfo info;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads a wave file of at most 64 MB (sound effects are far smaller) and checks its header.
+// The one reader of wave files: for the sounds' lengths, the mixer's samples and the tools.
+std::optional<TWavFile> readWavFile(const std::string& path);
 std::optional<TWavInfo> readWavInfo(const std::string& path);
 
 } // namespace sk
