@@ -6,8 +6,9 @@
 #
 # With no display it says so and plays a whole match between two headless copies of the
 # game (skirmark-bot) over a real loopback connection instead, printing what each side
-# shows: Ann hosts, Bob joins. Other arguments go to those copies, for instance --pace 1 to
-# play at the speed of a real match or --games 3 for rematches.
+# shows: Ann hosts, Bob joins (scripts/headless_match.sh). Other arguments go to those copies,
+# for instance --pace 1 to play at the speed of a real match, --games 3 for rematches or
+# --port N to host on port N rather than on a free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -21,23 +22,7 @@ fi
 
 headless_match() {
     cmake --build --preset default -j "$(nproc)" --target skirmark-bot >/dev/null
-    local bot=build/default/src/skirmark-bot work host joiner status=0
-    work=$(mktemp -d)
-    trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-    : >"$work/host.out"
-    "$bot" --host --port 0 --name Ann --tick 10 "$@" \
-        > >(tee "$work/host.out" | sed -u 's/^/Ann (host) | /') \
-        2> >(sed -u 's/^/Ann (host) ! /' >&2) &
-    host=$!
-    # The host listens on a free port and prints it.
-    port=$(bash scripts/listening_port.sh "$work/host.out") || port=""
-    [ -n "$port" ] || { echo "the hosting copy did not start listening" >&2; exit 1; }
-    "$bot" --join 127.0.0.1 --port "$port" --name Bob --tick 10 "$@" \
-        > >(sed -u 's/^/Bob (join) | /') 2> >(sed -u 's/^/Bob (join) ! /' >&2) &
-    joiner=$!
-    wait "$host" || status=$?
-    wait "$joiner" || status=$?
-    exit "$status"
+    exec bash scripts/headless_match.sh build/default/src/skirmark-bot "$@"
 }
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -73,8 +73,10 @@ THeadlessPeer::THeadlessPeer(const TBotOptions& options, std::ostream& out, std:
     connect(&decisionTimer_, &QTimer::timeout, this, &THeadlessPeer::decideSummary);
     connect(&connectDeadline_, &QTimer::timeout, this, &THeadlessPeer::connectDeadlinePassed);
     connect(&session_, &TskDataModule::messageApplied, this, &THeadlessPeer::messageApplied);
+    // Said once, whatever port was asked for: scripts wait for this line to join.
     connect(&session_, &TskDataModule::listening, this, [this](std::uint16_t port) {
-        if (request_.port == 0) {
+        if (!portAnnounced_) {
+            portAnnounced_ = true;
             request_.port = port; // a rematch listens on it again
             print("Listening on port " + std::to_string(port));
         }

@@ -136,6 +136,7 @@ private:
     QTimer actTimer_;
     QTimer decisionTimer_;
     QTimer connectDeadline_;
+    bool portAnnounced_ = false; // "Listening on port N" printed
     bool connectionVisible_ = false;
     bool reconnecting_ = false;
     bool summaryOpen_ = false;

@@ -164,8 +164,10 @@ void TCharacter::showLife() {
 void TCharacter::showSpellPoints() {
     display().setPanelSpellPoints(characterNumber, 0);
 }
+// The panels are the local player's: the other side's characters have none.
 void TCharacter::showStatusPicture() {
-    display().setPanelImage(characterNumber, boardGlyph().picture);
+    if (isLocal())
+        display().setPanelImage(characterNumber, boardGlyph().picture);
 }
 
 void TCharacter::showPicture(const TPicture& picture) {

@@ -21,6 +21,7 @@ TGame::TGame(TGameServices services, bool isHost)
     : services_(services), isHost_(isHost), referee_(std::make_unique<TReferee>(*this)) {
     deadCharacterBitmap = effects().loadPicture("DeadChar2.bmp");
     display().setDeadCharacterBitmap(deadCharacterBitmap);
+    display().clearPanels(); // nothing of the last match, its gravestones, until ours are set
 }
 
 // The board goes first: its squares point at the characters that the players own.

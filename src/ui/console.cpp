@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -97,6 +98,22 @@ TconsoleWindow::TconsoleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(628, menuBar->sizeHint().height() + paneHeights[0] + paneHeights[1] + paneHeights[2] +
                     2 * splitter->handleWidth());
     splitter->setSizes({paneHeights[0], paneHeights[1], paneHeights[2]});
+    for (TPane* pane : {&receive_, &send_, &debug_}) {
+        follow(*pane);
+    }
+}
+
+// A pane scrolled to its end stays at the end as lines come and as it is laid out; one the
+// user has scrolled up stays where it is until it is scrolled down again.
+void TconsoleWindow::follow(TPane& pane) {
+    QScrollBar* bar = pane.memo->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [&pane, bar](int value) { pane.atEnd = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [&pane, bar](int, int maximum) {
+        if (pane.atEnd) {
+            bar->setValue(maximum);
+        }
+    });
 }
 
 void TconsoleWindow::append(TPane& pane, const std::string& text) {
@@ -202,7 +219,10 @@ void TconsoleWindow::showEvent(QShowEvent* event) {
             shown.remove_suffix(1); // the memo ends its last line itself
         }
         pane->memo->setPlainText(toQt(std::string(shown)));
-        pane->memo->moveCursor(QTextCursor::End);
+        pane->memo->moveCursor(QTextCursor::End); // may leave the newest line half shown
+        pane->atEnd = true;                       // shown at its newest line, and following
+        QScrollBar* bar = pane->memo->verticalScrollBar();
+        bar->setValue(bar->maximum());
     }
 }
 

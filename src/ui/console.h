@@ -51,7 +51,9 @@ private:
     struct TPane {
         QPlainTextEdit* memo = nullptr;
         std::string lines; // UTF-8, one line after another, each ended by a line break
+        bool atEnd = true; // shows its newest line, and so follows new ones
     };
+    void follow(TPane& pane);
     void append(TPane& pane, const std::string& text);
     std::string paneText(const TPane& pane) const;
 

@@ -1,6 +1,5 @@
 #include "ui/dialog_support.h"
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -9,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +21,7 @@
 
 #include "ui/assets/asset_catalogue.h"
 #include "ui/assets/asset_locator.h"
+#include "ui/pictures.h"
 #include "ui/plain_text.h"
 
 namespace sk {
@@ -140,13 +141,22 @@ QPixmap graphicsPicture(const QString& fileName) {
     if (!locator.found()) {
         return {};
     }
-    QPixmap picture(toQt(locator.picturePath(fromQt(fileName))));
-    // The pictures' background colour is left out when they are drawn.
-    if (!picture.isNull()) {
-        picture.setMask(
-            picture.createMaskFromColor(QColor(QRgb(kTransparentRgb)), Qt::MaskInColor));
+    const std::string name = fromQt(fileName);
+    const QImage one = QImageReader(toQt(locator.picturePath(name))).read();
+    if (one.isNull()) {
+        return {};
     }
-    return picture;
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const QImage two = QImageReader(toQt(locator.picture2xPath(name))).read();
+    const TPictureChoice choice = choosePicture(ratio, two.size() == one.size() * 2);
+    // The pictures' background colour is left out when they are drawn.
+    QImage source = (choice.drawing == 2 ? two : one).convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = QColor(QRgb(kTransparentRgb)).rgba();
+    for (int y = 0; y < source.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
+        std::replace(line, line + source.width(), background, qRgba(0, 0, 0, 0));
+    }
+    return scaledPixmap(source, one.size(), ratio, choice);
 }
 
 QString boxText(const std::string& text) {

@@ -48,7 +48,8 @@ QLabel* placeLabel(QWidget& parent, const QString& text, const QString& name, in
 // A horizontal line bevel: white over black.
 QWidget* placeBevel(QWidget& parent, int x, int y, int w);
 
-// A picture of the graphics folder beside the program; null when it is missing.
+// A picture of the graphics folder beside the program, for the screen's device pixel ratio
+// as choosePicture says (the 2x drawing when there is one); null when it is missing.
 QPixmap graphicsPicture(const QString& fileName);
 
 // Message texts use "\r" for their line breaks.

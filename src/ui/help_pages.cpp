@@ -123,19 +123,24 @@ std::string classBlock(const TCharacter& c) {
 }
 
 std::string intro(const TSamples& s) {
-    return "Skirmark is a turn-based fantasy battle for two players, each at a computer of "
-           "their own, connected over a network or the Internet (both copies can also run on "
-           "one computer).\n\n"
-           "Each player leads up to " +
+    return "Skirmark is a turn-based fantasy battle between two sides. Each side leads up to " +
            n(static_cast<int>(characterRowCount)) +
            " characters, in any mix of four classes: the " + s.knight->className + ", the " +
            s.assassin->className + ", the " + s.cleric->className + " and the " +
            s.sorceress->className +
-           ". They meet on a board of 8 x 8 squares. The side that still has a living character "
-           "when the other has none wins.\n\n"
-           "To play you need two copies of Skirmark and a network connection between the two "
-           "computers. One player hosts a game, the other joins it. Start with Quick Rules, "
-           "then read the page of each subject as you need it.\n";
+           ". They meet on a board of 8 x 8 squares, and the side that still has a living "
+           "character when the other has none wins.\n\n"
+           "There are two ways to play, both started from the welcome dialog that appears when "
+           "Skirmark starts:\n"
+           " - Play Against The Computer: you lead one side and the computer leads the other. "
+           "You need nothing else, not even a network. The welcome dialog also shows the "
+           "computer's skill (Novice, Average or Expert), which you can change there.\n"
+           " - Host A Two-Player Game or Join A Two-Player Game: you play against another "
+           "person, who runs their own copy of Skirmark on another computer reached over a "
+           "network or the Internet, or on this one. One of you hosts the game and the other "
+           "joins it; Connecting tells you how.\n\n"
+           "New to the game? Read Quick Rules first, then the page of each subject as you need "
+           "it.\n";
 }
 
 std::string quick(const TSamples& s) {

@@ -30,13 +30,30 @@ QSize TPictureCache::size(const std::string& fileName) {
     return two.isNull() ? QSize() : two.size() / 2;
 }
 
-QPixmap crispPixmap(const QImage& image, QSize logicalSize, qreal ratio) {
+TPictureChoice choosePicture(qreal ratio, bool twoAvailable) {
+    const long whole = std::lround(ratio);
+    if (whole >= 1 && std::abs(ratio - static_cast<qreal>(whole)) < 1e-6) {
+        if (twoAvailable && whole % 2 == 0)
+            return {2, static_cast<int>(whole / 2), false};
+        return {1, static_cast<int>(whole), false};
+    }
+    if (ratio < 1)
+        return {1, 1, true};
+    const int drawing = twoAvailable ? 2 : 1;
+    return {drawing, static_cast<int>(std::ceil(ratio / drawing)), true};
+}
+
+QPixmap scaledPixmap(const QImage& image, QSize logicalSize, qreal ratio, TPictureChoice choice) {
     const QSize device(static_cast<int>(std::lround(logicalSize.width() * ratio)),
                        static_cast<int>(std::lround(logicalSize.height() * ratio)));
-    QPixmap pixmap =
-        QPixmap::fromImage(image.size() == device ? image
-                                                  : image.scaled(device, Qt::IgnoreAspectRatio,
-                                                                 Qt::FastTransformation));
+    QImage scaled = image;
+    if (choice.repeat > 1)
+        scaled = scaled.scaled(scaled.size() * choice.repeat, Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation);
+    if (scaled.size() != device)
+        scaled = scaled.scaled(device, Qt::IgnoreAspectRatio,
+                               choice.smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    QPixmap pixmap = QPixmap::fromImage(scaled);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -50,11 +67,13 @@ QPixmap TPictureCache::pixmap(const std::string& fileName, qreal ratio, bool tra
     const QSize logical = size(fileName);
     QPixmap result;
     if (logical.isValid()) {
-        QImage source = ratio > 1.5 ? image(fileName, 2) : QImage();
-        if (source.isNull())
-            source = image(fileName, 1);
-        if (source.isNull())
-            source = image(fileName, 2);
+        const QImage two = image(fileName, 2);
+        TPictureChoice choice = choosePicture(ratio, !two.isNull());
+        QImage source = choice.drawing == 2 ? two : image(fileName, 1);
+        if (source.isNull()) { // only the 2x drawing: as if it were a 1x drawing of twice the size
+            choice = choosePicture(ratio / 2, false);
+            source = two;
+        }
         if (transparent && source.hasAlphaChannel() == false && !source.isNull()) {
             source = source.convertToFormat(QImage::Format_ARGB32);
             const QRgb background = source.pixel(0, source.height() - 1);
@@ -65,7 +84,7 @@ QPixmap TPictureCache::pixmap(const std::string& fileName, qreal ratio, bool tra
                         line[x] = qRgba(0, 0, 0, 0);
             }
         }
-        result = crispPixmap(source, logical, ratio);
+        result = scaledPixmap(source, logical, ratio, choice);
     }
     pixmaps_.insert(key, result);
     return result;

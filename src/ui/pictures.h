@@ -10,8 +10,8 @@
 
 namespace sk {
 
-// The window's pictures by file name, loaded once. They are drawn crisp at every scale: the
-// 2x drawing at a device pixel ratio of 2, otherwise the 1x drawing scaled by whole pixels.
+// The window's pictures by file name, loaded once, drawn for a device pixel ratio as
+// choosePicture says.
 class TPictureCache {
 public:
     explicit TPictureCache(const TAssetSources& sources) : sources_(sources) {}
@@ -31,7 +31,20 @@ private:
     QHash<QString, QPixmap> pixmaps_;
 };
 
-// Scales a picture by a whole factor or to a ratio without smoothing.
-QPixmap crispPixmap(const QImage& image, QSize logicalSize, qreal ratio);
+// Which drawing serves a device pixel ratio and how it reaches the device's pixels. At a whole
+// ratio the pixel art stays crisp: the 2x drawing at an even ratio, else the 1x, each pixel
+// repeated. At any other ratio above 1 the 2x drawing is scaled smoothly (the 1x stretched by
+// a fraction gets pixels of uneven widths and looks blocky); without one, the 1x is enlarged
+// by whole pixels past the ratio and then scaled down smoothly.
+struct TPictureChoice {
+    int drawing = 1;     // 1 or 2: the 1x or the 2x drawing
+    int repeat = 1;      // each pixel repeated so many times first
+    bool smooth = false; // then scaled smoothly to the device size
+    bool operator==(const TPictureChoice&) const = default;
+};
+TPictureChoice choosePicture(qreal ratio, bool twoAvailable);
+
+// The drawing `image` (of the choice's scale) made into a pixmap of `logicalSize` at `ratio`.
+QPixmap scaledPixmap(const QImage& image, QSize logicalSize, qreal ratio, TPictureChoice choice);
 
 } // namespace sk

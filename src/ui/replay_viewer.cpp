@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -157,10 +158,44 @@ void TReplayViewer::buildControls() {
     placeControls();
 }
 
-// Below the main window, or over its lower edge when the screen has no room.
+TReplayPlaces placeReplayControls(const QRect& window, const QSize& controls, const QRect& screen) {
+    TReplayPlaces places{window.topLeft(), QPoint(window.left(), window.bottom() + 1)};
+    if (!screen.isValid())
+        return places;
+    const int height = window.height() + controls.height();
+    const int left = std::clamp(window.left(), screen.left(),
+                                std::max(screen.left(), screen.right() + 1 - controls.width()));
+    if (height <= screen.height()) { // the window goes up as far as the controls need
+        const int top = std::clamp(window.top(), screen.top(), screen.bottom() + 1 - height);
+        places.window.setY(top);
+        places.controls = QPoint(left, top + window.height());
+        return places;
+    }
+    const int top = std::clamp(window.top(), screen.top(),
+                               std::max(screen.top(), screen.bottom() + 1 - controls.height()));
+    if (window.right() + controls.width() <= screen.right())
+        places.controls = QPoint(window.right() + 1, top);
+    else if (window.left() - controls.width() >= screen.left())
+        places.controls = QPoint(window.left() - controls.width(), top);
+    return places; // no room anywhere: below, as near as can be
+}
+
+// Where placeReplayControls says, the frames counted: a frame the window manager has not
+// drawn yet is taken to be as wide as the main window's.
 void TReplayViewer::placeControls() {
     const QRect frame = window_.frameGeometry();
-    controls_->move(frame.left(), frame.bottom() + 1);
+    const QRect inner = window_.geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    QSize controls = controls_->frameGeometry().size();
+    if (controls == controls_->size())
+        controls = controls.grownBy(margins);
+    const QScreen* screen = window_.screen();
+    const TReplayPlaces places =
+        placeReplayControls(frame, controls, screen ? screen->availableGeometry() : QRect());
+    if (places.window != frame.topLeft())
+        window_.move(places.window);
+    controls_->move(places.controls);
 }
 
 void TReplayViewer::applySpeed() {

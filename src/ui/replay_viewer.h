@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <functional>
@@ -23,6 +26,16 @@ namespace sk {
 class TMainForm;
 class TPlayback;
 class TReplayControl;
+
+// Where the main window's frame and the Replay window's go (their top-left corners), given
+// the main window's frame, the Replay window's frame size and the screen's free area: the
+// Replay window just below the main window, which moves up when the screen has no room
+// below it; on a screen too short for both, beside the main window. Neither covers the other.
+struct TReplayPlaces {
+    QPoint window;
+    QPoint controls;
+};
+TReplayPlaces placeReplayControls(const QRect& window, const QSize& controls, const QRect& screen);
 
 // A saved match played in the main window (skirmark --replay FILE, or "Open Replay..."), from
 // the view of the player who saved it, with its sounds and flights. A small "Replay" window

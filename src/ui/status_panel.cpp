@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/board_widget.h"
 #include "ui/pictures.h"
 #include "ui/plain_text.h"
@@ -43,10 +46,18 @@ void TBlockGauge::setProgress(int progress) {
 void TBlockGauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), kGrey);
-    // Whole blocks with a one-pixel gap, as far as the progress reaches.
+    // Whole blocks with a one-pixel gap, as far as the progress reaches. They are laid in the
+    // screen's pixels, so that at a ratio such as 1.5 every block and every gap keeps one
+    // width rather than the gaps coming out one and two pixels wide by turns.
+    const qreal ratio = devicePixelRatioF();
+    const int gap = std::max(1, static_cast<int>(ratio));
+    const int step = std::max(gap + 1, static_cast<int>((blockWidth + 1) * ratio));
+    const int top = static_cast<int>(std::lround(ratio));
+    const int bottom = static_cast<int>(std::lround((height() - 1) * ratio));
+    p.scale(1 / ratio, 1 / ratio);
     const int filled = width() * progress_ / maximum;
-    for (int x = 0; x + blockWidth <= filled; x += blockWidth + 1)
-        p.fillRect(x, 1, blockWidth, height() - 2, box_);
+    for (int x = 0, at = 0; x + blockWidth <= filled; x += blockWidth + 1, at += step)
+        p.fillRect(at, top, step - gap, bottom - top, box_);
 }
 
 TThreeDLabel::TThreeDLabel(const QString& name, QWidget* parent) : QWidget(parent) {

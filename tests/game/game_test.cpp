@@ -189,5 +189,53 @@ TEST(Game, TwoGamesLiveSideBySide) {
     EXPECT_EQ(host.game.localPlayer, &host.host());
 }
 
+// A rematch on the same window: its panels show nothing of the last match (its gravestones,
+// names and pictures) once the new match exists, and placing the characters shows only the
+// local player's pictures, never the other side's in its colour.
+TEST(Game, ARematchsPanelsShowNothingOfTheLastMatchNorOfTheOtherSide) {
+    THeadlessDisplay display;
+    TScriptedDice dice;
+    TRecordingLine line;
+    TOptions options;
+    TRecordingSession session;
+    auto match = [&](std::initializer_list<TClassCode> own) {
+        auto g = std::make_unique<TGame>(
+            TGameServices{display, display, dice, line, options, session}, true);
+        TPlayer& ann = g->addPlayer(TPlayerKind::user, "Ann", 0, 1, 0);
+        TPlayer& bob = g->addPlayer(TPlayerKind::other, "Bob", 1, 8, 1);
+        g->assignPlayerRoles();
+        for (TClassCode code : own)
+            ann.addCharacter("A" + std::to_string(ann.characters.size()), static_cast<int>(code));
+        for (TClassCode code : {TClassCode::assassin, TClassCode::sorceress, TClassCode::knight})
+            bob.addCharacter("B" + std::to_string(bob.characters.size()), static_cast<int>(code));
+        g->createBoard();
+        g->placeAllCharacters();
+        return g;
+    };
+    const auto& panels = display.model().panels;
+    auto last = match({TClassCode::knight, TClassCode::cleric});
+    last->refreshPanels();
+    last->localPlayer->characters[0]->die();
+    ASSERT_EQ(panels[0].status, TPanelStatus::psDead);
+    last.reset();
+
+    auto next = match({TClassCode::sorceress});
+    const TPlayer& ann = *next->localPlayer;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const TStatusPanel& p = panels[i];
+        EXPECT_FALSE(p.finishMask) << "panel " << i;
+        EXPECT_NE(p.picture, next->deadCharacterBitmap) << "panel " << i;
+        if (i < ann.characters.size()) {
+            EXPECT_EQ(p.picture, ann.characters[i]->normalPicture) << "panel " << i;
+        } else {
+            EXPECT_FALSE(p.pictureShown) << "panel " << i << " shows " << p.picture.fileName;
+            EXPECT_EQ(p.name, "") << "panel " << i;
+        }
+    }
+    next->refreshPanels();
+    EXPECT_EQ(panels[0].name, "A0");
+    EXPECT_EQ(panels[1].status, TPanelStatus::psEmpty);
+}
+
 } // namespace
 } // namespace sk::test

@@ -376,6 +376,33 @@ TEST(ReplayControl, TurnsPlayingSpeedAndWhatTheLinesSay) {
     EXPECT_FALSE(c.control.playing()); // nothing left to play
 }
 
+// Until the first turn begins the lines say so, rather than "Turn 0, " with no one's name;
+// from the first turn on they name it and whose it is.
+TEST(ReplayControl, BeforeTheFirstTurnTheLinesSaySo) {
+    TControlled c(savedMatch().hostReplay);
+    ASSERT_TRUE(c.opened) << c.error;
+    const std::string of = " of " + std::to_string(c.control.playback()->size());
+    const TGame& g = c.control.playback()->game();
+    do {
+        const std::string at = "message " + std::to_string(c.control.position()) + of;
+        if (g.turnNumber == 0) {
+            EXPECT_EQ(c.control.positionLine(), at + ", before the first turn");
+            EXPECT_EQ(c.control.statusLine(), "Saved by Ann. Before the first turn; " + at);
+        } else {
+            const std::string turn =
+                "urn " + std::to_string(g.turnNumber) + ", " + g.currentPlayer->name;
+            EXPECT_EQ(c.control.positionLine(), at + ", t" + turn);
+            EXPECT_EQ(c.control.statusLine(), "Saved by Ann. T" + turn + "; " + at);
+        }
+    } while (g.turnNumber < 2 && c.control.stepForward(true));
+    ASSERT_EQ(g.turnNumber, 2);
+    ASSERT_TRUE(c.control.goToTurn(1));
+    while (c.control.stepBack()) {
+    }
+    EXPECT_EQ(c.control.position(), 0U);
+    EXPECT_EQ(c.control.statusLine(), "Saved by Ann. Before the first turn; message 0" + of);
+}
+
 // A file that cannot be read opens nothing; one whose message does not apply stops there,
 // stops playing, names its line, and can still be gone back in.
 TEST(ReplayControl, ABadFileOpensNothingAndABadMessageStopsTheReplayThere) {

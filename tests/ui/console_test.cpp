@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +94,51 @@ private slots:
         console.show();
         QCOMPARE(send->toPlainText(), QString("sp~0~^\nrv~1~1.0.2~Ann~^"));
         QCOMPARE(debug->toPlainText(), QString("first edited\nsecond"));
+    }
+
+    // Every pane shows its newest line as lines come, those logged before the console was
+    // shown and those logged while it is; a pane the user scrolled up stays where it is until
+    // it is scrolled down to its end again, and shown again it starts at its end.
+    void panesFollowTheirNewestLines() {
+        TconsoleWindow console;
+        auto log = [&console](int count) {
+            for (int i = 0; i < count; ++i) {
+                console.logReceived("ms~0~1~" + std::to_string(i) + "~^");
+                console.logSent("sp~" + std::to_string(i) + "~^");
+                console.logDebug("flightFrameTime = " + std::to_string(i));
+                QCoreApplication::processEvents();
+            }
+        };
+        log(40);
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        console.findChild<QSplitter*>("consoleSplitter")->setSizes({120, 80, 80});
+        std::vector<QScrollBar*> bars;
+        for (const char* name : {"receiveMemo", "sendMemo", "debugMemo"})
+            bars.push_back(console.findChild<QPlainTextEdit*>(name)->verticalScrollBar());
+        auto atEnd = [](const QScrollBar* bar) {
+            return bar->maximum() > 0 && bar->value() == bar->maximum();
+        };
+        for (const QScrollBar* bar : bars)
+            QTRY_VERIFY(atEnd(bar));
+        log(30);
+        for (const QScrollBar* bar : bars)
+            QVERIFY2(atEnd(bar), qPrintable(bar->parent()->parent()->objectName()));
+
+        bars[0]->triggerAction(QAbstractSlider::SliderToMinimum);
+        log(5);
+        QCOMPARE(bars[0]->value(), 0);
+        QVERIFY(atEnd(bars[1]) && atEnd(bars[2]));
+        bars[0]->triggerAction(QAbstractSlider::SliderToMaximum);
+        log(5);
+        QVERIFY(atEnd(bars[0]));
+
+        bars[0]->triggerAction(QAbstractSlider::SliderToMinimum);
+        console.hide();
+        log(10);
+        console.show();
+        for (const QScrollBar* bar : bars)
+            QTRY_VERIFY(atEnd(bar));
     }
 
     // "Save Replay..." is offered only once there is a replay, and writes it byte for byte.

@@ -127,6 +127,65 @@ private slots:
         QVERIFY(!v.viewer.control().failed());
     }
 
+    // The Replay window opens just below the main window, on the screen, and covers none of
+    // it (its status bar included), wherever the main window stood: the main window moves up
+    // when the screen has no room below it. Opened again, it is placed again.
+    void theControlsOpenBelowTheWindowWithoutCoveringIt() {
+        TViewer v;
+        const QRect screen = v.window.screen()->availableGeometry();
+        const int tall = v.window.frameGeometry().height();
+        for (int top : {screen.top() + 10, screen.bottom() + 1 - tall, screen.top()}) {
+            v.window.move(screen.left() + 20, top);
+            std::string error;
+            QVERIFY2(v.viewer.open(SKIRMARK_REPLAY_SAMPLE, error), error.c_str());
+            const QRect window = v.window.frameGeometry();
+            const QRect controls = v.viewer.controls()->frameGeometry();
+            const QString where = QStringLiteral("window %1,%2 %3x%4, controls %5,%6 %7x%8")
+                                      .arg(window.x())
+                                      .arg(window.y())
+                                      .arg(window.width())
+                                      .arg(window.height())
+                                      .arg(controls.x())
+                                      .arg(controls.y())
+                                      .arg(controls.width())
+                                      .arg(controls.height());
+            QVERIFY2(!controls.intersects(window), qPrintable(where));
+            QCOMPARE(controls.top(), window.bottom() + 1);
+            QCOMPARE(controls.left(), window.left());
+            QVERIFY2(screen.contains(window) && screen.contains(controls), qPrintable(where));
+            auto* status = v.window.findChild<QWidget*>(QStringLiteral("statusBarPanel"));
+            QVERIFY(status != nullptr);
+            QVERIFY(status->mapToGlobal(QPoint(0, status->height() - 1)).y() < controls.top());
+            v.viewer.close();
+        }
+    }
+
+    // The places chosen on screens of every height: below, the window moved up, or beside it
+    // when the screen cannot hold both one above the other; below when nothing else fits.
+    void placesOnScreensOfEveryHeight() {
+        struct TCase {
+            QRect window, screen;
+            QPoint windowAt, controlsAt;
+        };
+        const QSize controls(620, 110);
+        const TCase cases[] = {
+            {{100, 50, 620, 450}, {0, 0, 1280, 1024}, {100, 50}, {100, 500}},     // room below
+            {{100, 700, 620, 450}, {0, 0, 1280, 1024}, {100, 464}, {100, 914}},   // moved up
+            {{100, -30, 620, 450}, {0, 0, 1280, 1024}, {100, 0}, {100, 450}},     // moved down
+            {{100, 900, 620, 450}, {0, 40, 1280, 600}, {100, 80}, {100, 530}},    // just fits
+            {{100, 20, 620, 450}, {0, 0, 1366, 500}, {100, 20}, {720, 20}},       // beside
+            {{700, 20, 620, 450}, {0, 0, 1366, 500}, {700, 20}, {80, 20}},        // on the left
+            {{1000, 20, 620, 450}, {900, 0, 1300, 300}, {1000, 20}, {1000, 470}}, // no room: below
+        };
+        for (const TCase& c : cases) {
+            const TReplayPlaces p = placeReplayControls(c.window, controls, c.screen);
+            QCOMPARE(p.window, c.windowAt);
+            QCOMPARE(p.controls, c.controlsAt);
+            const QRect window(p.window, c.window.size());
+            QVERIFY(!window.intersects(QRect(p.controls, controls)));
+        }
+    }
+
     void aFileThatCannotBeReadOpensNothing() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -23,6 +23,7 @@
 #include "ui/help_pages.h"
 #include "ui/moveAlert.h"
 #include "ui/summary.h"
+#include "ui/welcome.h"
 
 using namespace sk;
 using namespace sk::testing_support;
@@ -195,6 +196,24 @@ private slots:
         QVERIFY(text.contains("Communications sent:\nms~0~1~2~3~5~^\n"));
         QVERIFY(text.contains("flightFrameTime = 12\nstill logged while hidden"));
         QVERIFY(!console.saveTo(dir.filePath("no/such/folder/console.txt")));
+    }
+
+    // The introduction names each way to play as the welcome dialog's buttons do: against the
+    // computer with no network, or against another copy that one player hosts.
+    void helpIntroductionNamesTheWaysToPlay() {
+        const std::string intro = buildHelpPages().front().text;
+        TWelcomeDlg welcome;
+        for (const char* choice : {"computerBtnLabel", "hostBtnLabel", "joinBtnLabel"}) {
+            auto* label = child<QLabel>(welcome, choice);
+            QVERIFY(label != nullptr);
+            const std::string caption = label->text().remove('&').toStdString();
+            QVERIFY2(intro.find(caption + ":") != std::string::npos ||
+                         intro.find(caption + " or ") != std::string::npos,
+                     caption.c_str());
+        }
+        for (const char* said : {"not even a network", "Novice, Average or Expert", "hosts"})
+            QVERIFY2(intro.find(said) != std::string::npos, said);
+        QVERIFY(intro.find("you need two copies") == std::string::npos);
     }
 
     // The figures of the help come from the rules' own objects.

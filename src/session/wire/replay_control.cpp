@@ -138,21 +138,29 @@ int TReplayControl::turns() const {
     return isOpen() ? playback_->turns() : 0;
 }
 
+// "turn T, NAME", or "before the first turn" until the first turn begins; capitalised to
+// begin a sentence.
+std::string TReplayControl::turnText(bool capital) const {
+    const TGame& g = playback_->game();
+    if (g.turnNumber <= 0)
+        return capital ? "Before the first turn" : "before the first turn";
+    std::string text = (capital ? "Turn " : "turn ") + std::to_string(g.turnNumber);
+    if (g.currentPlayer)
+        text += ", " + g.currentPlayer->name;
+    return text;
+}
+
 std::string TReplayControl::positionLine() const {
     if (!isOpen())
         return {};
-    const TGame& g = playback_->game();
     return "message " + std::to_string(playback_->position()) + " of " +
-           std::to_string(playback_->size()) + ", turn " + std::to_string(g.turnNumber) + ", " +
-           (g.currentPlayer ? g.currentPlayer->name : std::string());
+           std::to_string(playback_->size()) + ", " + turnText(false);
 }
 
 std::string TReplayControl::statusLine() const {
     if (!isOpen())
         return {};
-    const TGame& g = playback_->game();
-    return "Saved by " + playback_->saver().name + ". Turn " + std::to_string(g.turnNumber) + ", " +
-           (g.currentPlayer ? g.currentPlayer->name : std::string()) + "; message " +
+    return "Saved by " + playback_->saver().name + ". " + turnText(true) + "; message " +
            std::to_string(playback_->position()) + " of " + std::to_string(playback_->size());
 }
 

@@ -56,9 +56,11 @@ public:
     std::size_t position() const;
     int turn() const;
     int turns() const;
-    // "message P of N, turn T, NAME" with NAME the player whose turn it is.
+    // "message P of N, turn T, NAME" with NAME the player whose turn it is, or "message 0 of
+    // N, before the first turn".
     std::string positionLine() const;
-    // "Saved by ANN. Turn T, NAME; message P of N" for the controls' status line.
+    // "Saved by ANN. Turn T, NAME; message P of N" for the controls' status line, or "Saved
+    // by ANN. Before the first turn; message 0 of N".
     std::string statusLine() const;
     // "Replay: ANN against DEE".
     std::string title() const;
@@ -66,6 +68,7 @@ public:
 
 private:
     std::unique_ptr<TPlayback> fresh(bool quiet) const;
+    std::string turnText(bool capital) const;
     bool goTo(std::size_t position, bool shown);
 
     TDisplay& display_;
