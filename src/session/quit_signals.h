@@ -16,7 +16,7 @@ namespace sk {
 // notifier on the event thread reads it and calls `onSignal` from the event loop (a nested one
 // too: a wait, a sound, a modal dialog), where the session may be used. A signal that was
 // ignored when the program started (SIGHUP under nohup) stays ignored. One exists at a time;
-// when it goes, the signals have their default action again.
+// when it goes, the signals' actions are as they were before it.
 class TQuitSignals : public QObject {
     Q_OBJECT
 public:

@@ -17,6 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# Under the sanitizers: what the system libraries of a real window keep until the end.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 pace=0.3   # quick, yet a turn lasts long enough to be signalled in the middle of it
 limit=300  # tenths of a second: a generous deadline for every condition waited on
 
