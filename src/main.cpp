@@ -110,6 +110,9 @@ int runGame(int argc, char* argv[], const TStartCommand& command) {
 
     const TProgramParts parts{mainForm, dialogs, skDataModule, computerGame, options, settings};
     TProgramWiring wiring(parts, command.autoplay.options);
+    // Nothing is left to close once the match is left and saved: the program ends at once,
+    // from whatever wait or dialog the signal found it in.
+    wiring.endOnSignals(endProgram);
     wiring.startOnFirstShowing(programFolder, command.line, command.autoplay.replayFile);
     return wiring.run();
 }

@@ -448,6 +448,15 @@ void THeadlessPeer::fatalError(const std::string& text, bool) {
     finish(bot_exit::refused);
 }
 
+void THeadlessPeer::quit() {
+    if (finished_) {
+        return;
+    }
+    note("quit");
+    session_.core().leaveMatch();
+    finish(bot_exit::done);
+}
+
 void THeadlessPeer::finish(int status) {
     if (finished_) {
         return;

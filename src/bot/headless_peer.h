@@ -49,6 +49,10 @@ public:
     ~THeadlessPeer() override;
 
     void start();
+    // The user quits (SIGTERM, SIGINT or SIGHUP asked): a match under way is left as the
+    // window's user leaves it ("lv", the replay saved), and the peer finishes with
+    // bot_exit::done. Once finished, nothing more happens.
+    void quit();
     bool finished() const { return finished_; }
     int exitStatus() const { return exitStatus_; }
     int matchesPlayed() const { return matchesPlayed_; }

@@ -9,6 +9,7 @@
 #include "bot/bot_options.h"
 #include "bot/headless_peer.h"
 #include "bot/replay_check.h"
+#include "session/quit_signals.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -30,7 +31,13 @@ int main(int argc, char* argv[]) {
         break;
     }
     QCoreApplication app(argc, argv);
+    // Made before the peer and gone after it: a signal never reaches a peer that is gone.
+    sk::TQuitSignals quitSignals;
     sk::THeadlessPeer peer(command.options, std::cout, std::cerr);
+    quitSignals.onSignal = [&peer](int signal) {
+        std::cout << sk::TQuitSignals::nameOf(signal) << " received: quitting.\n" << std::flush;
+        peer.quit();
+    };
     peer.onFinished = [](int status) { QCoreApplication::exit(status); };
     peer.start();
     return peer.finished() ? peer.exitStatus() : QCoreApplication::exec();

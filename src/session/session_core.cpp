@@ -374,7 +374,9 @@ bool TSessionCore::matchUnderWay() const {
 
 void TSessionCore::leaveMatch() {
     if (matchUnderWay() && !halted_) {
-        sendLogged(std::string(msg::leaving) + "~^"); // no field: "lv~^"
+        const std::string leaving = std::string(msg::leaving) + "~^"; // no field: "lv~^"
+        sendLogged(leaving);
+        journalSent(leaving); // the replay ends where its user left
     }
     endSession(true); // what was written still goes out before the connection closes
 }

@@ -71,8 +71,8 @@ public:
     void endSession(bool closeConnection);
     // Whether a match is being played and not yet decided: leaving it needs the user's word.
     bool matchUnderWay() const;
-    // Quitting: during a match the other copy is told ("lv") that this user leaves; then the
-    // session ends and the connection closes.
+    // Quitting: during a match the other copy is told ("lv") that this user leaves, and the
+    // replay saved ends with it; then the session ends and the connection closes.
     void leaveMatch();
     // Runs `use` on the game of the match under way, if any, guarded like every event:
     // a connection lost meanwhile cannot destroy the game under it. While the copies are

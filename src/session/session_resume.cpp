@@ -25,11 +25,21 @@ std::string resumeDigest(const std::vector<std::string>& messages, std::size_t c
     return hash.result().toHex().toStdString();
 }
 
+namespace {
+
+// Chat and a user's leaving are no moves of the match: a copy that was left, or one whose
+// replay kept no chat, gives the same digest.
+bool countsInDigest(std::string_view text) {
+    return !text.starts_with(msg::chat) && !text.starts_with(msg::leaving);
+}
+
+} // namespace
+
 std::string matchDigestOf(const std::vector<TJournalEntry>& entries) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const std::uint8_t player : {std::uint8_t{0}, std::uint8_t{1}}) {
         for (const TJournalEntry& e : entries) {
-            if (e.player == player && !e.text.starts_with(msg::chat)) {
+            if (e.player == player && countsInDigest(e.text)) {
                 hash.addData(QByteArrayView(e.text.data(), static_cast<qsizetype>(e.text.size())));
                 hash.addData(QByteArrayView("^"));
             }

@@ -128,6 +128,8 @@ std::string programHelpText() {
            "  SKIRMARK_REPLAY_SHOTS=D    save the window at each position as D/replay-at-N.png\n"
            "\n"
            "Exit status with --autoplay: 0 when every match was played through, 1 otherwise.\n"
+           "SIGTERM, SIGINT and SIGHUP end it with 0, leaving a match under way as a player\n"
+           "who quits (the other copy is told, the replay saved).\n"
            "\n"
            "Every match is saved as a replay in ~/.local/share/skirmark/matches (following\n"
            "XDG_DATA_HOME), or in matches/ beside the settings of an unpacked copy; the last\n"

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "session/data_module.h"
+#include "session/quit_signals.h"
 #include "session/replay_store.h"
 #include "session/settings/options.h"
 #include "session/settings/settings_location.h"
@@ -70,6 +72,7 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
 }
 
 TProgramWiring::~TProgramWiring() {
+    quitSignals_.reset(); // no signal reaches the hooks emptied below
     parts_.window.hooks = TMainFormHooks{};
     TWindowDialogs& dialogs = parts_.dialogs;
     dialogs.consoleHidden = nullptr;
@@ -188,6 +191,19 @@ void setApplicationIdentity(const std::string& programFolder) {
     }
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
+}
+
+void TProgramWiring::endOnSignals(std::function<void(int status)> end) {
+    quitSignals_ = std::make_unique<TQuitSignals>();
+    quitSignals_->onSignal = [this, end = std::move(end)](int signal) {
+        if (std::exchange(quitting_, true)) {
+            return;
+        }
+        std::cerr << "skirmark: " << TQuitSignals::nameOf(signal) << " received: quitting\n"
+                  << std::flush;
+        parts_.session.core().leaveMatch();
+        end(EXIT_SUCCESS);
+    };
 }
 
 int TProgramWiring::run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ class TAutoplay;
 class TReplayViewer;
 class TComputerGame;
 class TMainForm;
+class TQuitSignals;
 class TSettingsStore;
 class TWindowDialogs;
 class TskDataModule;
@@ -52,6 +54,11 @@ public:
     TReplayViewer& replayViewer() { return *replay_; }
     // Shows the window (and starts the autoplay), runs the event loop, returns the status.
     int run();
+    // From now on SIGTERM, SIGINT and SIGHUP end the program as a user who quits: a match
+    // under way is left ("lv" sent, the replay saved; the settings are saved as they change),
+    // then `end` gets status 0. It runs from the event loop wherever that is (a wait, a sound,
+    // a modal dialog); a signal while it runs is ignored.
+    void endOnSignals(std::function<void(int status)> end);
 
 private:
     void wireWindow();
@@ -60,6 +67,8 @@ private:
     TProgramParts parts_;
     std::unique_ptr<TAutoplay> autoplay_;
     std::unique_ptr<TReplayViewer> replay_;
+    std::unique_ptr<TQuitSignals> quitSignals_;
+    bool quitting_ = false;
 };
 
 } // namespace sk

@@ -11,6 +11,9 @@
 #include "peers.h"
 #include "raw_sockets.h"
 #include "session/settings/settings_store.h"
+#include "session/wire/playback.h"
+#include "session/wire/replay_file.h"
+#include "view/headless_display.h"
 
 namespace sk::test {
 namespace {
@@ -143,6 +146,43 @@ TEST_F(MatchTest, LeavingInPlayIsNamedOnTheOtherCopy) {
     ASSERT_TRUE(waitFor([&] { return host->peer->finished(); }));
     EXPECT_EQ(host->peer->exitStatus(), bot_exit::noMatch);
     EXPECT_EQ(host->err.str(), "Dee has left the match.\n\nThis match cannot be continued.\n");
+}
+
+// A user who quits (a signal asked) leaves as one who chose to: the other copy names the
+// leaving, the quitting copy ends with 0, and its replay ends with its "lv" and plays back
+// to it, showing who left. A second quit does nothing.
+TEST_F(MatchTest, AUserWhoQuitsLeavesTheMatchAndItsReplayEndsWithTheLeaving) {
+    QTemporaryDir folder;
+    play(1, 1);
+    TSessionCore& leaving = joiner->peer->session().core();
+    leaving.setReplayFolder(folder.path().toStdString());
+    ASSERT_TRUE(waitFor([&] {
+        const TGame* g = host->peer->session().core().game();
+        return g && g->turnNumber >= 2;
+    }));
+    ASSERT_TRUE(leaving.matchUnderWay());
+    joiner->peer->quit();
+    EXPECT_TRUE(joiner->peer->finished());
+    EXPECT_EQ(joiner->peer->exitStatus(), bot_exit::done);
+    joiner->peer->quit();
+    EXPECT_EQ(count(joiner->peer->dialogLog(), "quit"), 1);
+    ASSERT_TRUE(waitFor([&] { return host->peer->finished(); }));
+    EXPECT_EQ(host->err.str(), "Dee has left the match.\n\nThis match cannot be continued.\n");
+
+    std::ifstream file(leaving.lastReplayPath());
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const TReplayRead read = readReplay(text);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_FALSE(read.replay.messages.empty());
+    const TJournalEntry& last = read.replay.messages.back();
+    EXPECT_EQ(last.text, "lv~");
+    EXPECT_EQ(last.way, TJournalWay::sent);
+    EXPECT_EQ(last.player, read.replay.savedBy);
+    THeadlessDisplay display;
+    TOptions options;
+    TPlayback playback(read.replay, read.firstMessageLine, display, display, options, true);
+    ASSERT_TRUE(playback.runTo(playback.size(), true)) << playback.error();
+    EXPECT_EQ(display.model().promptText, "Dee has left the match.");
 }
 
 TEST_F(MatchTest, ALossAfterTheSummaryShowsTheOpponentGone) {

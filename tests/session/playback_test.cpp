@@ -272,6 +272,10 @@ TEST(Playback, ADamagedOrForgedFileStopsAtItsFirstBadMessage) {
         {"the saver ends the foe's turn", foeEndsTurn,
          replaceLine(good, foeEndsTurn, withFields(lineAt(good, foeEndsTurn), "0", "s", "")),
          "not the sender's turn to end"},
+        // A user who leaves sends nothing more: play after a leaving is forged.
+        {"a message after the foe left", foeStep + 1,
+         replaceLine(good, foeStep, withFields(lineAt(good, foeStep), "", "", "lv~")),
+         "follows a player's leaving the match"},
     };
     for (const TCase& c : cases) {
         TPlayed played(c.text);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include "game/dice.h"
 #include "session/data_module.h"
 #include "session/settings/options.h"
@@ -68,6 +70,26 @@ QStringList windowsBesides(const QWidget& window) {
 class ProgramWiringTest : public QObject {
     Q_OBJECT
 private slots:
+    // Logging out at the welcome dialog: the signal reaches the program inside the dialog's
+    // own loop, and the program ends with 0; a second signal while it ends does nothing.
+    void aSignalAtTheWelcomeDialogEndsTheProgramWithZero() {
+        TProgram program;
+        TProgramWiring wiring(program.parts(), TAutoplayOptions{});
+        std::vector<int> ended;
+        QString openThen;
+        wiring.endOnSignals([&](int status) {
+            ended.push_back(status);
+            std::raise(SIGHUP); // a second signal while it ends
+            const QWidget* modal = QApplication::activeModalWidget();
+            openThen = modal ? modal->objectName() : QString();
+            program.dialogs.welcome().done(dialog_results::yes); // the test goes on
+        });
+        whileModal([&] { program.dialogs.showWelcome(); }, [](QWidget&) { std::raise(SIGTERM); });
+        QCOMPARE(ended, std::vector<int>{0});
+        QCOMPARE(openThen, program.dialogs.welcome().objectName());
+        QCoreApplication::processEvents();
+        QCOMPARE(ended, std::vector<int>{0});
+    }
     // The movement alert's check box is the menu's option: kept in the options, saved, and
     // the window's check mark follows.
     void theMovementAlertsChoiceIsSavedAsTheOption() {

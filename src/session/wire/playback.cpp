@@ -229,6 +229,8 @@ void TPlayback::apply(const TJournalEntry& entry) {
     const auto parts = splitMessage(entry.text);
     if (!parts)
         throw TProtocolError("not a game message");
+    if (left_)
+        throw TProtocolError("a message follows a player's leaving the match");
     TProcessing processing(g.processingMessage);
     if (parts->code == msg::startingPlayer) {
         TFieldReader fields(parts->body, parts->code);
@@ -243,6 +245,11 @@ void TPlayback::apply(const TJournalEntry& entry) {
     if (parts->code == msg::chat) {
         TFieldReader fields(parts->body, parts->code);
         showChat(g, player.playerNumber, msg::TChat::decode(fields).text);
+        return;
+    }
+    if (parts->code == msg::leaving) {
+        left_ = true; // its user quit the match: nothing of the match follows
+        display_.setPrompt(player.name + " has left the match.", TPromptColour::red);
         return;
     }
     applyPlayersMessage(g, player, own ? *saverReferee_ : g.referee(), entry.text);

@@ -98,6 +98,7 @@ private:
     std::string error_;
     int errorLine_ = 0;
     bool bothSides_ = false;
+    bool left_ = false; // a player's "lv" was applied: the match is over
     std::vector<std::size_t> actionStarts_;
     std::vector<std::size_t> turnStarts_;
 };
