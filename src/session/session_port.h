@@ -45,8 +45,8 @@ public:
     virtual void closeConnection() = 0;
     // Hosting: drops the accepted connection and goes on listening for another joiner.
     virtual void dropConnection() = 0;
-    // Candidates (TSessionCore::awaitingCandidates): several wait at once, each with a
-    // reader of its own; none is the open connection until it is adopted.
+    // Candidates (TSessionCore::awaitingCandidates): several wait at once, their bytes
+    // reported apart (candidateReceived); none is the open connection until it is adopted.
     virtual void writeToCandidate(TCandidate candidate, const std::string& text) = 0;
     // Drops the candidate's connection; nothing more is reported about it.
     virtual void dropCandidate(TCandidate candidate) = 0;
