@@ -17,8 +17,10 @@ inline constexpr std::string_view playerSetup = "ap";
 inline constexpr std::string_view startingPlayer = "sp";
 inline constexpr std::string_view chat = "ch";
 inline constexpr std::string_view leaving = "lv";
-// A copy whose connection was lost in play, and the host's answer: the match goes on.
+// A copy whose connection was lost in play, and the host's answer; then each copy's proof
+// that it took part in the match ("rp"), and the match goes on.
 inline constexpr std::string_view rejoin = "rj";
+inline constexpr std::string_view resumeProof = "rp";
 
 // The game messages, applied from the queue one at a time.
 inline constexpr std::string_view nextTurn = "gn";
@@ -77,7 +79,24 @@ inline constexpr std::array allCodes = {clientVersion,
                                         fireball,
                                         rematchRequest,
                                         rematchAccepted,
-                                        rejoin};
+                                        rejoin,
+                                        resumeProof};
+
+// The game messages whose fields hold a value the dice chose among more than two: a step's
+// or a teleport's bump, the amount of a blow, a shot or a spell, a trap's resistance roll.
+// Someone who did not see the match cannot know them, so a resume is proved over them
+// ("sp" and the one-in-two outcomes of an assassin's or a disengaging roll are guessed too
+// easily to count).
+inline constexpr std::array rollCodes = {moveStep, teleport, blow,       shot,
+                                         trap,     fireball, rangedSpell};
+
+// Whether a game message (its text, code first) is one of them.
+constexpr bool carriesRoll(std::string_view message) {
+    for (const std::string_view code : rollCodes)
+        if (message.size() > 2 && message.substr(0, 2) == code && message[2] == '~')
+            return true;
+    return false;
+}
 
 // Two lower-case letters each, and no code twice: a receiver tells messages apart by them.
 constexpr bool codesAreDistinct() {

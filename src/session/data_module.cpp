@@ -86,6 +86,7 @@ TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
 
 TskDataModule::~TskDataModule() {
     // No socket may report to a session that is going away.
+    dropAllCandidates();
     for (QTcpSocket* s : {connection_.data(), attempt_.data()}) {
         if (s) {
             s->disconnect(this);
@@ -216,6 +217,10 @@ void TskDataModule::listen(std::uint16_t port) {
 
 void TskDataModule::ServerSocketAccept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (core_.awaitingCandidates()) {
+            addCandidate(socket);
+            continue;
+        }
         if (connection_ || !core_.awaitingJoiner()) {
             socket->abort(); // one connection at a time: a second one changes nothing
             socket->deleteLater();
@@ -223,6 +228,108 @@ void TskDataModule::ServerSocketAccept() {
         }
         adopt(socket);
         core_.accepted(peerText(*socket));
+    }
+}
+
+// --- Candidates while a lost match waits ------------------------------------------------
+
+void TskDataModule::addCandidate(QTcpSocket* socket) {
+    const TCandidate id = ++candidateSerial_;
+    socket->setParent(this);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    candidates_[id] = socket;
+    connect(socket, &QTcpSocket::readyRead, this, [this, id] { candidateRead(id); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, id] { candidateClosed(id); });
+    connect(
+        socket, &QTcpSocket::errorOccurred, this,
+        [this, id, guard = QPointer<QTcpSocket>(socket)](QAbstractSocket::SocketError) {
+            if (guard && guard->state() != QAbstractSocket::ConnectedState) {
+                candidateClosed(id);
+            }
+        },
+        Qt::QueuedConnection);
+    core_.candidateAccepted(id);
+}
+
+void TskDataModule::candidateRead(TCandidate candidate) {
+    const auto at = candidates_.find(candidate);
+    if (at == candidates_.end() || !at->second || !at->second->isReadable()) {
+        return;
+    }
+    const QByteArray bytes = at->second->readAll();
+    if (!bytes.isEmpty()) {
+        core_.candidateReceived(
+            candidate, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+}
+
+void TskDataModule::candidateClosed(TCandidate candidate) {
+    candidateRead(candidate); // what arrived before the end still counts
+    const auto at = candidates_.find(candidate);
+    if (at == candidates_.end()) {
+        return; // dropped or adopted meanwhile
+    }
+    QTcpSocket* socket = at->second.data();
+    candidates_.erase(at);
+    if (socket) {
+        socket->disconnect(this);
+        socket->deleteLater();
+    }
+    core_.candidateClosed(candidate);
+}
+
+void TskDataModule::writeToCandidate(TCandidate candidate, const std::string& text) {
+    const auto at = candidates_.find(candidate);
+    if (at != candidates_.end() && at->second &&
+        at->second->state() == QAbstractSocket::ConnectedState) {
+        at->second->write(text.data(), static_cast<qint64>(text.size()));
+        at->second->flush();
+    }
+}
+
+void TskDataModule::dropCandidate(TCandidate candidate) {
+    const auto at = candidates_.find(candidate);
+    if (at == candidates_.end()) {
+        return;
+    }
+    QTcpSocket* socket = at->second.data();
+    candidates_.erase(at);
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void TskDataModule::adoptCandidate(TCandidate candidate) {
+    const auto at = candidates_.find(candidate);
+    if (at == candidates_.end() || !at->second) {
+        return;
+    }
+    QTcpSocket* socket = at->second.data();
+    candidates_.erase(at);
+    socket->disconnect(this);
+    dropAllCandidates();
+    adopt(socket);
+}
+
+// The limit is the session's first-message time; an adopted or dropped candidate is no
+// longer timed.
+void TskDataModule::startCandidateTimer(TCandidate candidate) {
+    const auto at = candidates_.find(candidate);
+    if (at == candidates_.end() || !at->second) {
+        return;
+    }
+    QTimer::singleShot(timings_.firstMessageMs, at->second.data(), [this, candidate] {
+        if (candidates_.contains(candidate)) {
+            core_.candidateTimedOut(candidate);
+        }
+    });
+}
+
+void TskDataModule::dropAllCandidates() {
+    while (!candidates_.empty()) {
+        dropCandidate(candidates_.begin()->first);
     }
 }
 
@@ -428,6 +535,7 @@ void TskDataModule::closeConnection() {
             Qt::QueuedConnection);
     }
     server_.close();
+    dropAllCandidates();
     if (QTcpSocket* socket = connection_.data()) {
         connection_ = nullptr;
         socket->disconnect(this);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "session/session_core.h"
@@ -47,9 +48,12 @@ using THostLookup =
     std::function<void(const QString& name, std::function<void(QList<QHostAddress>)> found)>;
 
 // The session component: the listening server socket, the client socket and the timers
-// around the toolkit-free session core. It accepts one connection at a time; a second one
-// is closed at once. Every connection sends small messages without delay (TCP_NODELAY) and
-// is found dead within about 15 s when it falls silent (TKeepAlive).
+// around the toolkit-free session core. Hosting a new match, it accepts one connection at a
+// time and closes a second one at once; while a match lost in play waits for its joiner,
+// every connection is a candidate with a reader and a first-message limit of its own, until
+// the core adopts one (TSessionCore::awaitingCandidates). Every connection sends small messages
+// without delay (TCP_NODELAY) and is found dead within about 15 s when it falls silent
+// (TKeepAlive).
 class TskDataModule : public QObject, private TSessionPort {
     Q_OBJECT
 public:
@@ -97,11 +101,19 @@ private:
     void attemptConnection(const std::string& address, std::uint16_t port, int limitMs);
     void closeConnection() override;
     void dropConnection() override;
+    void writeToCandidate(TCandidate candidate, const std::string& text) override;
+    void dropCandidate(TCandidate candidate) override;
+    void adoptCandidate(TCandidate candidate) override;
+    void startCandidateTimer(TCandidate candidate) override;
     void startTimer(TSessionTimer timer) override;
     void stopTimer(TSessionTimer timer) override;
 
     QTimer& timer(TSessionTimer which);
     void adopt(QTcpSocket* socket);
+    void addCandidate(QTcpSocket* socket);
+    void candidateRead(TCandidate candidate);
+    void candidateClosed(TCandidate candidate);
+    void dropAllCandidates();
     void connectionRead(QTcpSocket* socket);
     void connectionClosed(QTcpSocket* socket);
     void ClientSocketConnect(QTcpSocket* socket);
@@ -116,6 +128,8 @@ private:
     QTcpServer server_;
     QPointer<QTcpSocket> connection_; // the one open connection, accepted or made
     QPointer<QTcpSocket> attempt_;    // a connection attempt under way
+    std::map<TCandidate, QPointer<QTcpSocket>> candidates_;
+    TCandidate candidateSerial_ = 0;
     THostLookup lookup_;
     std::uint64_t attemptSerial_ = 0; // tells a look-up's answer for an old attempt apart
     QList<QHostAddress> addresses_;   // the host's addresses not tried yet in this attempt

@@ -50,6 +50,22 @@ TSideRecord decodeSide(TFieldReader& f, std::size_t index) {
     return side;
 }
 
+// A resume digest, the last field of its message: 64 lower-case hex digits.
+std::string readDigest(TFieldReader& f, std::string_view code) {
+    std::string digest = f.readText();
+    const bool hex = digest.size() == 64 && std::all_of(digest.begin(), digest.end(), [](char c) {
+                         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                     });
+    if (!hex) {
+        throw TProtocolError("The other copy's resume digest is not one: " + peerExcerpt(digest));
+    }
+    if (!f.rest().empty()) {
+        throw TProtocolError("The other copy's \"" + std::string(code) +
+                             "\" has a field too many: " + peerExcerpt(f.rest()));
+    }
+    return digest;
+}
+
 } // namespace
 
 bool couldBeginMessage(std::string_view text) {
@@ -128,15 +144,16 @@ std::string TRejoin::encode() const {
 TRejoin TRejoin::decode(TFieldReader& f) {
     TRejoin r;
     r.held = f.readInt(0, maxRejoinCount, "messages held");
-    r.digest = f.readText();
-    const bool hex =
-        r.digest.size() == 64 && std::all_of(r.digest.begin(), r.digest.end(), [](char c) {
-            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-        });
-    if (!hex) {
-        throw TProtocolError("The other copy's resume digest is not one: " + peerExcerpt(r.digest));
-    }
+    r.digest = readDigest(f, msg::rejoin);
     return r;
+}
+
+std::string TResumeProof::encode() const {
+    return digest;
+}
+
+TResumeProof TResumeProof::decode(TFieldReader& f) {
+    return {readDigest(f, msg::resumeProof)};
 }
 
 TClientSetup TClientSetup::of(std::string_view name, const TCharacterRows& rows) {

@@ -112,17 +112,28 @@ struct TPlayerSetup {
 
 // "rj": a copy whose connection was lost in play comes back (the joiner, in place of "cv")
 // or the host answers it. `held` is how many of the other copy's game messages this copy
-// holds (applied or waiting to be), `digest` the resume digest over those messages, so
-// that only the other copy of this match can check it.
+// holds (applied or waiting to be). The joiner's `digest` is the resume digest over the
+// host's messages it holds; the host's answer carries the resume proof of its side over
+// those same messages alone (nothing the joiner has not shown it knows).
 struct TRejoin {
     static constexpr std::string_view code = msg::rejoin;
     int held = 0;
     std::string digest;
     std::string encode() const;
-    // A count outside 0..maxRejoinCount or a digest that is not 64 lower-case hex digits is
-    // refused.
+    // A count outside 0..maxRejoinCount, a digest that is not 64 lower-case hex digits or a
+    // field more is refused.
     static TRejoin decode(TFieldReader& f);
     bool operator==(const TRejoin&) const = default;
+};
+// "rp": a copy's resume proof over both directions of the match (resumeProof), the joiner's
+// first, then the host's.
+struct TResumeProof {
+    static constexpr std::string_view code = msg::resumeProof;
+    std::string digest;
+    std::string encode() const;
+    // Anything but 64 lower-case hex digits, alone, is refused.
+    static TResumeProof decode(TFieldReader& f);
+    bool operator==(const TResumeProof&) const = default;
 };
 inline constexpr int maxRejoinCount = 10000000;
 

@@ -95,6 +95,7 @@ void TSessionCore::endSession(bool closeConnection) {
     port_.stopTimer(TSessionTimer::reconnect);
     apart_ = TApart::no;
     chatWhileApart_.clear();
+    candidates_.clear();
     if (match_) {
         saveReplay();
         match_->link.live = false;
@@ -149,7 +150,7 @@ bool TSessionCore::timerOccurred(TSessionTimer timer) {
             break;
         case TSessionTimer::firstMessage:
             if (apart_ == TApart::greeting) {
-                dropResumeCandidate();
+                dropResumeAttempt();
             } else if (phase_ == TPhase::accepted && !heardFromJoiner_) {
                 backToListening();
             }

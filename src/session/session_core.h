@@ -22,10 +22,20 @@ namespace sk {
 
 class TGame;
 
-// The digest an "rj" carries: SHA-256 in lower-case hex over the first `count` messages, in
-// order, each with its terminator. The messages carry every roll of the match, most never
-// shown whole on either screen, so only the other copy of the match can give it.
+// The digest the joiner's "rj" carries: SHA-256 in lower-case hex over the first `count`
+// of the host's messages, in order, each with its terminator.
 std::string resumeDigest(const std::vector<std::string>& messages, std::size_t count);
+// Which proof of a resume: the host's answer ("rj", over the host's messages alone), then
+// the joiner's and the host's "rp" over both directions. Each has a label of its own, so
+// that no proof can be passed off as another.
+enum class TProofSide : std::uint8_t { answer, joiner, host };
+// SHA-256 in lower-case hex over the label of `side`, the two counts, the first
+// `hostCount` of the host's game messages and the first `joinerCount` of the joiner's.
+// Both directions hold rolls (msg::rollCodes) never shown whole on either screen, so only
+// a copy that took part in the match can give it.
+std::string resumeProof(TProofSide side, const std::vector<std::string>& hostMessages,
+                        std::size_t hostCount, const std::vector<std::string>& joinerMessages,
+                        std::size_t joinerCount);
 // The match digest of these game messages (TSessionCore::matchDigest): chat is left out, so
 // a replay that kept it gives the digest of the match it was saved from.
 std::string matchDigestOf(const std::vector<TJournalEntry>& entries);
@@ -87,6 +97,18 @@ public:
     void connectFailed(TConnectFailure failure);
     void received(std::string_view bytes);
     void connectionLost();
+    // Hosting, while a match lost in play waits for its joiner: every connection is a
+    // candidate, several at once, each proving itself on its own (session_resume.cpp). The
+    // first that proves it is the other copy of this match becomes the connection.
+    bool awaitingCandidates() const;
+    void candidateAccepted(TCandidate candidate);
+    void candidateReceived(TCandidate candidate, std::string_view bytes);
+    void candidateClosed(TCandidate candidate);
+    void candidateTimedOut(TCandidate candidate);
+    // The candidates waiting now; beyond maxResumeCandidates the oldest is dropped for a new
+    // one, a silent one (no whole message yet) first.
+    std::size_t resumeCandidates() const { return candidates_.size(); }
+    static constexpr std::size_t maxResumeCandidates = 8;
     // Returns whether a queued message was applied (for the messageQueue timer).
     bool timerOccurred(TSessionTimer timer);
 
@@ -160,8 +182,26 @@ private:
     // exchange (greeting) lets the match go on.
     enum class TApart : std::uint8_t {
         no,
-        waiting,  // no connection: the joiner's attempts, the host's listening
-        greeting, // connected: the joiner has sent "rj", the host waits for it
+        waiting,  // no connection: the joiner's attempts, the host's listening (candidates)
+        greeting, // joining: connected, "rj" sent, the host's answer and proof awaited
+    };
+
+    // What both copies hold of the match, as a resume names it: the first `hostHeld` of
+    // the host's game messages (held by the joiner) and the first `joinerHeld` of the
+    // joiner's (held by the host).
+    struct TResumeCounts {
+        std::size_t hostHeld = 0;
+        std::size_t joinerHeld = 0;
+    };
+
+    // A connection to the waiting host that has not proved itself yet.
+    struct TResumeCandidate {
+        TCandidate id = 0;
+        TMessageReader reader;
+        std::size_t bytes = 0; // received so far
+        bool spoken = false;   // a whole message came
+        bool answered = false; // its "rj" was right and answered; its "rp" is awaited
+        TResumeCounts counts;
     };
 
     struct TBusy {
@@ -208,15 +248,24 @@ private:
     void giveUpResume();
     void endResumeIfPeerDecided();
     void resumeLost();
-    void resumeAccepted();
     void resumeConnected();
     void resumeReceived(std::string_view bytes);
     void resumeMessage(std::string_view message);
-    void dropResumeCandidate();
+    void hostAnswered(std::string_view body);
+    void hostProved(std::string_view body);
+    void dropResumeAttempt();
     void finishResume(std::size_t peerHolds);
+    TResumeCandidate* findCandidate(TCandidate candidate);
+    void dropCandidate(TCandidate candidate);
+    std::size_t candidateToDrop() const;
+    bool candidateMessage(TCandidate candidate, std::string_view message);
+    bool rightRejoin(const TRejoin& rejoin) const;
+    void adoptCandidate(TResumeCandidate& candidate);
     std::vector<std::string> peerMessagesHeld() const;
     std::vector<std::string> ownMessagesSent() const;
-    std::string rejoinMessage() const;
+    std::string proofOf(TProofSide side, TResumeCounts counts) const;
+    bool coversRoll(TResumeCounts counts) const;
+    bool rollHeld() const;
     void saveReplay();
 
     // The messages handled at once.
@@ -269,7 +318,10 @@ private:
     TApart apart_ = TApart::no;
     int secondsLeft_ = 0;
     int resumes_ = 0;
-    std::vector<std::string> chatWhileApart_; // sent once the match goes on
+    std::vector<std::string> chatWhileApart_;  // sent once the match goes on
+    std::vector<TResumeCandidate> candidates_; // hosting, oldest first
+    TResumeCounts resumeCounts_;               // joining: the resume under way
+    bool proofSent_ = false;                   // joining: the host's "rp" is awaited
 };
 
 template <class Work> void TSessionCore::guarded(Work&& work) {

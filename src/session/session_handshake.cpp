@@ -23,16 +23,11 @@ namespace {
 } // namespace
 
 bool TSessionCore::awaitingJoiner() const {
-    const bool resuming = isHost_ && apart_ == TApart::waiting;
-    return (phase_ == TPhase::listening || resuming) && !halted_;
+    return phase_ == TPhase::listening && !halted_;
 }
 
 void TSessionCore::accepted(const std::string& peerAddress) {
     guarded([&] {
-        if (isHost_ && apart_ == TApart::waiting) {
-            resumeAccepted();
-            return;
-        }
         if (phase_ != TPhase::listening) {
             return;
         }

@@ -21,6 +21,10 @@ enum class TConnectFailure : std::uint8_t {
     notFound, // the address could not be resolved in time
 };
 
+// Hosting, while a match lost in play waits for its joiner: each connection accepted then
+// is a candidate, named by a number the port never gives twice.
+using TCandidate = std::uint64_t;
+
 // The sockets and timers around the session, as the session core asks for them. The Qt
 // data module implements it; tests can fake it.
 class TSessionPort {
@@ -41,6 +45,17 @@ public:
     virtual void closeConnection() = 0;
     // Hosting: drops the accepted connection and goes on listening for another joiner.
     virtual void dropConnection() = 0;
+    // Candidates (TSessionCore::awaitingCandidates): several wait at once, their bytes
+    // reported apart (candidateReceived); none is the open connection until it is adopted.
+    virtual void writeToCandidate(TCandidate candidate, const std::string& text) = 0;
+    // Drops the candidate's connection; nothing more is reported about it.
+    virtual void dropCandidate(TCandidate candidate) = 0;
+    // The candidate becomes the open connection (write, received, connectionLost) and every
+    // other candidate is dropped.
+    virtual void adoptCandidate(TCandidate candidate) = 0;
+    // One shot, once per candidate: candidateTimedOut after the first-message limit unless
+    // the candidate is dropped or adopted by then.
+    virtual void startCandidateTimer(TCandidate candidate) = 0;
     // Starts a timer unless it runs already; stopping a stopped timer does nothing.
     virtual void startTimer(TSessionTimer timer) = 0;
     virtual void stopTimer(TSessionTimer timer) = 0;

@@ -2,6 +2,7 @@
 // and the refusals by field name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ const TSideRecord deeOwn = side("Dee", 0, 1, {{{2, "Eve"}, {4, "Fay"}, {0, "none
 template <class R> void expectRoundTrip(const R& record, std::string_view wire) {
     SCOPED_TRACE(wire);
     EXPECT_EQ(msg::frame(record), wire);
-    EXPECT_EQ(msg::decodeBody<R>(wire.substr(3)), record);
+    // The body as the reader hands it on: without the code and the terminator.
+    EXPECT_EQ(msg::decodeBody<R>(wire.substr(3, wire.size() - 4)), record);
 }
 
 TEST(HandshakeRecords, EncodeGivesTheProtocolsBytesAndDecodeReadsThemBack) {
@@ -38,26 +40,36 @@ TEST(HandshakeRecords, EncodeGivesTheProtocolsBytesAndDecodeReadsThemBack) {
                     "ap~Ann~1~0~1~Bo~3~Cy~0~none~0~none~Dee~0~1~2~Eve~4~Fay~0~none~0~none~^");
     const std::string digest(64, 'a');
     expectRoundTrip(TRejoin{17, digest}, "rj~17~" + digest + "~^");
+    expectRoundTrip(TResumeProof{digest}, "rp~" + digest + "~^");
 }
 
 TEST(HandshakeRecords, AResumeMessageWithABadCountOrDigestIsRefused) {
     const std::string digest = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    const auto rejoin = [](const std::string& body) { (void)msg::decodeBody<TRejoin>(body); };
+    const auto proof = [](const std::string& body) { (void)msg::decodeBody<TResumeProof>(body); };
     const struct {
+        std::function<void(const std::string&)> decode;
         std::string body;
         const char* text;
     } cases[] = {
-        {"-1~" + digest + "~",
+        {rejoin, "-1~" + digest + "~",
          "Bad messages held in message \"rj\": \"-1\" is outside 0..10000000."},
-        {"x~" + digest + "~", nullptr},
-        {"3~" + digest.substr(1) + "~", nullptr},  // 63 digits
-        {"3~" + digest.substr(1) + "A~", nullptr}, // upper case
-        {"3~" + digest + "0~", nullptr},           // 65 digits
-        {"3~~", nullptr},
+        {rejoin, "x~" + digest + "~", nullptr},
+        {rejoin, "3~" + digest.substr(1) + "~", nullptr},  // 63 digits
+        {rejoin, "3~" + digest.substr(1) + "A~", nullptr}, // upper case
+        {rejoin, "3~" + digest + "0~", nullptr},           // 65 digits
+        {rejoin, "3~~", nullptr},
+        {rejoin, "3~" + digest + "~zz~", "The other copy's \"rj\" has a field too many: zz~"},
+        {proof, digest.substr(1) + "~", nullptr},
+        {proof, digest.substr(1) + "G~", nullptr},
+        {proof, "~", nullptr},
+        {proof, "3~" + digest + "~", nullptr},
+        {proof, digest + "~zz~", "The other copy's \"rp\" has a field too many: zz~"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         try {
-            (void)msg::decodeBody<TRejoin>(c.body);
+            c.decode(c.body);
             ADD_FAILURE() << "accepted";
         } catch (const TProtocolError& e) {
             if (c.text) {

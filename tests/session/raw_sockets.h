@@ -21,7 +21,12 @@ public:
                 onReceive(*this);
             }
         });
-        QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] { closed = true; });
+        QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
+            closed = true;
+            if (onClose) {
+                onClose(*this);
+            }
+        });
         QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] {
             write(std::exchange(pending_, std::string()));
             if (closeWhenSent_) {
@@ -54,6 +59,7 @@ public:
     std::string received;
     bool closed = false;
     std::function<void(TRawEnd&)> onReceive;
+    std::function<void(TRawEnd&)> onClose;
 
 private:
     QTcpSocket* socket_;
@@ -133,6 +139,48 @@ private:
     std::uint16_t target_;
     TRawServer server_;
     std::unique_ptr<TRawClient> host_;
+};
+
+// Forwards every connection to a port while open, as a link would. Shut, it cuts the
+// connections it forwards and turns new ones away, as a link that is down.
+class TGate {
+public:
+    explicit TGate(std::uint16_t target) : target_(target) {
+        server_.onAccept = [this](TRawEnd& near) {
+            if (!open_) {
+                near.socket().abort();
+                return;
+            }
+            links_.push_back({&near, std::make_unique<TRawClient>(target_)});
+            TRawEnd& far = links_.back().far->end();
+            near.onReceive = [&far](TRawEnd& from) { far.write(std::exchange(from.received, {})); };
+            far.onReceive = [&near](TRawEnd& from) {
+                near.write(std::exchange(from.received, {}));
+            };
+            near.onClose = [&far](TRawEnd&) { far.close(); };
+            far.onClose = [&near](TRawEnd&) { near.close(); };
+        };
+    }
+    std::uint16_t port() const { return server_.port(); }
+    void setOpen(bool open) {
+        open_ = open;
+        for (TLink& link : links_) {
+            if (!open) {
+                link.near->socket().abort();
+                link.far->end().socket().abort();
+            }
+        }
+    }
+
+private:
+    struct TLink {
+        TRawEnd* near;
+        std::unique_ptr<TRawClient> far;
+    };
+    std::uint16_t target_;
+    bool open_ = true;
+    TRawServer server_;
+    std::vector<TLink> links_; // kept: an end's handlers name the other end
 };
 
 } // namespace sk::test

@@ -2,8 +2,9 @@
 # Real faults between two skirmark-bot copies, each in a network namespace of its own made
 # here and joined by a veth pair (10.200.N.1 hosts, 10.200.N.2 joins). While they play, the
 # test takes the link down for 5 s and for 40 s, drops about 30 % of the packets for 20 s,
-# stops the joiner for 20 s, and resets the joiner's connection at the end of its turn and in
-# the middle of a move; and it plays the window under --autoplay against the bot with the link
+# stops the joiner for 20 s, resets the joiner's connection at the end of its turn and in the
+# middle of a move, and takes the link down for 20 s while twelve silent connections, renewed
+# as the host drops them, wait at the host; and it plays the window under --autoplay against the bot with the link
 # down for 40 s. Every interrupted match between bots must end with the match digest of the same
 # seeds played without interruption; the window and the bot must both play theirs through, the
 # bot refusing nothing the window sends. A pair whose link stays down longer than detection and
@@ -13,14 +14,15 @@
 # 77 (skipped).
 #
 # usage: resume_netns.sh SKIRMARK-BOT [CASE...]   (cases: down5 down40 loss20 stop20
-#                                                  reset_turn reset_move give_up window)
+#                                                  reset_turn reset_move strangers give_up
+#                                                  window)
 # The window is the skirmark beside SKIRMARK-BOT.
 set -u
 bot=${1:?usage: resume_netns.sh SKIRMARK-BOT [CASE...]}
 shift
 window="$(dirname "$bot")/skirmark"
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(down5 down40 loss20 stop20 reset_turn reset_move give_up window)
+[ ${#cases[@]} -gt 0 ] || cases=(down5 down40 loss20 stop20 reset_turn reset_move strangers give_up window)
 
 skip() {
     echo "SKIP: $*"
@@ -130,6 +132,20 @@ clean_link() {
     true
 }
 
+# Twelve connections to the host in `ns` that never say a word, each opened again at once
+# when the host drops it, while the file `run` exists.
+silent_strangers() {
+    local ns=$1 run=$2
+    ip netns exec "$ns" bash -c '
+        for _ in $(seq 12); do
+            while [ -e "$0" ]; do
+                (exec 3<>/dev/tcp/127.0.0.1/2222 && cat <&3 >/dev/null) 2>/dev/null
+                sleep 0.05
+            done &
+        done
+        wait' "$run"
+}
+
 # When play went on after `since`: the later copy's "restored" line when the match was
 # resumed, else the later of each copy's first line after it.
 went_on() {
@@ -207,6 +223,17 @@ run_case() {
     reset_turn | reset_move)
         back=$EPOCHREALTIME
         ip netns exec "$j" ss -K -tn dst "10.200.$n.1" >/dev/null
+        ;;
+    strangers)
+        ip -n "$j" link set "$j" down
+        sleep 16 # the host has found the link dead (keepalive) and waits for its joiner
+        touch "$work/$name.run"
+        silent_strangers "$h" "$work/$name.run" &
+        sleep 4
+        back=$EPOCHREALTIME
+        ip -n "$j" link set "$j" up
+        await_line "$name.host" "restored. Play goes on." 1
+        rm -f "$work/$name.run"
         ;;
     esac
     await_exit "$name.host" && await_exit "$name.join"

@@ -73,11 +73,11 @@ TEST(Records, EncodeGivesTodaysBytesAndDecodeReadsThemBack) {
 }
 
 TEST(Records, EveryCodeWithFieldsHasASample) {
-    // The fieldless messages travel without a record; the handshake's records, "rj"'s too,
-    // are the session's (tests/session/handshake_records_test.cpp).
-    const std::vector<std::string_view> fieldless = {clientVersion,  versionReply,    clientSetup,
-                                                     playerSetup,    leaving,         nextTurn,
-                                                     rematchRequest, rematchAccepted, rejoin};
+    // The fieldless messages travel without a record; the handshake's records, "rj"'s and
+    // "rp"'s too, are the session's (tests/session/handshake_records_test.cpp).
+    const std::vector<std::string_view> fieldless = {
+        clientVersion, versionReply,   clientSetup,     playerSetup, leaving,
+        nextTurn,      rematchRequest, rematchAccepted, rejoin,      resumeProof};
     for (std::string_view code : allCodes) {
         bool sampled = false;
         for (const TRoundTrip& r : samples())
