@@ -33,6 +33,10 @@ enum class TProofSide : std::uint8_t { answer, joiner, host };
 // `hostCount` of the host's game messages and the first `joinerCount` of the joiner's.
 // Both directions hold rolls (msg::rollCodes) never shown whole on either screen, so only
 // a copy that took part in the match can give it.
+// How many rolls the proved messages must hold. Each hides at least three bits (a step's
+// bump is one of eight), so a stranger who tries proofs as fast as the host answers them
+// cannot guess twelve within a resume's minute; a match cut before then ends as a loss does.
+inline constexpr std::size_t minResumeRolls = 12;
 std::string resumeProof(TProofSide side, const std::vector<std::string>& hostMessages,
                         std::size_t hostCount, const std::vector<std::string>& joinerMessages,
                         std::size_t joinerCount);
@@ -264,8 +268,8 @@ private:
     std::vector<std::string> peerMessagesHeld() const;
     std::vector<std::string> ownMessagesSent() const;
     std::string proofOf(TProofSide side, TResumeCounts counts) const;
-    bool coversRoll(TResumeCounts counts) const;
-    bool rollHeld() const;
+    bool coversSecret(TResumeCounts counts) const;
+    bool secretHeld() const;
     void saveReplay();
 
     // The messages handled at once.

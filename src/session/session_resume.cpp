@@ -43,11 +43,11 @@ void addMessages(QCryptographicHash& hash, const std::vector<std::string>& messa
     }
 }
 
-bool anyRoll(const std::vector<std::string>& messages, std::size_t count) {
+std::size_t rollsIn(const std::vector<std::string>& messages, std::size_t count) {
     const auto end =
         messages.begin() + static_cast<std::ptrdiff_t>(std::min(count, messages.size()));
-    return std::any_of(messages.begin(), end,
-                       [](const std::string& m) { return msg::carriesRoll(m); });
+    return static_cast<std::size_t>(std::count_if(
+        messages.begin(), end, [](const std::string& m) { return msg::carriesRoll(m); }));
 }
 
 // A candidate sends "rj" and "rp", nothing more, before it has proved itself.
@@ -132,7 +132,7 @@ std::string TSessionCore::matchDigest() const {
 bool TSessionCore::resumesAfterLoss() const {
     const bool inMatch = phase_ == TPhase::ready || phase_ == TPhase::playing;
     return resumeEnabled_ && !peerLeaving_ && inMatch && match_ && !match_->game.gameOver &&
-           !summaryShown_ && rollHeld();
+           !summaryShown_ && secretHeld();
 }
 
 // The other copy's game messages this copy holds, in the order they came: those applied (the
@@ -169,16 +169,16 @@ std::string TSessionCore::proofOf(TProofSide side, TResumeCounts counts) const {
                    : resumeProof(side, peer, counts.hostHeld, own, counts.joinerHeld);
 }
 
-// Whether what both copies hold, as `counts` names it, has a roll to prove it by.
-bool TSessionCore::coversRoll(TResumeCounts counts) const {
+// Whether what both copies hold, as `counts` names it, has rolls enough to prove it by.
+bool TSessionCore::coversSecret(TResumeCounts counts) const {
     const std::size_t own = isHost_ ? counts.hostHeld : counts.joinerHeld;
     const std::size_t peer = isHost_ ? counts.joinerHeld : counts.hostHeld;
-    return anyRoll(ownMessagesSent(), own) || anyRoll(peerMessagesHeld(), peer);
+    return rollsIn(ownMessagesSent(), own) + rollsIn(peerMessagesHeld(), peer) >= minResumeRolls;
 }
 
-bool TSessionCore::rollHeld() const {
+bool TSessionCore::secretHeld() const {
     constexpr std::size_t all = std::numeric_limits<std::size_t>::max();
-    return coversRoll({all, all});
+    return coversSecret({all, all});
 }
 
 void TSessionCore::startResume() {
@@ -315,7 +315,7 @@ void TSessionCore::hostAnswered(std::string_view message) {
                                answer ? static_cast<std::size_t>(answer->held) : 0};
     if (!answer || counts.joinerHeld > ownMessagesSent().size() ||
         answer->digest != proofOf(TProofSide::answer, {counts.hostHeld, 0}) ||
-        !coversRoll(counts)) {
+        !coversSecret(counts)) {
         dropResumeAttempt();
         return;
     }
@@ -435,7 +435,7 @@ bool TSessionCore::candidateMessage(TCandidate candidate, std::string_view messa
             return false;
         }
         c.counts = {static_cast<std::size_t>(rejoin->held), peerMessagesHeld().size()};
-        if (!coversRoll(c.counts)) {
+        if (!coversSecret(c.counts)) {
             dropCandidate(candidate); // nothing both hold is secret: no proof is possible
             return false;
         }

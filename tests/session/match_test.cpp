@@ -116,10 +116,7 @@ TEST_F(MatchTest, ALossInPlayEndsTheMatchWithItsMessage) {
 TEST_F(MatchTest, ALostMatchNotResumedInTimeEndsWithTheSameMessage) {
     resumeWithinSec = 2;
     play(1, 1);
-    ASSERT_TRUE(waitFor([&] {
-        const TGame* g = host->peer->session().core().game();
-        return g && g->turnNumber >= 2;
-    }));
+    ASSERT_TRUE(waitFor([&] { return resumable(host->peer->session().core()); }));
     joiner.reset();
     ASSERT_TRUE(waitFor([&] { return host->peer->session().core().apart(); }));
     EXPECT_TRUE(host->logged("reconnecting"));

@@ -17,6 +17,8 @@
 
 #include "bot/bot_options.h"
 #include "bot/headless_peer.h"
+#include "game/messages.h"
+#include "session/session_core.h"
 
 namespace sk::test {
 
@@ -79,6 +81,17 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 20000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// Whether the match under way holds rolls enough for a lost connection to resume: a test
+// that cuts a match and wants it resumed cuts it after this holds.
+inline bool resumable(const TSessionCore& core) {
+    const std::vector<TJournalEntry>& entries = core.journal().entries();
+    return core.game() && !core.game()->gameOver &&
+           static_cast<std::size_t>(
+               std::count_if(entries.begin(), entries.end(), [](const auto& e) {
+                   return msg::carriesRoll(e.text);
+               })) >= minResumeRolls;
 }
 
 // One headless copy with its printed output kept.

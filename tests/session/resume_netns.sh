@@ -179,14 +179,15 @@ run_case() {
     [ "$name" = window ] && pace=0.03
     copy "$h" "$name.host" "${host_args[@]}" --pace "$pace" "${extra[@]}"
     sleep 0.3
-    local trigger="Waiting for Ann..." count=2 watched="$name.join"
+    # The third turn's end: by then the match holds rolls enough to be resumed.
+    local trigger="Waiting for Ann..." count=3 watched="$name.join"
     if [ "$name" = window ]; then
         window_copy "$j" "$name.join" /CLIENT "10.200.$n.1" --autoplay --autoplay-games 1
         trigger="Waiting for Bob..." watched="$name.host"
     else
         copy "$j" "$name.join" --join "10.200.$n.1" "${join_args[@]}" --pace 0.3 "${extra[@]}"
     fi
-    [ "$name" = reset_move ] && trigger="Move to the next square (1 remaining)"
+    [ "$name" = reset_move ] && trigger="Move to the next square (1 remaining)" count=4
     if ! await_line "$watched" "$trigger" "$count"; then
         echo "$name: FAIL the match never reached the moment of the fault" >"$work/$name.result"
         return

@@ -130,19 +130,21 @@ TEST_P(ResumeCut, TheResumedMatchIsTheMatchPlayedWithoutACut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Resume, ResumeCut,
-    testing::Values(TCut{"JoinerLosesAStepInFlight", true, "ms~", 2, true},
-                    TCut{"HostLosesAStepInFlight", false, "ms~", 3, true},
-                    TCut{"JoinerLosesItsTurnsEndInFlight", true, "gn~", 2, true},
-                    TCut{"HostCutsJustAfterItsTurnsEnd", false, "gn~", 2, false},
-                    TCut{"HostCutsRightAfterItsFirstStep", false, "ms~", 1, false}),
+    testing::Values(TCut{"JoinerLosesAStepInFlight", true, "ms~", 10, true},
+                    TCut{"HostLosesAStepInFlight", false, "ms~", 12, true},
+                    TCut{"JoinerLosesItsTurnsEndInFlight", true, "gn~", 4, true},
+                    TCut{"HostCutsJustAfterItsTurnsEnd", false, "gn~", 4, false}),
     [](const testing::TestParamInfo<TCut>& p) { return std::string(p.param.name); });
 
-// A cut before any roll: nothing of the match is secret yet, so no copy could prove it took
-// part. The match ends at once, as a loss did before resuming.
-TEST(ResumeNoSecret, ACutBeforeAnyRollEndsTheMatchAsALossDoes) {
+// A cut before any roll, or before the rolls are enough to keep a stranger from guessing
+// them: nothing of the match is secret yet, so no copy could prove it took part. The match
+// ends at once, as a loss did before resuming.
+class ResumeNoSecret : public testing::TestWithParam<TCut> {};
+
+TEST_P(ResumeNoSecret, AnEarlyCutEndsTheMatchAsALossDoes) {
     TBotOptions h = hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}}));
-    h.resumeWithinSec = 3; // a joiner that saw a roll of its own waits no longer than this
-    TPeer host(h, cutting(TCut{"", false, "sp~", 1, false}));
+    h.resumeWithinSec = 3; // a joiner that saw rolls of its own waits no longer than this
+    TPeer host(h, cutting(GetParam()));
     host.start();
     TBotOptions j = joinOptions("Dee", rows({{2, "Eve"}, {4, "Fay"}}), host.listening());
     j.resumeWithinSec = 3;
@@ -159,6 +161,13 @@ TEST(ResumeNoSecret, ACutBeforeAnyRollEndsTheMatchAsALossDoes) {
         EXPECT_EQ(p->peer->session().core().resumes(), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Resume, ResumeNoSecret,
+    testing::Values(TCut{"HostCutsRightAfterTheStartingPlayer", false, "sp~", 1, false},
+                    TCut{"HostCutsRightAfterItsFirstStep", false, "ms~", 1, false},
+                    TCut{"JoinerLosesItsFirstStepInFlight", true, "ms~", 1, true}),
+    [](const testing::TestParamInfo<TCut>& p) { return std::string(p.param.name); });
 
 // The proofs: each side's label, both counts and every message in both directions change it.
 TEST(ResumeProof, CoversBothDirectionsUnderEachSidesOwnLabel) {
@@ -184,7 +193,7 @@ TEST(ResumeProof, CoversBothDirectionsUnderEachSidesOwnLabel) {
     }
 }
 
-// A host whose joiner has gone for good in the third turn: it waits for it.
+// A host whose joiner has gone for good once the match can resume: it waits for it.
 struct TWaitingHost {
     explicit TWaitingHost(TPeerKnobs knobs, int deadlineSec = 60) {
         TBotOptions h = hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}}));
@@ -194,7 +203,7 @@ struct TWaitingHost {
         auto joiner = std::make_unique<TPeer>(
             joinOptions("Dee", rows({{2, "Eve"}, {4, "Fay"}}), host->listening()), quickKnobs());
         joiner->start();
-        EXPECT_TRUE(waitFor([&] { return core().game() && core().game()->turnNumber >= 3; }));
+        EXPECT_TRUE(waitFor([&] { return resumable(core()); }));
         joiner.reset();
         EXPECT_TRUE(
             waitFor([&] { return core().apart() && core().game()->incomingMessages.empty(); }));
@@ -412,7 +421,7 @@ TEST(ResumeCandidates, TheJoinerComesBackPastSilentConnections) {
     joiner.start();
     TSessionCore& hostCore = host.peer->session().core();
     TSessionCore& joinerCore = joiner.peer->session().core();
-    ASSERT_TRUE(waitFor([&] { return hostCore.game() && hostCore.game()->turnNumber >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return resumable(hostCore); }));
     link.setOpen(false);
     ASSERT_TRUE(waitFor([&] { return hostCore.apart() && joinerCore.apart(); }));
     std::vector<std::unique_ptr<TRawClient>> silent;
@@ -447,7 +456,7 @@ TEST(ResumeOff, ACopyWithoutResumingEndsAtOnceAndTheOtherGivesUpAtItsDeadline) {
     for (const bool hostOffers : {true, false}) {
         SCOPED_TRACE(hostOffers ? "the host offers resuming" : "the joiner offers resuming");
         TPeerKnobs hostKnobs = quickKnobs();
-        TPeerKnobs joinKnobs = cutting(TCut{"", true, "gn~", 1, true});
+        TPeerKnobs joinKnobs = cutting(TCut{"", true, "gn~", 4, true});
         TBotOptions h = hostOptions("Ann", rows({{1, "Bo"}, {3, "Cy"}}));
         h.resume = hostOffers;
         h.resumeWithinSec = 2;
@@ -484,7 +493,7 @@ TEST(ResumeCancel, CancelGivesUpWithTheMessageOfALostConnection) {
     auto joiner = std::make_unique<TPeer>(joinOptions("Dee", rows({{2, "Eve"}}), host.listening()));
     joiner->start();
     TSessionCore& core = host.peer->session().core();
-    ASSERT_TRUE(waitFor([&] { return core.game() && core.game()->turnNumber >= 2; }));
+    ASSERT_TRUE(waitFor([&] { return resumable(core); }));
     joiner.reset();
     ASSERT_TRUE(waitFor([&] { return core.apart(); }));
     bool ran = false;
