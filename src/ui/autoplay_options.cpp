@@ -77,7 +77,8 @@ parseAutoplayCommand(const std::vector<std::string>& arguments,
     command.showHelp = parser.isSet(help);
     command.showVersion = parser.isSet(version);
     command.options.enabled = parser.isSet(autoplay);
-    if (!arguments.empty() && arguments.back() == "--replay") {
+    if ((!arguments.empty() && arguments.back() == "--replay") ||
+        (parser.isSet(replay) && parser.value(replay).isEmpty())) {
         command.error = "--replay needs the file of a saved match";
         return command;
     }

@@ -57,11 +57,14 @@ for entry in "${cases[@]}"; do
     else
         grep -q "^Match digest: " "$work/out" || fail "the good file printed no match digest"
     fi
-    # Reading the 64 MB files whole would take more than they hold.
-    if [ ${#measure[@]} -gt 0 ] && [ -f "$file" ] && [ "$(stat -c %s "$file")" -gt $((64 << 20)) ]; then
-        rss=$(tail -n 1 "$work/rss")
-        [ "$rss" -lt $((64 << 10)) ] || fail "$file: the bot peaked at $rss KB"
-        echo "$(basename "$file"): peak $rss KB"
+    # Reading a 64 MB file whole would take at least 64 MB more than the good file.
+    [ ${#measure[@]} -gt 0 ] || continue
+    rss=$(tail -n 1 "$work/rss")
+    [ "$file" = "$sample" ] && base=$rss
+    if [ -f "$file" ] && [ "$(stat -c %s "$file")" -gt $((64 << 20)) ]; then
+        [ $((rss - base)) -lt $((32 << 10)) ] ||
+            fail "$file: the bot peaked at $rss KB, $base KB on the good file"
+        echo "$(basename "$file"): peak $rss KB ($base KB on the good file)"
     fi
 done
 

@@ -158,6 +158,7 @@ TEST(ReplayFile, WhatNoLiveMatchHoldsIsRefusedAtItsLine) {
         {"a date of 41 characters", "skirmark replay 1\ndate " + std::string(41, '1') + "\n", 2,
          "date is longer than 40 characters"},
         {"a second program line", "skirmark replay 1\nprogram 1\nprogram 2\n", 3, "given twice"},
+        {"a second saver", withName("Dee") + "saved-by 1\n", 9, "saving player is given twice"},
         {"a message longer than the wire takes",
          withName("Dee") + "m 1 0 0 a gn~" + std::string(64 * 1024, '7') + "~\n", 9,
          "message is longer than 65536 bytes"},

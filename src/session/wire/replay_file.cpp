@@ -227,6 +227,9 @@ private:
         replay_.characters.push_back(std::move(c));
     }
     void savedBy(std::string_view rest) {
+        if (sawSavedBy_) {
+            throw TBadLine{"the saving player is given twice"};
+        }
         replay_.savedBy = knownPlayer(number(rest, "player number", lastPlayer));
         sawSavedBy_ = true;
     }
