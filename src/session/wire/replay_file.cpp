@@ -42,9 +42,8 @@ struct TBadLine {
 };
 
 // A text of the file as it was before it was escaped: refused when it is not UTF-8 or holds
-// more than `maxBytes` bytes. An escape takes two bytes, so a longer raw text is refused
-// before anything is copied.
-// `limit` says the limit as the refusal names it.
+// more than `maxBytes` bytes (`limit` names the limit in the refusal). An escape takes two
+// bytes, so a raw text longer than twice that is refused before anything is copied.
 std::string unescaped(std::string_view text, std::string_view what, std::size_t maxBytes,
                       const std::string& limit) {
     const auto tooLong = [&] {
