@@ -374,10 +374,11 @@ std::string botHelpText(std::string_view programName) {
            "be made, the connection was lost in play and not resumed in time (at once with\n"
            "--no-resume), or the opponent left before the last match; 2 when the other copy\n"
            "broke the protocol (the reason on standard error), or, with --replay, the file\n"
-           "cannot be read or a message does not apply (its line on standard error); 64 for\n"
-           "a command line that cannot be followed. SIGTERM, SIGINT and SIGHUP end it with 0,\n"
-           "as a user who quits: a match under way is left (the other copy is told at once)\n"
-           "and its replay saved; a signal ignored at start (nohup) stays ignored.\n";
+           "is missing, is no regular file or cannot be read, or a message does not apply\n"
+           "(the reason, and its line, on standard error); 64 for a command line that cannot\n"
+           "be followed. SIGTERM, SIGINT and SIGHUP end it with 0, as a user who quits: a\n"
+           "match under way is left (the other copy is told at once) and its replay saved; a\n"
+           "signal ignored at start (nohup) stays ignored.\n";
 }
 
 std::string botVersionText() {

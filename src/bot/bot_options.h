@@ -46,7 +46,8 @@ struct TBotCommand {
 namespace bot_exit {
 inline constexpr int done = 0;    // after the last match
 inline constexpr int noMatch = 1; // could not connect, or lost in play and not resumed
-inline constexpr int refused = 2; // the other copy broke the protocol, or a replay does not apply
+inline constexpr int refused = 2; // the other copy broke the protocol, or a replay cannot be
+                                  // opened, read or applied
 inline constexpr int usage = 64;  // a command line that cannot be followed
 } // namespace bot_exit
 

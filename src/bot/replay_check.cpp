@@ -1,12 +1,10 @@
 #include "bot/replay_check.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "bot/bot_options.h"
 #include "bot/summary_text.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "session/replay_store.h"
 #include "session/session_core.h"
 #include "session/wire/playback.h"
 #include "session/wire/replay_file.h"
@@ -26,14 +24,12 @@ std::string sideOf(const TReplay& replay, int number) {
 } // namespace
 
 int checkReplay(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "skirmark-bot: cannot open " << path << "\n";
-        return bot_exit::noMatch;
+    const TReplayFileText file = loadReplayFile(path);
+    if (!file.ok) {
+        err << "skirmark-bot: " << path << ": " << file.error << "\n";
+        return bot_exit::refused;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    TReplayRead read = readReplay(text.str());
+    TReplayRead read = readReplay(file.text);
     if (!read.ok) {
         err << "skirmark-bot: " << path << ": " << read.error << "\n";
         return bot_exit::refused;

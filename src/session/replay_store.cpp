@@ -2,15 +2,28 @@
 
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "session/settings/character_rows.h"
+#include "session/settings/options.h"
+#include "session/wire/replay_file.h"
+
 namespace sk {
 
 namespace fs = std::filesystem;
+
+// A replay holds the names as the dialogs and the handshake cut them.
+static_assert(replayPlayerNameChars == maxPlayerNameChars);
+static_assert(replayCharacterNameChars == maxCharacterNameChars);
 
 std::string defaultReplayFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -73,6 +86,85 @@ std::string storeReplay(const std::string& folder, const std::string& stamp,
     }
     prune(folder, keep);
     return path.string();
+}
+
+namespace {
+
+TReplayFileText unreadable(const std::string& why) {
+    TReplayFileText file;
+    file.error = why;
+    return file;
+}
+
+TReplayFileText notOpened(int error) {
+    return unreadable("the file cannot be opened: " + std::generic_category().message(error));
+}
+
+// Why a file of this kind is no replay, or empty for a regular file.
+std::string wrongKind(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return {};
+    }
+    const char* kind = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a named pipe (FIFO)"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                                                        : "not a regular file";
+    return std::string("it is ") + kind + ", not a replay file";
+}
+
+class TFileCloser {
+public:
+    explicit TFileCloser(int fd) : fd_(fd) {}
+    ~TFileCloser() { ::close(fd_); }
+    TFileCloser(const TFileCloser&) = delete;
+    TFileCloser& operator=(const TFileCloser&) = delete;
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+TReplayFileText loadReplayFile(const std::string& path) {
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        return notOpened(errno);
+    }
+    if (std::string why = wrongKind(before.st_mode); !why.empty()) {
+        return unreadable(why);
+    }
+    // Without blocking, should the name have become a named pipe since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return notOpened(errno);
+    }
+    const TFileCloser closer(fd);
+    struct stat after {};
+    if (::fstat(fd, &after) != 0) {
+        return notOpened(errno);
+    }
+    if (std::string why = wrongKind(after.st_mode); !why.empty()) {
+        return unreadable(why);
+    }
+    TReplayFileText file;
+    const std::size_t limit = maxReplayBytes + 1;
+    char chunk[64 * 1024];
+    while (file.text.size() < limit) {
+        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, limit - file.text.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return unreadable("the file cannot be read: " + std::generic_category().message(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        file.text.append(chunk, static_cast<std::size_t>(got));
+    }
+    file.ok = true;
+    return file;
 }
 
 } // namespace sk

@@ -23,4 +23,16 @@ inline constexpr std::string_view replayExtension = ".replay";
 std::string storeReplay(const std::string& folder, const std::string& stamp,
                         const std::string& text, std::size_t keep = keptReplays);
 
+// The text of the replay file at `path` for readReplay, no more than maxReplayBytes + 1 bytes
+// of it: readReplay refuses a longer text at the line that goes past the limit. Only a regular
+// file is read. A folder, a named pipe, a device or a socket is refused by its kind before it
+// is opened, so that nothing waits for a writer or reads without end; `error` says why
+// ("it is a named pipe (FIFO), not a replay file").
+struct TReplayFileText {
+    bool ok = false;
+    std::string text;
+    std::string error;
+};
+TReplayFileText loadReplayFile(const std::string& path);
+
 } // namespace sk

@@ -12,10 +12,6 @@
 
 namespace sk {
 
-namespace {
-constexpr std::size_t maxChatChars = 100;
-} // namespace
-
 TSessionCore::TBusy::TBusy(TSessionCore& c) : core(c) {
     ++core.busy_;
 }

@@ -77,7 +77,8 @@ parseAutoplayCommand(const std::vector<std::string>& arguments,
     command.showHelp = parser.isSet(help);
     command.showVersion = parser.isSet(version);
     command.options.enabled = parser.isSet(autoplay);
-    if (!arguments.empty() && arguments.back() == "--replay") {
+    if ((!arguments.empty() && arguments.back() == "--replay") ||
+        (parser.isSet(replay) && parser.value(replay).isEmpty())) {
         command.error = "--replay needs the file of a saved match";
         return command;
     }
@@ -127,9 +128,12 @@ std::string programHelpText() {
            "With --replay, for tests:\n"
            "  SKIRMARK_REPLAY_SHOTS=D    save the window at each position as D/replay-at-N.png\n"
            "\n"
-           "Exit status with --autoplay: 0 when every match was played through, 1 otherwise.\n"
-           "SIGTERM, SIGINT and SIGHUP end it with 0, leaving a match under way as a player\n"
-           "who quits (the other copy is told, the replay saved).\n"
+           "Exit status: 64 for a command line that cannot be followed (--replay without\n"
+           "its file, --autoplay-games without a count from 1 to 1000, a test variable that\n"
+           "cannot be read); with --autoplay, 0 when every match was played through, 1\n"
+           "otherwise. A replay that cannot be opened or read is named in a message and the\n"
+           "welcome dialog follows. SIGTERM, SIGINT and SIGHUP end it with 0, leaving a match\n"
+           "under way as a player who quits (the other copy is told, the replay saved).\n"
            "\n"
            "Every match is saved as a replay in ~/.local/share/skirmark/matches (following\n"
            "XDG_DATA_HOME), or in matches/ beside the settings of an unpacked copy; the last\n"

@@ -15,9 +15,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "session/replay_store.h"
 #include "session/wire/replay_control.h"
 #include "ui/Main.h"
 #include "ui/plain_text.h"
@@ -45,20 +44,19 @@ bool TReplayViewer::isOpen() const {
 }
 
 bool TReplayViewer::open(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": the file cannot be opened";
+    // Only a regular file is opened: a named pipe would hold the window in open().
+    const TReplayFileText file = loadReplayFile(path);
+    if (!file.ok) {
+        error = path + ": " + file.error;
         return false;
     }
-    std::stringstream all;
-    all << in.rdbuf();
     if (control_->busy()) {
         error = path + ": a replay is being opened";
         return false;
     }
     const double pace = isOpen() ? windowPace_ : window_.pace().timeScale;
     std::string why;
-    if (!control_->open(all.str(), why)) { // the replay open before, if any, goes on
+    if (!control_->open(file.text, why)) { // the replay open before, if any, goes on
         error = path + ": " + why;
         return false;
     }

@@ -38,8 +38,25 @@ check() { # PAGE HELP-TEXT
     done
 }
 
-check skirmark.6 "$(QT_QPA_PLATFORM=offscreen "$skirmark" --help)"
-check skirmark-bot.6 "$("$bot" --help)"
+# Every exit status --help gives ("64 for ...", "1 when ...") is in the page's EXIT STATUS.
+check_exit_statuses() { # PAGE HELP-TEXT
+    local page=$dir/$1 statuses section
+    statuses=$(sed -n '/^Exit status/,/^$/p' <<<"$2" | tr '\n' ' ' |
+        grep -oE '(^|[ (])[0-9]+ (for|when|after|otherwise)' | awk '{print $1}' | sort -u)
+    [ -n "$statuses" ] || fail "no exit status read from the --help of $1's program"
+    section=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH [^E]/p' "$page")
+    for status in $statuses; do
+        grep -qE "(^|[^0-9.])$status([^0-9]|$)" <<<"$section" ||
+            fail "$1 does not give exit status $status in EXIT STATUS"
+    done
+}
+
+for program in skirmark skirmark-bot; do
+    [ $program = skirmark ] && path=$skirmark || path=$bot
+    help=$(QT_QPA_PLATFORM=offscreen "$path" --help)
+    check $program.6 "$help"
+    check_exit_statuses $program.6 "$help"
+done
 # Not in --help, but it decides where the settings are kept.
 page_heads "$dir/skirmark.6" | grep -qx XDG_CONFIG_HOME || fail "skirmark.6 has no entry for XDG_CONFIG_HOME"
 

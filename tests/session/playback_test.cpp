@@ -247,6 +247,9 @@ TEST(Playback, ADamagedOrForgedFileStopsAtItsFirstBadMessage) {
     ASSERT_GT(ownStep, 0);
     ASSERT_GT(foeStep, 0);
     ASSERT_GT(foeEndsTurn, 0);
+    const int startingPlayer = lineOf(good, " sp~");
+    ASSERT_GT(startingPlayer, 0);
+    const std::string digits(60000, '7');
     // The blow's amount is its last field: far above any weapon's.
     std::string strong = lineAt(good, blow);
     strong = strong.substr(0, strong.size() - 1);
@@ -276,6 +279,19 @@ TEST(Playback, ADamagedOrForgedFileStopsAtItsFirstBadMessage) {
         {"a message after the foe left", foeStep + 1,
          replaceLine(good, foeStep, withFields(lineAt(good, foeStep), "", "", "lv~")),
          "follows a player's leaving the match"},
+        // A live copy writes no field a message does not have; none is passed over.
+        {"an end of turn with a number", firstTurn,
+         replaceLine(good, firstTurn, withFields(lineAt(good, firstTurn), "", "", "gn~5~")),
+         "has no fields"},
+        {"an end of turn with 60,000 digits", firstTurn,
+         replaceLine(good, firstTurn,
+                     withFields(lineAt(good, firstTurn), "", "", "gn~" + digits + "~")),
+         "has no fields, not \"7777"},
+        {"a step with a field more", ownStep,
+         replaceLine(good, ownStep, lineAt(good, ownStep) + "1~"), "goes on after its fields"},
+        {"a starting player with a field more", startingPlayer,
+         replaceLine(good, startingPlayer, lineAt(good, startingPlayer) + "0~"),
+         "goes on after its fields"},
     };
     for (const TCase& c : cases) {
         TPlayed played(c.text);

@@ -81,6 +81,14 @@ private slots:
                                                               {"SKIRMARK_AUTOPLAY_SEED", "x"}})
             QVERIFY2(!parse({"--autoplay"}, {{name, bad}}).error.empty(), name.c_str());
     }
+    // --replay without its file is a usage error (exit 64), never the welcome dialog.
+    void aReplayNeedsItsFile() {
+        QCOMPARE(parse({"--replay", "m.replay"}).replayFile, std::string("m.replay"));
+        for (const auto& line :
+             {std::vector<std::string>{"--replay"}, std::vector<std::string>{"--replay="},
+              std::vector<std::string>{"--replay", ""}})
+            QCOMPARE(parse(line).error, std::string("--replay needs the file of a saved match"));
+    }
     void helpListsBothSwitches() {
         QVERIFY(parse({"--help"}).showHelp);
         QVERIFY(parse({"--version"}).showVersion);

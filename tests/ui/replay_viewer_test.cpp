@@ -7,7 +7,15 @@
 #include <QSlider>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "game/game.h"
 #include "game/player.h"
@@ -200,8 +208,46 @@ private slots:
         QVERIFY2(error.find("bad.replay: line 2: ") != std::string::npos, error.c_str());
         QVERIFY(!v.viewer.open(dir.filePath(QStringLiteral("none.replay")).toStdString(), error));
         QVERIFY2(error.find("cannot be opened") != std::string::npos, error.c_str());
+        QVERIFY(!v.viewer.open(dir.path().toStdString(), error));
+        QVERIFY2(error.find("it is a folder, not a replay file") != std::string::npos,
+                 error.c_str());
         QVERIFY(!v.viewer.isOpen());
         QCOMPARE(v.closed, 0);
+    }
+
+    // Opening a named pipe must not wait for a writer: the window's event thread would stop.
+    // Should it wait, a watchdog opens the pipe for writing once a deadline has passed, so
+    // that the test ends and fails instead of hanging.
+    void aNamedPipeIsRefusedWithoutWaiting() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string pipe = dir.filePath(QStringLiteral("pipe.replay")).toStdString();
+        QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+        TViewer v;
+        std::mutex m;
+        std::condition_variable returned;
+        bool done = false;
+        bool rescued = false;
+        std::thread watchdog([&] {
+            std::unique_lock lock(m);
+            if (!returned.wait_for(lock, std::chrono::seconds(30), [&] { return done; })) {
+                rescued = true;
+                lock.unlock();
+                ::close(::open(pipe.c_str(), O_WRONLY)); // lets the waiting open return
+            }
+        });
+        std::string error;
+        const bool opened = v.viewer.open(pipe, error);
+        {
+            const std::lock_guard lock(m);
+            done = true;
+        }
+        returned.notify_all();
+        watchdog.join();
+        QVERIFY2(!rescued, "opening the replay waited for a writer of the pipe");
+        QVERIFY(!opened);
+        QVERIFY2(error == pipe + ": it is a named pipe (FIFO), not a replay file", error.c_str());
+        QVERIFY(!v.viewer.isOpen());
     }
 };
 

@@ -108,6 +108,99 @@ TEST(ReplayFile, DamagedFilesAreRefusedAtTheirFirstBadLine) {
     }
 }
 
+// "m N 0 0 a TEXT" lines numbered from `first`.
+std::string messages(std::size_t first, std::size_t count, const std::string& text) {
+    std::string out;
+    for (std::size_t n = first; n < first + count; ++n) {
+        out += "m " + std::to_string(n) + " 0 0 a " + text + "\n";
+    }
+    return out;
+}
+
+// A whole header, 8 lines, player 1 named `name`.
+std::string withName(const std::string& name) {
+    return "skirmark replay 1\nprogram 1.4.0\ndate d\nplayer 0 host Ann\nplayer 1 join " + name +
+           "\ncharacter 0 1 Bo\ncharacter 1 4 Fay\nsaved-by 0\n";
+}
+
+std::string repeated(const std::string& part, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) {
+        out += part;
+    }
+    return out;
+}
+
+// The line that holds byte `offset` of `text`, from 1.
+int lineHolding(const std::string& text, std::size_t offset) {
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+}
+
+// A file holds no more than a live match can: each refusal names its line and quotes no more
+// than a few bytes of what it refuses.
+TEST(ReplayFile, WhatNoLiveMatchHoldsIsRefusedAtItsLine) {
+    const std::string e = "\xc3\xa9"; // one character, two bytes
+    const std::string tooLarge =
+        withName("Dee") + messages(1, 40000, "ch~" + std::string(100, 'a') + "~");
+    ASSERT_GT(tooLarge.size(), maxReplayBytes);
+    const std::vector<TDamage> damages = {
+        {"a name of 21 characters", withName(std::string(21, 'D')), 5,
+         "name of player 1 is longer than 20 characters"},
+        {"a name of 21 two-byte characters", withName(repeated(e, 21)), 5,
+         "name of player 1 is longer than 20 characters"},
+        {"a name of 5 MB", withName(std::string(5 << 20, 'D')), 5,
+         "name of player 1 is longer than 20 characters"},
+        {"a name not UTF-8", withName("D\xc3"), 5, "name of player 1 is not UTF-8"},
+        {"a character's name of 11 characters",
+         header() + "character 0 1 " + std::string(11, 'B') + "\n", 7,
+         "character's name is longer than 10 characters"},
+        {"a date of 41 characters", "skirmark replay 1\ndate " + std::string(41, '1') + "\n", 2,
+         "date is longer than 40 characters"},
+        {"a second program line", "skirmark replay 1\nprogram 1\nprogram 2\n", 3, "given twice"},
+        {"a second saver", withName("Dee") + "saved-by 1\n", 9, "saving player is given twice"},
+        {"a message longer than the wire takes",
+         withName("Dee") + "m 1 0 0 a gn~" + std::string(64 * 1024, '7') + "~\n", 9,
+         "message is longer than 65536 bytes"},
+        {"an end of turn with 16 MB of digits",
+         withName("Dee") + "m 1 0 0 a gn~" + std::string(16 << 20, '7') + "~\n", 9,
+         "message is longer than 65536 bytes"},
+        {"a message with its terminator", withName("Dee") + "m 1 0 0 a gn~~^\n", 9, "terminator"},
+        {"a chat line of 101 characters",
+         withName("Dee") + "m 1 0 0 a ch~" + std::string(101, 'a') + "~\n", 9,
+         "chat line is longer than 100 characters"},
+        {"a chat line of 1 MB",
+         withName("Dee") + "m 1 0 0 a ch~" + std::string(1 << 20, 'a') + "~\n", 9,
+         "message is longer than 65536 bytes"},
+        {"a chat message of two fields", withName("Dee") + "m 1 0 0 a ch~hi~there~\n", 9,
+         "one field"},
+        {"a message not UTF-8", withName("Dee") + "m 1 0 0 a ch~\xff~\n", 9, "not UTF-8"},
+        {"a message number of a million digits",
+         withName("Dee") + "m " + std::string(1 << 20, '9') + " 0 0 a gn~~\n", 9,
+         "message number \"9999"},
+        {"more messages than a match", withName("Dee") + messages(1, maxReplayMessages + 1, "gn~~"),
+         static_cast<int>(8 + maxReplayMessages + 1), "more than 50000 messages"},
+        {"more than 4 MB", tooLarge, lineHolding(tooLarge, maxReplayBytes), "goes on past 4 MB"},
+    };
+    for (const TDamage& d : damages) {
+        const TReplayRead r = readReplay(d.text);
+        EXPECT_FALSE(r.ok) << d.what;
+        EXPECT_EQ(r.errorLine, d.line) << d.what << ": " << r.error;
+        EXPECT_NE(r.error.find(d.says), std::string::npos) << d.what << ": " << r.error;
+        EXPECT_EQ(r.error.rfind("line " + std::to_string(d.line) + ": ", 0), 0U) << r.error;
+        EXPECT_LT(r.error.size(), 160U) << d.what << ": " << r.error;
+    }
+    // At the limits themselves a file is read.
+    const std::string chat100 = "ch~" + std::string(99, 'a') + e + "~";
+    for (const std::string& text :
+         {withName(std::string(20, 'D')) + messages(1, 1, chat100),
+          withName(repeated(e, 20)) + messages(1, maxReplayMessages, "gn~~"),
+          withName("Dee") + messages(1, 1, "gn~" + std::string(64 * 1024 - 4, '7') + "~")}) {
+        const TReplayRead r = readReplay(text);
+        EXPECT_TRUE(r.ok) << r.error;
+    }
+}
+
 TEST(Journal, NumbersEntriesInOrderAndGivesThoseAfterOne) {
     TJournal j;
     j.record(TJournalWay::sent, 0, 10, "a~~");

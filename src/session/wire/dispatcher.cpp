@@ -26,6 +26,11 @@ void refuse(const std::string& why) {
     throw TProtocolError(why);
 }
 
+void requireEnd(const TFieldReader& fields) {
+    if (!fields.rest().empty())
+        refuse("the message goes on after its fields: \"" + peerExcerpt(fields.rest()) + "\"");
+}
+
 TCharacter& characterOf(const TFrom& from, msg::TWho who, std::string_view what) {
     const auto p = static_cast<std::size_t>(who.player);
     TCharacter* ch =
@@ -221,7 +226,24 @@ struct TMessageHandler {
 template <class R, void (*Apply)(const TFrom&, const R&)>
 void decoded(const TFrom& from, TFieldReader& f) {
     requireSendersTurn(from);
-    Apply(from, R::decode(f));
+    const R record = R::decode(f);
+    if (from.exact)
+        requireEnd(f);
+    Apply(from, record);
+}
+
+// A message without fields is written with one empty field ("gn~~").
+template <void (*Apply)(const TFrom&)> void fieldless(const TFrom& from, TFieldReader& f) {
+    if (from.exact && f.rest() != std::string_view(&fieldDelimiter, 1))
+        refuse("the message has no fields, not \"" + peerExcerpt(f.rest()) + "\"");
+    Apply(from);
+}
+
+void requestRematch(const TFrom& from) {
+    rematch(from, false);
+}
+void acceptRematch(const TFrom& from) {
+    rematch(from, true);
 }
 
 template <class R, void (*Apply)(const TFrom&, const R&)> constexpr TMessageHandler on() {
@@ -230,7 +252,7 @@ template <class R, void (*Apply)(const TFrom&, const R&)> constexpr TMessageHand
 
 // Every game message the queue applies, by its code.
 constexpr TMessageHandler handlers[] = {
-    {msg::nextTurn, [](const TFrom& g, TFieldReader&) { nextTurn(g); }},
+    {msg::nextTurn, fieldless<nextTurn>},
     on<msg::TMoveStep, moveStep>(),
     on<msg::TPartingShot, prompt<TPromptColour::red, &TReferee::partingShot>>(),
     on<msg::TGotAway, gotAway>(),
@@ -245,8 +267,8 @@ constexpr TMessageHandler handlers[] = {
     on<msg::TIdleEnd, placeImage>(),
     on<msg::TRegain, regain>(),
     on<msg::TNormalPicture, normalPicture>(),
-    {msg::rematchRequest, [](const TFrom& g, TFieldReader&) { rematch(g, false); }},
-    {msg::rematchAccepted, [](const TFrom& g, TFieldReader&) { rematch(g, true); }},
+    {msg::rematchRequest, fieldless<requestRematch>},
+    {msg::rematchAccepted, fieldless<acceptRematch>},
     on<msg::TSelfSpellCast, applySelfSpell>(),
     on<msg::TRangedSpellCast, applyRangedSpell>(),
     on<msg::TTeleportCast, applyTeleport>(),
@@ -298,7 +320,7 @@ void applyPlayersMessage(TGame& game, TPlayer& player, TReferee& referee, std::s
     if (!handler)
         refuse("no game message has the code \"" + std::string(parts->code) + "\"");
     TFieldReader fields(parts->body, parts->code);
-    handler->apply(TFrom{game, player, referee}, fields);
+    handler->apply(TFrom{game, player, referee, true}, fields);
 }
 
 std::string chatMessage(std::string_view text) {
@@ -308,12 +330,12 @@ std::string chatMessage(std::string_view text) {
 void showChat(TGame& game, std::uint8_t sender, std::string_view text) {
     if (sender >= game.players.size())
         throw TProtocolError("Chat from an unknown player");
-    // The chat fields hold 100 characters; keep whole UTF-8 characters.
+    // The chat fields hold maxChatChars characters; keep whole UTF-8 characters.
     std::string shown;
-    int characters = 0;
+    std::size_t characters = 0;
     for (char ch : text) {
         const bool starts = (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-        if (starts && ++characters > 100)
+        if (starts && ++characters > maxChatChars)
             break;
         shown += ch;
     }

@@ -26,12 +26,15 @@ void dispatchGameMessage(TGame& game, std::uint8_t sender, std::string_view text
 // A saved match's message of either player (see session/wire/playback.h): decoded, checked
 // in that player's turn and against that player's characters, judged by `referee` (one per
 // player) and applied with the same operations as a live copy's message from the other
-// copy; nothing is passed on. A message that does not apply, an unknown code included,
-// throws TProtocolError with the reason alone, and nothing is applied.
+// copy; nothing is passed on. A message that does not apply, an unknown code included, or
+// one with more fields than its record ("gn~5~"), throws TProtocolError with the reason
+// alone, and nothing is applied.
 void applyPlayersMessage(TGame& game, TPlayer& player, TReferee& referee, std::string_view text);
 
 // Chat: sends the text with the protocol's two delimiters made blanks, and shows a received
-// one in the main window, or in the summary while the game is over.
+// one in the main window, or in the summary while the game is over. A line holds at most
+// maxChatChars characters (the chat fields take no more).
+inline constexpr std::size_t maxChatChars = 100;
 std::string chatMessage(std::string_view text);
 void showChat(TGame& game, std::uint8_t sender, std::string_view text);
 
@@ -44,7 +47,11 @@ struct TFrom {
     TGame& game;
     TPlayer& sender;
     TReferee& referee;
+    bool exact = false; // a saved match's message: a field beyond its record is refused
 };
+
+// A saved match's message ends where its record's fields end: TProtocolError otherwise.
+void requireEnd(const TFieldReader& fields);
 
 // The character a decoded message names, shared by the game and the spell messages; `what`
 // names it in the refusal. It must exist, be alive and, for the sender's, belong to the

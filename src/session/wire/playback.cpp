@@ -235,6 +235,7 @@ void TPlayback::apply(const TJournalEntry& entry) {
     if (parts->code == msg::startingPlayer) {
         TFieldReader fields(parts->body, parts->code);
         const msg::TStartingPlayer sp = msg::TStartingPlayer::decode(fields);
+        dispatch::requireEnd(fields);
         if (&player != g.hostPlayer)
             throw TProtocolError("only the host names the starting player");
         if (g.turnNumber != 0 || g.currentPlayer)
@@ -244,7 +245,9 @@ void TPlayback::apply(const TJournalEntry& entry) {
     }
     if (parts->code == msg::chat) {
         TFieldReader fields(parts->body, parts->code);
-        showChat(g, player.playerNumber, msg::TChat::decode(fields).text);
+        const msg::TChat chat = msg::TChat::decode(fields);
+        dispatch::requireEnd(fields);
+        showChat(g, player.playerNumber, chat.text);
         return;
     }
     if (parts->code == msg::leaving) {

@@ -4,6 +4,12 @@
 #include <charconv>
 #include <set>
 
+#include "game/fields.h"
+#include "game/messages.h"
+#include "session/wire/dispatcher.h"
+#include "session/wire/framing.h"
+#include "util/text_encoding.h"
+
 namespace sk {
 
 namespace {
@@ -35,7 +41,17 @@ struct TBadLine {
     std::string why;
 };
 
-std::string unescaped(std::string_view text) {
+// A text of the file as it was before it was escaped: refused when it is not UTF-8 or holds
+// more than `maxBytes` bytes (`limit` names the limit in the refusal). An escape takes two
+// bytes, so a raw text longer than twice that is refused before anything is copied.
+std::string unescaped(std::string_view text, std::string_view what, std::size_t maxBytes,
+                      const std::string& limit) {
+    const auto tooLong = [&] {
+        return TBadLine{"the " + std::string(what) + " is longer than " + limit};
+    };
+    if (text.size() > 2 * maxBytes) {
+        throw tooLong();
+    }
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
@@ -53,7 +69,47 @@ std::string unescaped(std::string_view text) {
             throw TBadLine{"a backslash must be followed by \\, n or r"};
         }
     }
+    if (out.size() > maxBytes) {
+        throw tooLong();
+    }
+    if (!isValidUtf8(out)) {
+        throw TBadLine{"the " + std::string(what) + " is not UTF-8 text"};
+    }
     return out;
+}
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A name or label of at most `chars` characters (each of at most four bytes of UTF-8).
+std::string limitedText(std::string_view text, std::string_view what, std::size_t chars) {
+    const std::string limit = std::to_string(chars) + " characters";
+    std::string out = unescaped(text, what, 4 * chars, limit);
+    if (characterCount(out) > chars) {
+        throw TBadLine{"the " + std::string(what) + " is longer than " + limit};
+    }
+    return out;
+}
+
+// A value of the file as a refusal quotes it: a few bytes, never the whole of a long one.
+std::string quoted(std::string_view value) {
+    return "\"" + peerExcerpt(value) + "\"";
+}
+
+// A chat line holds one field of at most maxChatChars characters, as a live copy sends it.
+void checkChat(std::string_view message) {
+    std::string_view body = message.substr(msg::chat.size() + 1);
+    if (!body.ends_with(fieldDelimiter) || body.find(fieldDelimiter) != body.size() - 1) {
+        throw TBadLine{"a chat message holds one field"};
+    }
+    body.remove_suffix(1);
+    if (characterCount(body) > maxChatChars) {
+        throw TBadLine{"the chat line is longer than " + std::to_string(maxChatChars) +
+                       " characters"};
+    }
 }
 
 // Splits off the next word of `rest` (up to a blank) and leaves the remainder.
@@ -72,8 +128,8 @@ std::int64_t number(std::string_view& rest, std::string_view what, std::int64_t 
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
     if (ec != std::errc() || end != w.data() + w.size() || value < 0 || value > high) {
-        throw TBadLine{"the " + std::string(what) + " \"" + std::string(w) +
-                       "\" is not a number from 0 to " + std::to_string(high)};
+        throw TBadLine{"the " + std::string(what) + " " + quoted(w) +
+                       " is not a number from 0 to " + std::to_string(high)};
     }
     return value;
 }
@@ -88,12 +144,12 @@ public:
             return;
         }
         if (!replay_.messages.empty()) {
-            throw TBadLine{"\"" + std::string(key) + "\" comes after the messages"};
+            throw TBadLine{quoted(key) + " comes after the messages"};
         }
         if (key == "program") {
-            replay_.program = unescaped(rest);
+            replay_.program = label(rest, "program's version", sawProgram_);
         } else if (key == "date") {
-            replay_.date = unescaped(rest);
+            replay_.date = label(rest, "date", sawDate_);
         } else if (key == "player") {
             player(rest);
         } else if (key == "character") {
@@ -101,7 +157,7 @@ public:
         } else if (key == "saved-by") {
             savedBy(rest);
         } else {
-            throw TBadLine{"unknown line \"" + std::string(key) + "\""};
+            throw TBadLine{"unknown line " + quoted(key)};
         }
     }
     // What a whole file must have, checked once it has been read.
@@ -117,7 +173,7 @@ public:
             if (p.hosting != (p.number == 0)) {
                 throw TBadLine{"the host must be player 0 and the joiner player 1"};
             }
-            if (characterCount(p.number) == 0) {
+            if (charactersOf(p.number) == 0) {
                 throw TBadLine{"player " + std::to_string(p.number) + " has no characters"};
             }
         }
@@ -126,7 +182,14 @@ public:
     int messageLines() const { return static_cast<int>(replay_.messages.size()); }
 
 private:
-    std::size_t characterCount(int player) const {
+    std::string label(std::string_view rest, std::string_view what, bool& seen) {
+        if (seen) {
+            throw TBadLine{"the " + std::string(what) + " is given twice"};
+        }
+        seen = true;
+        return limitedText(rest, what, replayLabelChars);
+    }
+    std::size_t charactersOf(int player) const {
         return static_cast<std::size_t>(
             std::count_if(replay_.characters.begin(), replay_.characters.end(),
                           [&](const TReplayCharacter& c) { return c.player == player; }));
@@ -136,13 +199,14 @@ private:
         p.number = static_cast<int>(number(rest, "player number", lastPlayer));
         const std::string_view side = word(rest, "side");
         if (side != "host" && side != "join") {
-            throw TBadLine{"the side must be host or join, not \"" + std::string(side) + "\""};
+            throw TBadLine{"the side must be host or join, not " + quoted(side)};
         }
         if (!numbers_.insert(p.number).second) {
             throw TBadLine{"player " + std::to_string(p.number) + " is named twice"};
         }
         p.hosting = side == "host";
-        p.name = unescaped(rest);
+        p.name =
+            limitedText(rest, "name of player " + std::to_string(p.number), replayPlayerNameChars);
         replay_.players.push_back(std::move(p));
     }
     void character(std::string_view rest) {
@@ -154,20 +218,27 @@ private:
                            std::to_string(lastClass)};
         }
         c.classCode = static_cast<int>(classCode);
-        if (characterCount(c.player) >= charactersEach) {
+        if (charactersOf(c.player) >= charactersEach) {
             throw TBadLine{"player " + std::to_string(c.player) + " has more than " +
                            std::to_string(charactersEach) + " characters"};
         }
-        c.name = unescaped(rest);
+        c.name = limitedText(rest, "character's name", replayCharacterNameChars);
         replay_.characters.push_back(std::move(c));
     }
     void savedBy(std::string_view rest) {
+        if (sawSavedBy_) {
+            throw TBadLine{"the saving player is given twice"};
+        }
         replay_.savedBy = knownPlayer(number(rest, "player number", lastPlayer));
         sawSavedBy_ = true;
     }
     void message(std::string_view rest) {
+        if (replay_.messages.size() >= maxReplayMessages) {
+            throw TBadLine{"the file holds more than " + std::to_string(maxReplayMessages) +
+                           " messages, more than any match"};
+        }
         TJournalEntry e;
-        e.number = static_cast<std::uint32_t>(number(rest, "message number", UINT32_MAX));
+        e.number = static_cast<std::uint32_t>(number(rest, "message number", maxReplayMessages));
         if (e.number != replay_.messages.size() + 1) {
             throw TBadLine{"message " + std::to_string(e.number) + " should be message " +
                            std::to_string(replay_.messages.size() + 1)};
@@ -177,13 +248,20 @@ private:
         e.millis = number(rest, "time", INT64_MAX);
         const std::string_view way = word(rest, "way");
         if (way != "s" && way != "a") {
-            throw TBadLine{"the way must be s (sent) or a (applied), not \"" + std::string(way) +
-                           "\""};
+            throw TBadLine{"the way must be s (sent) or a (applied), not " + quoted(way)};
         }
         e.way = way == "s" ? TJournalWay::sent : TJournalWay::applied;
-        e.text = unescaped(rest);
+        e.text = unescaped(rest, "message", TMessageReader::maxMessageBytes,
+                           std::to_string(TMessageReader::maxMessageBytes) +
+                               " bytes, the longest the wire takes");
         if (e.text.empty()) {
             throw TBadLine{"the message is empty"};
+        }
+        if (e.text.find(messageTerminator) != std::string::npos) {
+            throw TBadLine{"the message holds its terminator \"^\""};
+        }
+        if (e.text.starts_with(std::string(msg::chat) + fieldDelimiter)) {
+            checkChat(e.text);
         }
         replay_.messages.push_back(std::move(e));
     }
@@ -197,6 +275,8 @@ private:
     TReplay replay_;
     std::set<int> numbers_;
     bool sawSavedBy_ = false;
+    bool sawProgram_ = false;
+    bool sawDate_ = false;
 };
 
 TReplayRead refused(int line, const std::string& why) {
@@ -239,8 +319,8 @@ TReplayRead readReplay(std::string_view text) {
         return refused(1, "this is not a Skirmark replay");
     }
     if (head.substr(magic.size()) != std::to_string(replayFormatVersion)) {
-        return refused(1, "replay format \"" + std::string(head.substr(magic.size())) +
-                              "\" is not known to this version, which reads format " +
+        return refused(1, "replay format " + quoted(head.substr(magic.size())) +
+                              " is not known to this version, which reads format " +
                               std::to_string(replayFormatVersion));
     }
     TReader reader;
@@ -249,14 +329,21 @@ TReplayRead readReplay(std::string_view text) {
     try {
         while (!rest.empty()) {
             ++lineNumber;
+            const std::size_t start = text.size() - rest.size();
             const std::size_t end = rest.find('\n');
-            if (end == std::string_view::npos) {
-                throw TBadLine{"the last line has no end: the file is cut short"};
-            }
+            const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
             std::string_view line = rest.substr(0, end);
-            rest.remove_prefix(end + 1);
+            rest.remove_prefix(length);
             if (line.ends_with('\r')) {
                 line.remove_suffix(1); // saved again by an editor on another system
+            }
+            if (start + length > maxReplayBytes) {
+                reader.line(line); // a fault of its own first: a name far too long is named
+                throw TBadLine{"the file goes on past " + std::to_string(maxReplayBytes >> 20) +
+                               " MB, more than any match holds"};
+            }
+            if (end == std::string_view::npos) {
+                throw TBadLine{"the last line has no end: the file is cut short"};
             }
             reader.line(line);
         }
