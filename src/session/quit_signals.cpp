@@ -1,5 +1,7 @@
 #include "session/quit_signals.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -87,10 +89,13 @@ std::string TQuitSignals::nameOf(int signal) {
 // meanwhile is read when it returns.
 void TQuitSignals::readPipe() {
     notifier_->setEnabled(false);
-    unsigned char byte = 0;
-    while (::read(readEnd_, &byte, 1) == 1) {
+    // The pipe does not block: a read finds a byte or ends the loop.
+    QFile pipe;
+    pipe.open(readEnd_, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    char byte = 0;
+    while (pipe.read(&byte, 1) == 1) {
         if (onSignal) {
-            onSignal(byte);
+            onSignal(static_cast<unsigned char>(byte));
         }
     }
     notifier_->setEnabled(true);

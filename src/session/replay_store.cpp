@@ -1,5 +1,6 @@
 #include "session/replay_store.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -147,22 +148,18 @@ TReplayFileText loadReplayFile(const std::string& path) {
     if (std::string why = wrongKind(after.st_mode); !why.empty()) {
         return unreadable(why);
     }
-    TReplayFileText file;
-    const std::size_t limit = maxReplayBytes + 1;
-    char chunk[64 * 1024];
-    while (file.text.size() < limit) {
-        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, limit - file.text.size()));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return unreadable("the file cannot be read: " + std::generic_category().message(errno));
-        }
-        if (got == 0) {
-            break;
-        }
-        file.text.append(chunk, static_cast<std::size_t>(got));
+    // Read through Qt, which retries an interrupted read; one byte past the limit tells a
+    // file too long for a replay.
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        return unreadable("the file cannot be read: " + in.errorString().toStdString());
     }
+    const QByteArray bytes = in.read(static_cast<qint64>(maxReplayBytes) + 1);
+    if (in.error() != QFileDevice::NoError) {
+        return unreadable("the file cannot be read: " + in.errorString().toStdString());
+    }
+    TReplayFileText file;
+    file.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     file.ok = true;
     return file;
 }
