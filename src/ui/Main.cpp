@@ -863,6 +863,19 @@ void TMainForm::handBackFocus() {
         w_->board->setFocus(Qt::OtherFocusReason);
 }
 
+// Tab is the game's in this window, so Qt walks its focus chain only when the widget holding
+// the focus is disabled or hidden (End Your Turn as the turn ends, a picked glyph as it goes)
+// or Tab leaves the chat field: the next in the chain would be the chat field, where the play
+// keys type. The board takes the focus instead.
+bool TMainForm::focusNextPrevChild(bool next) {
+    if (w_->board && w_->board->isVisible() && w_->board->isEnabled() &&
+        QApplication::focusWidget() != w_->board) {
+        w_->board->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
+
 // A printable key typed anywhere in the window goes to the end of the chat field.
 bool TMainForm::FormKeyPress(QObject* watched, QKeyEvent* key) {
     const QString text = key->text();
