@@ -217,7 +217,7 @@ void TMainForm::buildControls() {
         auto* glass = new TGlassArea(QString("c%1StatusGlassBtn").arg(n), board);
         glass->setGeometry(panel->geometry());
         glass->setEnabled(false);
-        setTip(*glass, "Life points (green), spell points (gold)|");
+        setTip(*glass, QString(kPanelTip) + "|");
         glass->setAccessibleName(QString("Character %1 status").arg(n + 1));
         w_->panelGlass[static_cast<std::size_t>(n)] = glass;
         connect(glass, &TGlassArea::clicked, this, [this, n] { charPanelClick(n); });
@@ -315,6 +315,7 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->receiveField->setReadOnly(true);
     w_->receiveField->setMaxLength(100);
     w_->receiveField->setFocusPolicy(Qt::ClickFocus);
+    w_->receiveField->setAccessibleName("Opponent's message");
     setEditColours(*w_->receiveField, kGrey, Qt::white);
     setTip(*w_->receiveField, "Messages from your opponent|");
 }
