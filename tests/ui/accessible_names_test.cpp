@@ -269,6 +269,10 @@ private slots:
             QCOMPARE(skill->text(), QStringLiteral("Computer's skill:  ") + step.shown);
         }
         QCOMPARE(told, (std::vector<std::string>{"Expert", "Average", "Novice", "Average"}));
+        int hosted = 0;
+        dlg.onHost = [&hosted] { ++hosted; };
+        QTest::keyClick(skill, Qt::Key_H); // the dialog's own keys still reach it
+        QCOMPARE(hosted, 1);
 
         // From the menu: its entries read as checkable, the skill shown checked; Down and
         // Enter choose the one after it.
