@@ -94,7 +94,7 @@ QIcon choiceIcon(const QString& name, const QColor& colour) {
     return QIcon(face);
 }
 
-const std::array<const char*, 3> skillNames{"Novice", "Average", "Expert"};
+constexpr std::array<const char*, 3> skillNames{"Novice", "Average", "Expert"};
 
 // A screen reader's view of the skill label: a combo box named for the skill, its value the
 // skill shown, whose menu its action opens.
@@ -160,8 +160,8 @@ void TSkillLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event); // the dialog's own keys
 }
 
-// Drawn as a label that takes no focus draws itself (a focusable QLabel lays its text out
-// differently, a pixel higher), and framed while it has the keys.
+// The text drawn as a label without focus draws it (a focusable QLabel lays it out through a
+// text control, a pixel higher), framed while the label has the keys.
 void TSkillLabel::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOption look;
