@@ -119,12 +119,14 @@ void readingFaults(QAccessibleInterface* node, QStringList& faults) {
             QAccessibleTableCellInterface* ci = cell ? cell->tableCellInterface() : nullptr;
             for (QAccessibleInterface* h :
                  ci ? ci->columnHeaderCells() : QList<QAccessibleInterface*>{}) {
+                // Qt makes a header cell for each asking; the cache takes it to free it.
+                const QAccessible::Id id = QAccessible::registerAccessibleInterface(h);
+                const QString heading = h->text(QAccessible::Name);
                 bool number = false;
-                h->text(QAccessible::Name).toInt(&number);
-                if (number || h->text(QAccessible::Name).trimmed().isEmpty())
-                    faults << who + QString(" column %1 reads \"%2\"")
-                                        .arg(c)
-                                        .arg(h->text(QAccessible::Name));
+                heading.toInt(&number);
+                if (number || heading.trimmed().isEmpty())
+                    faults << who + QString(" column %1 reads \"%2\"").arg(c).arg(heading);
+                QAccessible::deleteAccessibleInterface(id);
             }
         }
     }
