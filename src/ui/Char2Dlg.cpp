@@ -53,6 +53,7 @@ std::array<QString, 7> classCells(const TCharacter& c) {
 TCharacter2Dlg::TCharacter2Dlg(TSettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings) {
+    installListBoxReadings();
     setObjectName(QStringLiteral("Character2Dlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Character Settings"));
@@ -131,12 +132,17 @@ void TCharacter2Dlg::buildRows() {
             combo->addItem(toQt(t->className));
         }
         combo->setToolTip(classTip);
+        // Read as the row's class, not as the class it holds; the tips describe them.
+        const QString character = QStringLiteral("Character %1").arg(row + 1);
+        nameForReaders(*combo, character + QStringLiteral(" class"));
+        nameForReaders(*combo->view(), character + QStringLiteral(" classes"));
         flyOver_->watch(*combo);
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("name%1Field").arg(row));
         field->setGeometry(108, y, 71, 21);
         field->setMaxLength(static_cast<int>(maxCharacterNameChars));
         field->setToolTip(nameTip);
+        nameForReaders(*field, character + QStringLiteral(" name"));
         flyOver_->watch(*field);
         classCombos_[static_cast<std::size_t>(row)] = combo;
         nameFields_[static_cast<std::size_t>(row)] = field;
@@ -165,6 +171,7 @@ void TCharacter2Dlg::buildGrid() {
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setToolTip(gridTip);
+    nameForReaders(*grid_, QStringLiteral("Character details"));
     grid_->setFont(arialPx(10));
     grid_->setTextElideMode(Qt::ElideNone);
     grid_->setWordWrap(false);
@@ -174,6 +181,11 @@ void TCharacter2Dlg::buildGrid() {
     for (int c = 0; c < 7; ++c) {
         grid_->setColumnWidth(c, columnWidths[static_cast<std::size_t>(c)]);
     }
+    QStringList headings;
+    for (const char* heading : columnHeadings) {
+        headings << QString::fromLatin1(heading);
+    }
+    headGridForReaders(*grid_, headings, QStringLiteral("Character"));
     for (int r = 0; r < 5; ++r) {
         grid_->setRowHeight(r, rowHeights[static_cast<std::size_t>(r)]);
         for (int c = 0; c < 7; ++c) {

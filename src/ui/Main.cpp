@@ -217,7 +217,7 @@ void TMainForm::buildControls() {
         auto* glass = new TGlassArea(QString("c%1StatusGlassBtn").arg(n), board);
         glass->setGeometry(panel->geometry());
         glass->setEnabled(false);
-        setTip(*glass, "Life points (green), spell points (gold)|");
+        setTip(*glass, QString(kPanelTip) + "|");
         glass->setAccessibleName(QString("Character %1 status").arg(n + 1));
         w_->panelGlass[static_cast<std::size_t>(n)] = glass;
         connect(glass, &TGlassArea::clicked, this, [this, n] { charPanelClick(n); });
@@ -315,6 +315,7 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->receiveField->setReadOnly(true);
     w_->receiveField->setMaxLength(100);
     w_->receiveField->setFocusPolicy(Qt::ClickFocus);
+    w_->receiveField->setAccessibleName("Opponent's message");
     setEditColours(*w_->receiveField, kGrey, Qt::white);
     setTip(*w_->receiveField, "Messages from your opponent|");
 }
@@ -861,6 +862,19 @@ void TMainForm::showKeyPick(bool focus) {
 void TMainForm::handBackFocus() {
     if (w_->sendField->hasFocus())
         w_->board->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab is the game's in this window, so Qt walks its focus chain only when the widget holding
+// the focus is disabled or hidden (End Your Turn as the turn ends, a picked glyph as it goes)
+// or Tab leaves the chat field: the next in the chain would be the chat field, where the play
+// keys type. The board takes the focus instead.
+bool TMainForm::focusNextPrevChild(bool next) {
+    if (w_->board && w_->board->isVisible() && w_->board->isEnabled() &&
+        QApplication::focusWidget() != w_->board) {
+        w_->board->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 // A printable key typed anywhere in the window goes to the end of the chat field.

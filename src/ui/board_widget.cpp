@@ -1,5 +1,7 @@
 #include "ui/board_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -27,9 +29,41 @@ Qt::CursorShape cursorShape(int cursor) {
     }
 }
 
+namespace {
+// A glass area as screen readers see it: a plain widget that says when it is selected.
+class TGlassAccessible : public QAccessibleWidget {
+public:
+    explicit TGlassAccessible(TGlassArea* area) : QAccessibleWidget(area), area_(area) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = s.selected = area_->selected();
+        return s;
+    }
+
+private:
+    TGlassArea* area_;
+};
+
+QAccessibleInterface* glassAccessible(const QString& key, QObject* object) {
+    auto* area = qobject_cast<TGlassArea*>(object);
+    return key == QLatin1String("sk::TGlassArea") && area ? new TGlassAccessible(area) : nullptr;
+}
+} // namespace
+
 TGlassArea::TGlassArea(const QString& name, QWidget* parent) : QWidget(parent) {
+    QAccessible::installFactory(glassAccessible); // once: Qt keeps each factory once
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TGlassArea::setSelected(bool selected) {
+    if (selected == selected_)
+        return;
+    selected_ = selected;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TGlassArea::mousePressEvent(QMouseEvent* event) {

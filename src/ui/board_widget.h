@@ -31,12 +31,15 @@ Qt::CursorShape cursorShape(int cursor);
 
 // A transparent, windowed click area: the glass buttons over the status panels and the
 // square targets, the board overlay, and the click areas of the character glyphs. It draws
-// nothing; what lies under it shows through.
+// nothing; what lies under it shows through. Screen readers read whether it is selected (the
+// selected character's glyph and panel).
 class TGlassArea : public QWidget {
     Q_OBJECT
 public:
     explicit TGlassArea(const QString& name, QWidget* parent);
     int tag = 0;
+    bool selected() const { return selected_; }
+    void setSelected(bool selected);
 
 signals:
     // The left button pressed and released over the area.
@@ -50,6 +53,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool selected_ = false;
 };
 
 // The client area of the main window. It paints, bottom to top: the grey background, the

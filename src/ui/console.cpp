@@ -71,6 +71,9 @@ TconsoleWindow::TconsoleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     receive_.memo = memo(QStringLiteral("receiveMemo"), QColor(0, 0, 255), true);
     send_.memo = memo(QStringLiteral("sendMemo"), QColor(0, 128, 0), true);
     debug_.memo = memo(QStringLiteral("debugMemo"), QColor(255, 0, 0), false);
+    nameForReaders(*receive_.memo, QStringLiteral("Communications received"));
+    nameForReaders(*send_.memo, QStringLiteral("Communications sent"));
+    nameForReaders(*debug_.memo, QStringLiteral("Debug lines"));
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("consoleSplitter"));
     splitter->setHandleWidth(3);

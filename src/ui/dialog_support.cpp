@@ -1,5 +1,9 @@
 #include "ui/dialog_support.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -15,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -125,6 +130,87 @@ QLabel* placeLabel(QWidget& parent, const QString& text, const QString& name, in
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+namespace {
+
+// A list box as a screen reader reads it: its name (the shown entry when it has none, as
+// Qt reads it), the shown entry as its value, its list as its one child, which the press
+// and menu actions show or hide.
+class TListBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TListBoxAccessible(QComboBox* box)
+        : QAccessibleWidget(box, QAccessible::ComboBox), box_(box) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || (t == QAccessible::Name && box_->accessibleName().isEmpty()))
+            return box_->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box_->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == box_->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override {
+        return {showMenuAction(), pressAction(), setFocusAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (box_->view()->isVisible()) {
+            box_->hidePopup();
+        } else {
+            box_->showPopup();
+        }
+    }
+
+private:
+    QComboBox* box_;
+};
+
+QAccessibleInterface* listBoxAccessible(const QString& key, QObject* object) {
+    auto* box = qobject_cast<QComboBox*>(object);
+    return key == QLatin1String("QComboBox") && box ? new TListBoxAccessible(box) : nullptr;
+}
+
+} // namespace
+
+void installListBoxReadings() {
+    QAccessible::installFactory(listBoxAccessible); // Qt keeps each factory once
+}
+
+QString readableCaption(const QString& caption) {
+    QString read;
+    read.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) {
+            break;
+        }
+        read += caption[i];
+    }
+    return read;
+}
+
+void nameForReaders(QWidget& control, const QString& caption, const QString& description) {
+    control.setAccessibleName(readableCaption(caption));
+    if (!description.isEmpty()) {
+        control.setAccessibleDescription(description);
+    }
+}
+
+void headGridForReaders(QTableWidget& grid, const QStringList& headings, const QString& rowName) {
+    QStringList columns;
+    for (const QString& heading : headings) {
+        columns << QString(heading).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    grid.setHorizontalHeaderLabels(columns);
+    QStringList rows{QStringLiteral("Headings")};
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        rows << QStringLiteral("%1 %2").arg(rowName).arg(r);
+    }
+    grid.setVerticalHeaderLabels(rows);
 }
 
 QWidget* placeBevel(QWidget& parent, int x, int y, int w) {

@@ -12,6 +12,7 @@ class QKeyEvent;
 class QPixmap;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 namespace sk {
@@ -44,6 +45,22 @@ QFont fittedWrappedFont(QFont font, const QString& text, const QSize& box);
 QPushButton* placeButton(QWidget& parent, const QString& text, const QString& name, int x, int y,
                          int w, int h, const QString& tip = {});
 QLabel* placeLabel(QWidget& parent, const QString& text, const QString& name, int x, int y);
+
+// Lets screen readers read a list box (QComboBox) by its accessible name, where Qt on Linux
+// reads it by the entry it shows, with that entry as its value. Call it before the dialog
+// makes its list boxes: Qt keeps the reading it made first for each control.
+void installListBoxReadings();
+
+// A caption as a screen reader should read it: a mnemonic's "&" left out, "&&" read as "&".
+QString readableCaption(const QString& caption);
+// Names a control for screen readers (its caption read as above) and, when given, describes
+// it; without a description Qt reads its tip.
+void nameForReaders(QWidget& control, const QString& caption, const QString& description = {});
+
+// A grid whose first row shows its column headings, its headers hidden: the headers get the
+// headings (a line break read as a space) and "Headings", `rowName` 1, 2, ... down the side,
+// so that screen readers read each cell's column and row by them.
+void headGridForReaders(QTableWidget& grid, const QStringList& headings, const QString& rowName);
 
 // A horizontal line bevel: white over black.
 QWidget* placeBevel(QWidget& parent, int x, int y, int w);

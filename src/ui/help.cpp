@@ -28,10 +28,12 @@ ThelpWindow::ThelpWindow(QWidget* parent)
     helpPage_ = new QTabWidget(this);
     helpPage_->setObjectName(QStringLiteral("helpPage"));
     helpPage_->setUsesScrollButtons(true);
+    nameForReaders(*helpPage_, QStringLiteral("Help pages"));
     for (const THelpPage& page : buildHelpPages()) {
         auto* memo = new QPlainTextEdit;
         memo->setObjectName(toQt(page.sheet));
         memo->setReadOnly(true);
+        nameForReaders(*memo, toQt(page.caption));
         memo->setPlainText(toQt(page.text));
         memo->setFont(arialPx(12));
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -91,6 +91,7 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     const int valueX = addressLabel->geometry().right() + 5;
     addressValueEdit_->setGeometry(valueX, 21, 341 - valueX, 21);
     addressValueEdit_->setReadOnly(true);
+    nameForReaders(*addressValueEdit_, addressLabel->text().chopped(1));
     addressValueEdit_->setFrame(false);
     addressValueEdit_->setStyleSheet(QStringLiteral("background: transparent;"));
     addressValueEdit_->setToolTip(

@@ -54,6 +54,7 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
     hostList_->setToolTip(QStringLiteral(
         "Select from the hosts that you've played against before, or define a new host."));
     listLabel->setBuddy(hostList_);
+    nameForReaders(*hostList_, listLabel->text().chopped(1)); // a list reads no buddy
     moreBtn_ = placeButton(
         *this, QStringLiteral("D&etails"), QStringLiteral("moreBtn"), 174, 207, 80, 23,
         QStringLiteral("Show the Internet address and port of the selected opponent. Also "

@@ -73,6 +73,40 @@ QString glyphReading(const std::string& picture, const QString& name, int side, 
     return parts.join(", ");
 }
 
+// A status panel as a screen reader says it: the name and the two gauges' points; an empty
+// panel by its place.
+QString panelReading(const TStatusPanel& panel, int index) {
+    if (panel.status == TPanelStatus::psEmpty)
+        return QString("Character %1 status").arg(index + 1);
+    return QString("%1: life %2, spell points %3")
+        .arg(toQt(panel.name))
+        .arg(panel.life)
+        .arg(panel.spellPoints);
+}
+
+// The look of a panel in words, before the panel's tip.
+QString panelState(TPanelStatus status) {
+    switch (status) {
+    case TPanelStatus::psDead:
+        return QStringLiteral("Dead. ");
+    case TPanelStatus::psDone:
+        return QStringLiteral("Done this turn. ");
+    case TPanelStatus::psReady:
+        return QStringLiteral("Ready. ");
+    case TPanelStatus::psSelected:
+        return QStringLiteral("Selected. ");
+    default:
+        return {};
+    }
+}
+
+void setReading(QWidget& w, const QString& name, const QString& description) {
+    if (w.accessibleName() != name)
+        w.setAccessibleName(name);
+    if (w.accessibleDescription() != description)
+        w.setAccessibleDescription(description);
+}
+
 // A trap symbol as a screen reader says it: "Holy Symbol" or "Rune", and its side's colour.
 QString trapReading(const std::string& picture) {
     const QString kind = picture.rfind("HolySymbol", 0) == 0 ? QStringLiteral("Holy Symbol")
@@ -174,7 +208,8 @@ void TMainForm::syncNow() {
 }
 
 // What a screen reader reads of the board: each glyph as its name, class, side and shown
-// life; each square as its column and row and what the user sees standing in it.
+// life, the selected character's glyph and panel as selected; each status panel as its name,
+// life and spell points; each square as its column and row and what stands in it.
 void TMainForm::syncAccessibleTexts() {
     const TWindowModel& m = model();
     const TGame* game = shownGame();
@@ -201,9 +236,19 @@ void TMainForm::syncAccessibleTexts() {
                 shown ? glyphReading(g.picture.fileName, shortTip(g.tip), p, life) : QString();
             if (area.accessibleName() != reading)
                 area.setAccessibleName(reading);
+            area.setSelected(shown && p == own && panel.status == TPanelStatus::psSelected);
             if (const int at = shown ? squareOf(g.left, g.top) : -1; at >= 0)
                 standing[static_cast<std::size_t>(at)] << reading;
         }
+    for (int n = 0; n < 4; ++n) {
+        const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
+        const QString reading = panelReading(panel, n);
+        const QString description = panelState(panel.status) + kPanelTip;
+        setReading(*w_->panelGlass[static_cast<std::size_t>(n)], reading, description);
+        setReading(*w_->panels[static_cast<std::size_t>(n)], reading, description);
+        w_->panelGlass[static_cast<std::size_t>(n)]->setSelected(panel.status ==
+                                                                 TPanelStatus::psSelected);
+    }
     for (const TTrapSymbol& t : m.trapSymbols)
         if (const int at = t.visible ? squareOf(t.left, t.top) : -1; at >= 0)
             standing[static_cast<std::size_t>(at)] << trapReading(t.picture.fileName);

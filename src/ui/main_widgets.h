@@ -16,6 +16,9 @@
 
 namespace sk {
 
+// The tip of a status panel, which its description for screen readers ends with.
+inline constexpr const char* kPanelTip = "Life points (green), spell points (gold)";
+
 // The main window's controls, by their names in the game.
 struct TMainWidgetSet {
     TBoardWidget* board = nullptr;

@@ -58,6 +58,7 @@ TmoveAlertDlg::TmoveAlertDlg(QWidget* parent)
     memo->setObjectName(QStringLiteral("textMemo"));
     memo->setGeometry(52, 42, 298, 66);
     memo->setReadOnly(true);
+    nameForReaders(*memo, QStringLiteral("Details"));
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

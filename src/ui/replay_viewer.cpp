@@ -1,5 +1,6 @@
 #include "ui/replay_viewer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "session/replay_store.h"
 #include "session/wire/replay_control.h"
 #include "ui/Main.h"
+#include "ui/dialog_support.h"
 #include "ui/plain_text.h"
 
 namespace sk {
@@ -114,9 +116,12 @@ void TReplayViewer::buildControls() {
     QPushButton* step =
         button("replayStepBtn", QStringLiteral("&Step >"),
                QStringLiteral("One action forward (Right; Shift+Right: one message)"));
+    installListBoxReadings();
     speedBox_ = new QComboBox(controls_);
     speedBox_->setObjectName(QStringLiteral("replaySpeedBox"));
     speedBox_->setFocusPolicy(Qt::NoFocus);
+    speedBox_->setAccessibleName(QStringLiteral("Speed"));
+    speedBox_->view()->setAccessibleName(QStringLiteral("Speeds"));
     for (double s : TReplayControl::speeds)
         speedBox_->addItem(QString::number(s) + QStringLiteral("x"), s);
     speedBox_->setCurrentIndex(static_cast<int>(control_->speedIndex()));
@@ -129,6 +134,7 @@ void TReplayViewer::buildControls() {
     turnSlider_ = new QSlider(Qt::Horizontal, controls_);
     turnSlider_->setObjectName(QStringLiteral("replayTurnSlider"));
     turnSlider_->setFocusPolicy(Qt::NoFocus);
+    turnSlider_->setAccessibleName(QStringLiteral("Turn"));
     turnRow->addWidget(turnSlider_, 1);
     bothSides_ = new QCheckBox(QStringLiteral("Show &both sides (B)"), controls_);
     bothSides_->setObjectName(QStringLiteral("replayBothSidesCheck"));

@@ -95,9 +95,12 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     outcome->setTextFormat(Qt::PlainText);
     outcome->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     outcomeLabel_ = outcome;
+    installListBoxReadings();
     playerCombo_ = new QComboBox(this);
     playerCombo_->setObjectName(QStringLiteral("playerCombo"));
     playerCombo_->setGeometry(400, 11, 106, 22);
+    nameForReaders(*playerCombo_, QStringLiteral("Side shown"));
+    nameForReaders(*playerCombo_->view(), QStringLiteral("Sides"));
 
     grid_ = new QTableWidget(5, 6, this);
     grid_->setObjectName(QStringLiteral("summaryGrid"));
@@ -117,6 +120,12 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     for (int c = 0; c < 6; ++c) {
         grid_->setColumnWidth(c, columnWidths[static_cast<std::size_t>(c)]);
     }
+    nameForReaders(*grid_, QStringLiteral("The side's characters"));
+    QStringList columns;
+    for (const char* heading : headings) {
+        columns << QString::fromLatin1(heading);
+    }
+    headGridForReaders(*grid_, columns, QStringLiteral("Character"));
     grid_->setRowHeight(0, 34);
     for (int r = 0; r < 5; ++r) {
         if (r > 0) {
@@ -166,6 +175,7 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     receiveTextField_->setObjectName(QStringLiteral("receiveTextField"));
     receiveTextField_->setGeometry(277, 305, 229, 21);
     receiveTextField_->setReadOnly(true);
+    nameForReaders(*receiveTextField_, QStringLiteral("Opponent's message"));
     receiveTextField_->setMaxLength(maxChatChars);
     receiveTextField_->setStyleSheet(QStringLiteral("background: silver;"));
     // Luck that fair dice would almost never give: said, never held against the match.

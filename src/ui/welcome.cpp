@@ -1,5 +1,7 @@
 #include "ui/welcome.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,6 +10,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
 
 #include "session/session_dialogs.h"
 #include "ui/assets/asset_catalogue.h"
@@ -86,7 +94,87 @@ QIcon choiceIcon(const QString& name, const QColor& colour) {
     return QIcon(face);
 }
 
+constexpr std::array<const char*, 3> skillNames{"Novice", "Average", "Expert"};
+
+// A screen reader's view of the skill label: a combo box named for the skill, its value the
+// skill shown, whose menu its action opens.
+class TSkillAccessible : public QAccessibleWidget {
+public:
+    explicit TSkillAccessible(TSkillLabel* label)
+        : QAccessibleWidget(label, QAccessible::ComboBox), label_(label) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return label_->skill();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {showMenuAction(), setFocusAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (label_->onOpen) {
+            // The menu runs a loop of its own: not inside the reader's call.
+            QTimer::singleShot(0, label_, [label = label_] { label->onOpen(); });
+        }
+    }
+
+private:
+    TSkillLabel* label_;
+};
+
+QAccessibleInterface* skillAccessible(const QString& key, QObject* object) {
+    auto* label = qobject_cast<TSkillLabel*>(object);
+    return key == QLatin1String("sk::TSkillLabel") && label ? new TSkillAccessible(label) : nullptr;
+}
+
 } // namespace
+
+TSkillLabel::TSkillLabel(QWidget* parent) : QLabel(parent) {
+    QAccessible::installFactory(skillAccessible); // once: Qt keeps each factory once
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Computer's skill"));
+}
+
+void TSkillLabel::setSkill(const QString& skill) {
+    skill_ = skill;
+    QAccessibleValueChangeEvent changed(this, skill);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TSkillLabel::keyPressEvent(QKeyEvent* event) {
+    const int k = event->key();
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+    if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4 ||
+        (alt && k == Qt::Key_Down)) {
+        if (onOpen) {
+            onOpen();
+        }
+        return;
+    }
+    if (k == Qt::Key_Up || k == Qt::Key_Left || k == Qt::Key_Down || k == Qt::Key_Right) {
+        if (onStep) {
+            onStep(k == Qt::Key_Up || k == Qt::Key_Left ? -1 : 1);
+        }
+        return;
+    }
+    QLabel::keyPressEvent(event); // the dialog's own keys
+}
+
+// The text drawn as a label without focus draws it (a focusable QLabel lays it out through a
+// text control, a pixel higher), framed while the label has the keys.
+void TSkillLabel::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOption look;
+    look.initFrom(this);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    painter.drawItemText(room, static_cast<int>(alignment()) | Qt::TextForceLeftToRight,
+                         look.palette, isEnabled(), text(), foregroundRole());
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+}
 
 TWelcomeDlg::TWelcomeDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -98,9 +186,10 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
     QPushButton* help =
         addChoice(QStringLiteral("helpBtn"), 14, QStringLiteral("&What Is Skirmark?"),
                   QStringLiteral("Help on how to play"), olive, QColor(255, 255, 0));
+    computerSkill_ = new TSkillLabel(this);
     computerBtn_ =
         addChoice(QStringLiteral("computerBtn"), 92, QStringLiteral("&Play Against The Computer"),
-                  QStringLiteral("Computer's skill:  Average"), purple, purple);
+                  QStringLiteral("Computer's skill:  Average"), purple, purple, computerSkill_);
     QPushButton* host = addChoice(
         QStringLiteral("hostBtn"), 152, QStringLiteral("&Host A Two-Player Game"),
         QStringLiteral("Start a game that another person can join"), purple, QColor(255, 0, 255));
@@ -112,14 +201,18 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
     QPushButton* replay = placeButton(*this, QStringLiteral("&Open Replay..."),
                                       QStringLiteral("openReplayBtn"), 217, 296, 100, 25);
     replay->setToolTip(QStringLiteral("Watch a saved match again"));
+    nameForReaders(*replay, replay->text());
     connect(replay, &QPushButton::clicked, this, &TWelcomeDlg::openReplayBtnClick);
     placeBevel(*this, 13, 76, 304);
     placeBevel(*this, 13, 273, 304);
 
-    computerSkill_ = findChild<QLabel*>(QStringLiteral("computerBtnSubLabel"));
+    setTabOrder(computerBtn_, computerSkill_); // Tab goes from the choice to its skill
     computerSkill_->setCursor(Qt::PointingHandCursor);
-    computerSkill_->setToolTip(QStringLiteral("Click to change the computer's skill"));
+    computerSkill_->setToolTip(QStringLiteral("Click (or press S) to change the computer's skill"));
     computerSkill_->installEventFilter(this);
+    computerSkill_->onOpen = [this] { chooseSkill(); };
+    computerSkill_->onStep = [this](int step) { stepSkill(step); };
+    setComputerSkill(skill_);
     computerBtn_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(computerBtn_, &QWidget::customContextMenuRequested, this, &TWelcomeDlg::chooseSkill);
     connect(computerBtn_, &QPushButton::clicked, this, &TWelcomeDlg::computerBtnClick);
@@ -134,16 +227,26 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
 
 QPushButton* TWelcomeDlg::addChoice(const QString& name, int y, const QString& caption,
                                     const QString& subCaption, const QColor& colour,
-                                    const QColor& highlight) {
+                                    const QColor& highlight, QLabel* sub) {
     QPushButton* button = placeButton(*this, QString(), name, 13, y, 48, 48);
     button->setIcon(choiceIcon(name, colour));
     button->setIconSize(QSize(40, 40));
+    // The picture's button reads as its words, and what they do as its description.
+    nameForReaders(*button, caption, subCaption);
     auto* label = new TRaisedLabel(caption, colour, highlight, *button, this);
     label->setObjectName(name + QStringLiteral("Label"));
     label->setFont(arialPx(19));
     label->setGeometry(75, y + 2, 252, 26);
+    nameForReaders(*label, caption);
     fitText(*label, 248);
-    QLabel* sub = placeLabel(*this, subCaption, name + QStringLiteral("SubLabel"), 75, y + 28);
+    if (sub) {
+        sub->setText(subCaption);
+        sub->setObjectName(name + QStringLiteral("SubLabel"));
+        sub->move(75, y + 28);
+        sub->adjustSize(); // as placeLabel does
+    } else {
+        sub = placeLabel(*this, subCaption, name + QStringLiteral("SubLabel"), 75, y + 28);
+    }
     sub->setFont(arialPx(13));
     fitText(*sub, 252);
     sub->adjustSize();
@@ -174,15 +277,33 @@ void TWelcomeDlg::computerBtnClick() {
 
 void TWelcomeDlg::setComputerSkill(const std::string& skill) {
     skill_ = skill;
-    computerSkill_->setText(QStringLiteral("Computer's skill:  ") + QString::fromStdString(skill));
+    const QString shown = QStringLiteral("Computer's skill:  ") + QString::fromStdString(skill);
+    computerSkill_->setText(shown);
     computerSkill_->adjustSize();
+    computerSkill_->setSkill(QString::fromStdString(skill));
+    computerBtn_->setAccessibleDescription(shown);
+}
+
+void TWelcomeDlg::chosenSkill(const std::string& skill) {
+    setComputerSkill(skill);
+    if (onSkillChosen)
+        onSkillChosen(skill_);
+}
+
+void TWelcomeDlg::stepSkill(int step) {
+    const auto at = std::find(skillNames.begin(), skillNames.end(), skill_);
+    const auto from = at == skillNames.end() ? 1 : at - skillNames.begin();
+    const std::ptrdiff_t last = std::ssize(skillNames) - 1;
+    const std::ptrdiff_t to = std::clamp<std::ptrdiff_t>(from + step, 0, last);
+    if (to != from || at == skillNames.end())
+        chosenSkill(skillNames[static_cast<std::size_t>(to)]);
 }
 
 void TWelcomeDlg::chooseSkill() {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("skillMenu"));
     auto* group = new QActionGroup(&menu);
-    for (const char* name : {"Novice", "Average", "Expert"}) {
+    for (const char* name : skillNames) {
         QAction* a = menu.addAction(QStringLiteral("&") + QString::fromLatin1(name));
         a->setCheckable(true);
         a->setChecked(skill_ == name);
@@ -191,11 +312,8 @@ void TWelcomeDlg::chooseSkill() {
     }
     const QAction* chosen =
         menu.exec(computerSkill_->mapToGlobal(QPoint(0, computerSkill_->height())));
-    if (!chosen)
-        return;
-    setComputerSkill(chosen->data().toString().toStdString());
-    if (onSkillChosen)
-        onSkillChosen(skill_);
+    if (chosen)
+        chosenSkill(chosen->data().toString().toStdString());
 }
 
 bool TWelcomeDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -238,7 +356,7 @@ void TWelcomeDlg::openReplayBtnClick() {
     }
 }
 
-// The dialog sees keys before its buttons: w, h, j and q in either case, and F1.
+// The dialog sees keys before its buttons: w, p, h, j, q, o and s in either case, and F1.
 void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain =
@@ -280,6 +398,13 @@ void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_O:
         if (plain) {
             openReplayBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_S:
+        if (plain) {
+            computerSkill_->setFocus(Qt::ShortcutFocusReason);
+            chooseSkill();
             return;
         }
         break;

@@ -1,17 +1,38 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 
 #include <functional>
 #include <string>
 
-class QLabel;
 class QPushButton;
 
 namespace sk {
 
+// The computer's skill on the welcome dialog: a label that a click opens the menu of skills
+// on. The keys reach it too (Tab; Space, Enter, F4 or Alt+Down open the menu, the arrows step
+// through the skills), and screen readers read it as a combo box of that name and value.
+class TSkillLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TSkillLabel(QWidget* parent);
+    std::function<void()> onOpen;
+    std::function<void(int step)> onStep; // -1: the skill before, +1: the one after
+    // The skill alone, read as the combo box's value.
+    QString skill() const { return skill_; }
+    void setSkill(const QString& skill);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString skill_;
+};
+
 // "Welcome to Skirmark": help, a match against the computer (at the skill its label shows,
-// changed by clicking the label), host, join and quit.
+// changed by clicking the label, by S, or from the label by keys), host, join and quit.
 // Its result: Yes (6) when a connection was made, Abort (3) for Quit, Cancel (2) when it is
 // closed from the system.
 class TWelcomeDlg : public QDialog {
@@ -41,6 +62,8 @@ public:
     void setComputerSkill(const std::string& skill);
     // The label's menu of the three skills, at the label.
     void chooseSkill();
+    // The skill before (-1) or after (+1) the one shown, as a combo box's arrows step.
+    void stepSkill(int step);
     void joinBtnClick();
     void quitBtnClick();
     void openReplayBtnClick();
@@ -50,7 +73,7 @@ public:
     void resetResult() { setResult(0); }
 
     QPushButton* computerButton() const { return computerBtn_; }
-    QLabel* computerSkillLabel() const { return computerSkill_; }
+    TSkillLabel* computerSkillLabel() const { return computerSkill_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,11 +84,12 @@ protected:
 
 private:
     QPushButton* addChoice(const QString& name, int y, const QString& caption,
-                           const QString& subCaption, const QColor& colour,
-                           const QColor& highlight);
+                           const QString& subCaption, const QColor& colour, const QColor& highlight,
+                           QLabel* sub = nullptr);
+    void chosenSkill(const std::string& skill);
 
     QPushButton* computerBtn_ = nullptr;
-    QLabel* computerSkill_ = nullptr;
+    TSkillLabel* computerSkill_ = nullptr;
     std::string skill_ = "Average";
     bool choosing_ = false; // a chain of dialogs opened by a button is under way
     std::string chosenReplay_;

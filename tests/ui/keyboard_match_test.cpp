@@ -1,6 +1,7 @@
 // The keyboard alone plays the main window: Tab and Shift+Tab walk what the game offers,
-// Enter picks, Escape stops aiming, and a whole match against the computer is played with key
-// events on the window to its summary. Run in an X server of its own (under_xvfb.sh).
+// Enter picks, Escape stops aiming, the board keeps the keys from turn to turn, and a whole
+// match against the computer is played with keys sent to the focused widget, as a keyboard
+// sends them, to its summary. Run in an X server of its own (under_xvfb.sh).
 #include <QAccessible>
 #include <QDir>
 #include <QLabel>
@@ -34,6 +35,12 @@ QString focusReading() {
     QWidget* focused = QApplication::focusWidget();
     QAccessibleInterface* i = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
     return i && i->state().focused ? i->text(QAccessible::Name) : QString();
+}
+
+// Where the keyboard's keys go: the focused widget, else the active window.
+QWidget* focusOr(QWidget& window) {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : &window;
 }
 
 bool aiming(const TGame& game) {
@@ -79,9 +86,10 @@ struct TBowCopy : sk::test::TWindowCopy {
     TCharacter* mo = nullptr;
 };
 
-// A player who reads the window and presses keys on it, one key whenever the window is idle
-// on the user's turn. It aims and picks with Tab and Enter, chooses another character with
-// Shift+Tab once a turn, and once a match lets Escape end an aim.
+// A player who reads the window and presses keys where the keyboard sends them (the focused
+// widget), one key whenever the window is idle on the user's turn. It aims and picks with Tab
+// and Enter, chooses another character with Shift+Tab once a turn, and once a match tries
+// Escape on an aim, only once. It notes every own turn that began without the board focused.
 class TKeyboardPlayer : public QObject {
 public:
     explicit TKeyboardPlayer(TComputerProgram& program) : p_(program) {
@@ -89,17 +97,21 @@ public:
         timer_.start(2);
     }
     int keys = 0;
-    int picks = 0;          // Enter on a target of an aim
-    int characterPicks = 0; // Enter on another own character, which then acted
-    int escapes = 0;        // an aim Escape ended, the character choosing again
-    int casts = 0;          // spell menu entries taken with the keyboard
+    int picks = 0;             // Enter on a target of an aim
+    int characterPicks = 0;    // Enter on another own character, which then acted
+    int escapes = 0;           // an aim Escape ended, the character choosing again
+    int casts = 0;             // spell menu entries taken with the keyboard
+    QStringList turnsOffBoard; // own turns that began with the focus elsewhere, and where
 
 private:
     void press(QWidget& on, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         ++keys;
         QTest::keyClick(&on, static_cast<Qt::Key>(k), mods);
     }
-    void press(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { press(p_.window, k, mods); }
+    // As a keyboard does: to the widget holding the focus.
+    void press(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        press(*focusOr(p_.window), k, mods);
+    }
 
     // The square under a drawn glyph.
     static bool squareOf(const TGlyph& g, int& column, int& row) {
@@ -141,12 +153,20 @@ private:
     }
 
     void tick() {
-        if (busy_ || QApplication::activeModalWidget())
-            return;
+        if (busy_ || QApplication::activeModalWidget() || !p_.window.isActiveWindow())
+            return; // the keys go to another window
         const TGame* game = p_.session.core().game();
         if (!game || game->gameOver || !game->localTurn() || !TActionScope::isFree(*game))
             return;
         busy_ = true;
+        if (turnSeen_ != game->turnNumber) {
+            turnSeen_ = game->turnNumber;
+            QWidget* focused = QApplication::focusWidget();
+            if (focused != p_.window.findChild<QWidget*>("boardBevel"))
+                turnsOffBoard << QString("turn %1: %2")
+                                     .arg(turnSeen_)
+                                     .arg(focused ? focused->objectName() : "nothing");
+        }
         act(*game);
         busy_ = false;
     }
@@ -165,7 +185,8 @@ private:
         }
         const std::optional<TKeyTarget>& pick = p_.window.keyPick();
         if (aiming(game)) {
-            if (escapes == 0) {
+            if (!escapeTried_) {
+                escapeTried_ = true;
                 press(Qt::Key_Escape);
                 escapes += aiming(game) ? 0 : 1;
                 return;
@@ -213,6 +234,8 @@ private:
     QTimer timer_;
     bool busy_ = false;
     int chosenIn_ = -1;
+    int turnSeen_ = -1;
+    bool escapeTried_ = false;
     std::pair<const TCharacter*, int> spellTried_{nullptr, -1};
 };
 
@@ -361,10 +384,48 @@ private slots:
         QCOMPARE(copy.local().selectedCharacter(), copy.cy);
     }
 
+    // The board keeps the keys from turn to turn: a shot's target leaving, End Your Turn
+    // taking the focus when emphasised and then going dim, the foe's turn, none of it hands
+    // the focus to the chat field, so the next turn's number pad moves instead of typing.
+    void theBoardKeepsTheKeysFromTurnToTurn() {
+        TBowCopy copy;
+        QStringList chatFocused;
+        connect(qApp, &QApplication::focusChanged, &copy.window, [&](QWidget* from, QWidget* to) {
+            if (to == copy.find("SendTextField"))
+                chatFocused << (from ? from->objectName() : QStringLiteral("nothing"));
+        });
+        const auto key = [&copy](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(focusOr(copy.window), static_cast<Qt::Key>(k), mods);
+            copy.window.syncNow();
+        };
+        auto* board = copy.find("boardBevel");
+        key(Qt::Key_F2);
+        key(Qt::Key_Tab);
+        copy.dice.push({6, 6});
+        key(Qt::Key_Return); // Kay shoots Mo, whose glyph held the focus
+        QCOMPARE(copy.local().selectedCharacter(), copy.cy);
+        key(Qt::Key_5, Qt::KeypadModifier); // Cy is done too: End Your Turn is emphasised
+        QCOMPARE(QApplication::focusWidget(), copy.find("endTurnBtn"));
+        key(Qt::Key_F9);
+        QCOMPARE(copy.line.codes().back(), std::string("gn"));
+        QCOMPARE(QApplication::focusWidget(), board);
+        copy.game.nextTurn(); // Bob's turn is over at once
+        copy.window.syncNow();
+        QCOMPARE(copy.game.currentPlayer, &copy.local());
+        QCOMPARE(QApplication::focusWidget(), board);
+        copy.dice.push(3);
+        key(Qt::Key_9, Qt::KeypadModifier); // up and right
+        QCOMPARE(copy.kay->square, &copy.square(3, 3));
+        QVERIFY(copy.find<QLineEdit>("SendTextField")->text().isEmpty());
+        QVERIFY2(chatFocused.isEmpty(), qPrintable("from " + chatFocused.join(", ")));
+        QVERIFY(copy.fatalErrors.empty());
+    }
+
     // Against the computer, from the welcome dialog to the summary, by keys alone.
     void aWholeMatchIsPlayedWithKeysAlone() {
         TComputerProgram program{11};
         program.options.confirmMoves = false;
+        program.options.autoEndTurn = false; // every turn ends on an emphasised End Your Turn
         program.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.window));
         TModalPoller poller;
@@ -380,10 +441,21 @@ private slots:
         TKeyboardPlayer player(program);
         program.dialogs.showWelcome(); // returns once play has started
         QVERIFY(program.session.core().matchUnderWay());
+        // The dialogs were windows of their own; with no window manager in this X server,
+        // nobody else hands the main window the keyboard back.
+        program.window.activateWindow();
+        QObject::connect(qApp, &QApplication::focusChanged, [](QWidget* a, QWidget* b) {
+            qInfo("focus %s -> %s", a ? qPrintable(a->objectName()) : "-",
+                  b ? qPrintable(b->objectName()) : "-");
+        });
         QWidget* summary = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((summary = QApplication::activeModalWidget()) != nullptr &&
-                                     summary->objectName() == QStringLiteral("SummaryDlg"),
-                                 240000);
+        const auto summaryShown = [&summary] {
+            return (summary = QApplication::activeModalWidget()) != nullptr &&
+                   summary->objectName() == QStringLiteral("SummaryDlg");
+        };
+        // A turn begun away from the board is the end: its keys would go to the chat.
+        QTRY_VERIFY_WITH_TIMEOUT(summaryShown() || !player.turnsOffBoard.isEmpty(), 240000);
+        QVERIFY2(player.turnsOffBoard.isEmpty(), qPrintable(player.turnsOffBoard.join(", ")));
         const QString outcome = summary->findChild<QLabel*>("outcomeLabel")->text();
         QVERIFY2(outcome.startsWith("Ann has"), qPrintable(outcome));
         qInfo("%s after %d keys: %d targets picked, %d other characters chosen, %d spells",
