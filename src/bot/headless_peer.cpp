@@ -257,16 +257,19 @@ void THeadlessPeer::showReconnecting(const std::string& text) {
     print(text);
 }
 
+// Restored: said only where the loss was told; the virtual user plays on either way.
 void THeadlessPeer::reconnectEnded() {
-    if (!std::exchange(reconnecting_, false)) {
-        return;
+    if (std::exchange(reconnecting_, false)) {
+        note("reconnect ended");
+        print("Connection to " + session_.core().opponentName() + " restored. Play goes on.");
     }
-    note("reconnect ended");
-    if (session_.core().apart() || !session_.core().game()) {
-        return; // given up: the error and the welcome dialog follow
-    }
-    print("Connection to " + session_.core().opponentName() + " restored. Play goes on.");
     armAct(0);
+}
+
+void THeadlessPeer::hideReconnecting() {
+    if (std::exchange(reconnecting_, false)) {
+        note("reconnect ended");
+    }
 }
 
 void THeadlessPeer::hostNameReplied(const std::string& hostName) {

@@ -75,6 +75,7 @@ private:
     void hostNameReplied(const std::string& hostName) override;
     void showReconnecting(const std::string& text) override;
     void reconnectEnded() override;
+    void hideReconnecting() override;
     void showError(const std::string& text, bool beep) override;
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;

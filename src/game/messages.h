@@ -98,6 +98,15 @@ constexpr bool carriesRoll(std::string_view message) {
     return false;
 }
 
+// Chat, the leaving and the rematch's messages go past the match: no digest of the match
+// counts them.
+constexpr bool beyondTheMatch(std::string_view message) {
+    for (const std::string_view code : {chat, leaving, rematchRequest, rematchAccepted})
+        if (message.starts_with(code) && (message.size() == 2 || message[2] == '~'))
+            return true;
+    return false;
+}
+
 // Two lower-case letters each, and no code twice: a receiver tells messages apart by them.
 constexpr bool codesAreDistinct() {
     for (std::size_t i = 0; i < allCodes.size(); ++i) {

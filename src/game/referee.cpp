@@ -77,6 +77,23 @@ int TReferee::spellPointsOf(const TSpellCaster& caster) const {
     return p < 0 ? caster.maxSpellPoints : p;
 }
 
+bool TReferee::actionEndOwed() const {
+    if (turn_ != game_.turnNumber)
+        return false; // nothing of the other side's turn has come
+    const bool partingOver = pending_.next == TNext::moreParting &&
+                             !(pending_.foe && pending_.foe->alive()); // the mover fell
+    if (pending_.next != TNext::anything && pending_.next != TNext::moreBlows && !partingOver)
+        return true;
+    if (const TPlayer* p = side())
+        for (const TCharacter* c : p->characters) {
+            const TActor& a = actors_[c->characterNumber % actors_.size()];
+            const bool lastStep = a.steps > 0 && a.steps == a.range; // the move is over
+            if (c->asCaster() && c->alive() && !a.finished && (a.acted || lastStep))
+                return true;
+        }
+    return false;
+}
+
 const TPlayer* TReferee::side() const {
     return side_ ? side_ : game_.remotePlayer;
 }

@@ -65,6 +65,11 @@ public:
     // or finished this turn, and a caster's spell points (its maximum before any spell).
     bool doneThisTurn(const TCharacter& c) const;
     int spellPointsOf(const TSpellCaster& caster) const;
+    // Whether the action under way still owes messages of the other copy: the one the order
+    // of its messages asks for next, or the "ni" that ends a living caster's fight, spell or
+    // whole move.
+    // A match decided by the other copy's action ends on this copy once none is owed.
+    bool actionEndOwed() const;
 
     const TLuckMeter& luck() const { return luck_; }
     // "Bob's dice were improbably lucky this match" once the other side's dice were, else

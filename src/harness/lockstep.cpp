@@ -161,6 +161,9 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
     int routed = 0;           // messages of the other copy routed so far
     std::deque<int> queuedAt; // their positions among its messages, for those in the queue
     int applying = -1;        // the position of the message being applied
+    // After a match the other copy decided: each message of it applied then, by position,
+    // and whether the referee said its action still owed messages.
+    std::vector<std::pair<int, bool>> owedAfterEnd;
 };
 
 TLockstepMatch::TLockstepMatch(std::uint64_t seed, TMatchSetup setup)
@@ -273,6 +276,9 @@ void TLockstepMatch::step() {
             applied = true;
             if (std::string fault = findInvariantFault(*s->game); !fault.empty())
                 fail((s->isHost ? "host: " : "joiner: ") + fault);
+            const TGame& g = *s->game;
+            if (g.gameOver && g.currentPlayer != g.localPlayer)
+                s->owedAfterEnd.emplace_back(s->applying, g.referee().actionEndOwed());
         }
     }
     if (applied)
@@ -317,6 +323,7 @@ TMatchResult TLockstepMatch::play() {
                 fail("no winner after " + std::to_string(setup_.maxTurns) + " turns");
         }
         compare(true);
+        checkOwedAfterEnd();
         result_.ok = true;
         const TPlayer* loser = host_->game->hostPlayer->status == 2 ? host_->game->hostPlayer
                                                                     : host_->game->joiningPlayer;
@@ -346,6 +353,22 @@ TMatchResult TLockstepMatch::play() {
             (side == host_.get() ? result_.hostChoices : result_.joinerChoices) = c->choiceTimes();
         }
     return result_;
+}
+
+// A copy whose match the other copy's action decided opens its summary once the referee
+// says that action owes no more messages: it must say so exactly after the last one.
+void TLockstepMatch::checkOwedAfterEnd() {
+    if (setup_.cheat != TCheatKind::none)
+        return;
+    for (const TSide* s : {host_.get(), joiner_.get()}) {
+        const TSide& other = s == host_.get() ? *joiner_ : *host_;
+        for (const auto& [at, owed] : s->owedAfterEnd)
+            if (at >= 0 && owed != (static_cast<std::size_t>(at) + 1 < other.sent.size()))
+                fail(std::string(s->isHost ? "host" : "joiner") + "'s referee says after " +
+                     other.sent[static_cast<std::size_t>(at)] + " (message " +
+                     std::to_string(at + 1) + " of " + std::to_string(other.sent.size()) +
+                     ") that the action " + (owed ? "still owes" : "owes no") + " messages");
+    }
 }
 
 // What the referees made of the match, and where the cheating copy began to cheat.

@@ -114,6 +114,7 @@ private:
     bool quiescent() const;
     void compare(bool withCells);
     void checkFoeCounts();
+    void checkOwedAfterEnd();
     void fail(const std::string& why);
     void deliver(TSide& to);
     void pump(TSide& side);

@@ -7,6 +7,7 @@
 #include "game/effects.h"
 #include "game/messages.h"
 #include "game/player.h"
+#include "game/referee.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/dispatcher.h"
 
@@ -77,6 +78,8 @@ void TSessionCore::createMatch(bool hosting) {
     summaryShown_ = false;
     summaryOpen_ = false;
     rematchAsked_ = false;
+    summaryDue_ = false;
+    peerAtSummary_ = false;
     lossPending_ = false;
     peerGone_ = false;
     peerLeaving_ = false;
@@ -90,6 +93,7 @@ void TSessionCore::endSession(bool closeConnection) {
     port_.stopTimer(TSessionTimer::firstMessage);
     port_.stopTimer(TSessionTimer::reconnect);
     apart_ = TApart::no;
+    lossHeld_ = false;
     chatWhileApart_.clear();
     candidates_.clear();
     if (match_) {
@@ -102,6 +106,8 @@ void TSessionCore::endSession(bool closeConnection) {
     waitingForVersion_ = false;
     summaryOpen_ = false;
     rematchAsked_ = false;
+    summaryDue_ = false;
+    peerAtSummary_ = false;
     lossPending_ = false;
     peerGone_ = false;
     peerLeaving_ = false;
@@ -261,6 +267,10 @@ bool TSessionCore::drainTick() {
         lossPending_ = false;
         lossDuringMatch();
     }
+    if (lossHeld_) {
+        showHeldLoss();
+    }
+    openSummaryOnceSettled();
     return applied;
 }
 
@@ -335,9 +345,35 @@ std::string TSessionCore::opponentName() const {
 
 void TSessionCore::summaryTimerOccurred() {
     port_.stopTimer(TSessionTimer::summary);
-    if (!match_ || !match_->game.gameOver || summaryOpen_ || summaryShown_) {
+    summaryDue_ = true;
+    openSummaryOnceSettled();
+}
+
+// Every game message of the decided match is applied here, so that both copies sum it up
+// at the same message: no action of this copy is under way, nothing is being applied or
+// waits in the queue, and the other copy sends no more. It sends none after a match decided
+// in this copy's turn (it sends only in its own), none once it has gone or answers from its
+// summary ("rr", "ac"), and none once the action that decided the match owes none.
+bool TSessionCore::matchSettled() const {
+    const TGame& g = match_->game;
+    if (g.actionDepth > 0 || g.processingMessage || !g.incomingMessages.empty()) {
+        return false;
+    }
+    return g.currentPlayer == g.localPlayer || peerGone_ || lossPending_ || peerAtSummary_ ||
+           !g.referee().actionEndOwed();
+}
+
+// The summary timer has fired: the summary opens now, or at the drain tick that settles the
+// match (the queue's timer runs until then).
+void TSessionCore::openSummaryOnceSettled() {
+    if (!summaryDue_ || !match_ || !match_->game.gameOver || summaryOpen_ || summaryShown_) {
         return;
     }
+    if (!matchSettled()) {
+        port_.startTimer(TSessionTimer::messageQueue);
+        return;
+    }
+    summaryDue_ = false;
     summaryShown_ = true;
     summaryOpen_ = true;
     TSessionDialogs& dialogs = services_.dialogs;
@@ -351,6 +387,7 @@ void TSessionCore::summaryTimerOccurred() {
 }
 
 void TSessionCore::rematchRequested() {
+    peerAtSummary_ = true;
     if (summaryOpen_) {
         services_.dialogs.showRematchState(rematch_states::asked, opponentName());
     } else {
@@ -359,6 +396,7 @@ void TSessionCore::rematchRequested() {
 }
 
 void TSessionCore::rematchAccepted() {
+    peerAtSummary_ = true;
     if (summaryOpen_) {
         services_.dialogs.closeSummary(dialog_results::ok);
     }

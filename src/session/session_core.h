@@ -40,8 +40,9 @@ inline constexpr std::size_t minResumeRolls = 12;
 std::string resumeProof(TProofSide side, const std::vector<std::string>& hostMessages,
                         std::size_t hostCount, const std::vector<std::string>& joinerMessages,
                         std::size_t joinerCount);
-// The match digest of these game messages (TSessionCore::matchDigest): chat is left out, so
-// a replay that kept it gives the digest of the match it was saved from.
+// The match digest of these game messages (TSessionCore::matchDigest): chat, the leaving
+// and the rematch's "rr" and "ac" are left out, so a replay gives the digest of the match it
+// was saved from, whether it kept chat, was left or was followed by a rematch.
 std::string matchDigestOf(const std::vector<TJournalEntry>& entries);
 
 // The world the session reaches; every one is owned outside and outlives the session.
@@ -162,8 +163,10 @@ public:
     static constexpr int defaultResumeSeconds = 60;
     // The connection was lost in play and the copies are finding each other again.
     bool apart() const { return apart_ != TApart::no; }
-    // How many connections lost in play were resumed in this session.
+    // How many connections lost in play were resumed in this session, and how many were
+    // waited for, resumed or not.
     int resumes() const { return resumes_; }
+    int lossesWaitedFor() const { return lossesWaitedFor_; }
     // The host address given with "/CLIENT".
     std::string messengerAddress;
 
@@ -231,6 +234,8 @@ private:
     void backToListening();
     bool strangerSends(std::string_view bytes) const;
     void summaryTimerOccurred();
+    bool matchSettled() const;
+    void openSummaryOnceSettled();
     void rematchRequested();
     void rematchAccepted();
     void rematchPauseOver();
@@ -251,6 +256,9 @@ private:
     void showReconnectStatus();
     void giveUpResume();
     void endResumeIfPeerDecided();
+    bool peerMessagesQueued() const;
+    void tellLoss();
+    void showHeldLoss();
     void resumeLost();
     void resumeConnected();
     void resumeReceived(std::string_view bytes);
@@ -312,16 +320,20 @@ private:
     bool keepChat_ = false;
     int busy_ = 0;
     bool summaryOpen_ = false;
-    bool rematchAsked_ = false; // the opponent's "rr" came before our summary opened
-    bool lossPending_ = false;  // the connection closed while its messages wait in the queue
-    bool peerGone_ = false;     // the opponent left after the match was decided
-    bool peerLeaving_ = false;  // the opponent's user chose to leave ("lv")
+    bool rematchAsked_ = false;  // the opponent's "rr" came before our summary opened
+    bool summaryDue_ = false;    // the summary timer fired; it opens once the match is settled
+    bool peerAtSummary_ = false; // the opponent's "rr" or "ac" was applied
+    bool lossPending_ = false;   // the connection closed while its messages wait in the queue
+    bool peerGone_ = false;      // the opponent left after the match was decided
+    bool peerLeaving_ = false;   // the opponent's user chose to leave ("lv")
     bool halted_ = false;
     bool resumeEnabled_ = true;
     int resumeDeadline_ = defaultResumeSeconds;
     TApart apart_ = TApart::no;
     int secondsLeft_ = 0;
     int resumes_ = 0;
+    int lossesWaitedFor_ = 0;
+    bool lossHeld_ = false; // apart, not yet told: the other copy's queued messages may decide
     std::vector<std::string> chatWhileApart_;  // sent once the match goes on
     std::vector<TResumeCandidate> candidates_; // hosting, oldest first
     TResumeCounts resumeCounts_;               // joining: the resume under way

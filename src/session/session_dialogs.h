@@ -54,10 +54,14 @@ public:
 
     // A connection lost in play is being resumed: shows (or updates) the reconnecting status,
     // "Connection to NAME lost. Reconnecting... N s", whose Cancel calls
-    // TSessionCore::cancelConnection; reconnectEnded hides it once the match goes on or is
-    // given up. A copy that never loses a connection (the computer's) may leave them empty.
+    // TSessionCore::cancelConnection. reconnectEnded: the connection was restored and play
+    // goes on (the status closes). hideReconnecting: the status closes and nothing was
+    // restored (the resume was given up, or the other copy's last messages decided the
+    // match). Either may come without the status shown. A copy that never loses a
+    // connection (the computer's) may leave them empty.
     virtual void showReconnecting(const std::string& text) { static_cast<void>(text); }
     virtual void reconnectEnded() {}
+    virtual void hideReconnecting() {}
 
     // The host's name from an accepted version reply, for the join dialog's host list.
     virtual void hostNameReplied(const std::string& hostName) = 0;

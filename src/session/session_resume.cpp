@@ -98,21 +98,11 @@ std::string resumeProof(TProofSide side, const std::vector<std::string>& hostMes
     return hash.result().toHex().toStdString();
 }
 
-namespace {
-
-// Chat and a user's leaving are no moves of the match: a copy that was left, or one whose
-// replay kept no chat, gives the same digest.
-bool countsInDigest(std::string_view text) {
-    return !text.starts_with(msg::chat) && !text.starts_with(msg::leaving);
-}
-
-} // namespace
-
 std::string matchDigestOf(const std::vector<TJournalEntry>& entries) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const std::uint8_t player : {std::uint8_t{0}, std::uint8_t{1}}) {
         for (const TJournalEntry& e : entries) {
-            if (e.player == player && countsInDigest(e.text)) {
+            if (e.player == player && !msg::beyondTheMatch(e.text)) {
                 hash.addData(QByteArrayView(e.text.data(), static_cast<qsizetype>(e.text.size())));
                 hash.addData(QByteArrayView("^"));
             }
@@ -181,23 +171,54 @@ bool TSessionCore::secretHeld() const {
     return coversSecret({all, all});
 }
 
+// The copies are apart at once, so that a joiner coming straight back is taken. While the
+// other copy's messages still wait here the loss is held: not told, and a joiner does not
+// try yet. If they decide the match, that copy has left knowing its end, and nothing was
+// lost (endResumeIfPeerDecided).
 void TSessionCore::startResume() {
     apart_ = TApart::waiting;
     secondsLeft_ = resumeDeadline_;
     lossPending_ = false;
+    ++lossesWaitedFor_;
     reader_ = TMessageReader();
     candidates_.clear();
     port_.stopTimer(TSessionTimer::firstMessage);
     port_.startTimer(TSessionTimer::reconnect);
-    showReconnectStatus();
-    if (!isHost_) {
-        port_.reconnectToHost(request_.address, request_.port);
+    lossHeld_ = peerMessagesQueued();
+    if (!lossHeld_) {
+        tellLoss();
     }
     // The host's server listens on through the match: the joiner's next connection is
     // accepted there among the candidates (awaitingCandidates).
 }
 
+bool TSessionCore::peerMessagesQueued() const {
+    return match_ && (!match_->game.incomingMessages.empty() || match_->game.processingMessage);
+}
+
+void TSessionCore::tellLoss() {
+    showReconnectStatus();
+    if (!isHost_) {
+        port_.reconnectToHost(request_.address, request_.port);
+    }
+}
+
+// After each drain tick while the loss is held: told once the queue is applied without a
+// decision; never if the copies found each other again meanwhile (the joiner came back).
+void TSessionCore::showHeldLoss() {
+    if (apart() && peerMessagesQueued()) {
+        return;
+    }
+    lossHeld_ = false;
+    if (apart()) {
+        tellLoss();
+    }
+}
+
 void TSessionCore::showReconnectStatus() {
+    if (lossHeld_) {
+        return;
+    }
     services_.dialogs.showReconnecting("Connection to " + opponentName() +
                                        " lost. Reconnecting... " + std::to_string(secondsLeft_) +
                                        " s");
@@ -220,14 +241,15 @@ void TSessionCore::resumeTick() {
 void TSessionCore::giveUpResume() {
     const std::string name = opponentName();
     endSession(true);
-    services_.dialogs.reconnectEnded();
+    services_.dialogs.hideReconnecting();
     services_.dialogs.showError(connectionLostText(name), true);
     services_.dialogs.runWelcome();
 }
 
 // The other copy's own message, applied while the copies are apart, has decided the match:
-// that copy knew the end when it sent it and never comes back for it. The resume ends and
-// the summary shows the opponent gone, as after a loss once the match is decided. A match
+// that copy knew the end when it sent it and never comes back for it. The resume ends, and
+// the loss, if it was told at all, is closed without a word of a restored connection; the
+// summary shows the opponent gone, as after a loss once the match is decided. A match
 // that this copy's own message decided (last in the journal) resumes on: the other copy
 // still has to learn its end.
 void TSessionCore::endResumeIfPeerDecided() {
@@ -240,9 +262,10 @@ void TSessionCore::endResumeIfPeerDecided() {
     port_.stopTimer(TSessionTimer::retry);
     port_.stopTimer(TSessionTimer::firstMessage);
     apart_ = TApart::no;
+    lossHeld_ = false;
     chatWhileApart_.clear();
     port_.closeConnection();
-    services_.dialogs.reconnectEnded();
+    services_.dialogs.hideReconnecting();
     lossDuringMatch(); // decided: the opponent shows as gone, now or when the summary opens
 }
 

@@ -409,8 +409,15 @@ void TWindowDialogs::showReconnecting(const std::string& text) {
     connection_->showReconnecting(text);
 }
 
+// The window tells nothing of a restored connection but the status closing.
 void TWindowDialogs::reconnectEnded() {
-    connection_->endReconnecting();
+    hideReconnecting();
+}
+
+void TWindowDialogs::hideReconnecting() {
+    if (connection_) {
+        connection_->endReconnecting();
+    }
 }
 
 void TWindowDialogs::closeConnectionDialog(int result) {

@@ -10,6 +10,7 @@
 
 #include "peers.h"
 #include "session/replay_store.h"
+#include "session/session_core.h"
 #include "session/wire/playback.h"
 #include "session/wire/replay_file.h"
 #include "view/headless_display.h"
@@ -83,6 +84,30 @@ TEST(SessionJournal, WhatOneCopySentTheOtherApplied) {
             EXPECT_EQ(read.replay.messages[i].text, core.journal().entries()[i].text);
         }
     }
+}
+
+// The match digest counts the game messages of both players and nothing that goes past the
+// match: chat and the rematch's "rr" and "ac" (the end of a match and a rematch in a series)
+// change nothing, while any game message, even one whose fields read "rr", does.
+TEST(SessionJournal, TheMatchDigestLeavesOutChatAndTheRematch) {
+    const std::vector<TJournalEntry> match = {{1, 0, 0, TJournalWay::applied, "sp~0~"},
+                                              {2, 0, 10, TJournalWay::sent, "ms~0~0~2~3~1~"},
+                                              {3, 1, 20, TJournalWay::applied, "am~1~0~4~"},
+                                              {4, 1, 30, TJournalWay::applied, "ni~1~0~"}};
+    std::vector<TJournalEntry> series = match;
+    series.insert(series.begin() + 2, {0, 1, 15, TJournalWay::applied, "ch~well played~"});
+    series.push_back({0, 0, 40, TJournalWay::sent, "rr~~"});
+    series.push_back({0, 1, 50, TJournalWay::applied, "ac~~"});
+    const std::string digest = matchDigestOf(match);
+    EXPECT_EQ(matchDigestOf(series), digest);
+    for (const std::string& game : {std::string("gn~~"), std::string("rs~1~0~0~rr~")}) {
+        std::vector<TJournalEntry> more = series;
+        more.push_back({0, 1, 70, TJournalWay::applied, game});
+        EXPECT_NE(matchDigestOf(more), digest) << game;
+    }
+    std::vector<TJournalEntry> lacking = match;
+    lacking.pop_back(); // the "ni" after the deciding blow
+    EXPECT_NE(matchDigestOf(lacking), digest);
 }
 
 // With "keep chat in replays" on, the host's replay holds both players' chat where it came,

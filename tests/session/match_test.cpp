@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "bot/replay_check.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "peers.h"
 #include "raw_sockets.h"
 #include "session/settings/settings_store.h"
@@ -127,6 +130,7 @@ TEST_F(MatchTest, ALostMatchNotResumedInTimeEndsWithTheSameMessage) {
     EXPECT_EQ(host->err.str(),
               "Your connection to Dee has been lost.\n\nThis match cannot be continued.\n");
     EXPECT_NE(host->out.str().find("Reconnecting... 1 s"), std::string::npos);
+    EXPECT_EQ(host->out.str().find(" restored."), std::string::npos);
 }
 
 // A user who leaves says so before the connection closes; the other copy names the leaving.
@@ -199,9 +203,10 @@ TEST_F(MatchTest, ALossAfterTheSummaryShowsTheOpponentGone) {
 }
 
 // The winner leaves as soon as its summary is up, while the loser still applies the last
-// messages: the loss comes before the loser's match is decided, so resuming begins. Once
-// the winner's messages decide the match, the resume ends and the summary shows the winner
-// gone, instead of a reconnecting status left over the summary until its deadline.
+// messages: the loss comes before the loser's match is decided, so the copies are apart. The
+// loss is not told while the winner's messages wait; once they decide the match, the resume
+// ends without a word, and the summary shows the winner gone. Nothing says the connection
+// was lost or restored.
 TEST(MatchEnd, AMatchTheLeavingWinnerDecidedEndsTheResumeOnceApplied) {
     TPeerKnobs slow = quickKnobs();
     slow.timings->queueMs = 40; // the winner's last messages still wait when it leaves
@@ -216,9 +221,15 @@ TEST(MatchEnd, AMatchTheLeavingWinnerDecidedEndsTheResumeOnceApplied) {
     ASSERT_TRUE(waitFor([&] { return host.peer->finished() && joiner.peer->finished(); }, 60000));
     const bool annWon = host.out.str().find("Ann has defeated Dee!") != std::string::npos;
     TPeer& loser = annWon ? joiner : host;
-    ASSERT_TRUE(loser.logged("reconnecting")) << "the loser had applied everything already";
+    ASSERT_EQ(loser.peer->session().core().lossesWaitedFor(), 1)
+        << "the loser had applied everything already";
+    EXPECT_FALSE(loser.logged("reconnecting"));
+    EXPECT_FALSE(loser.logged("reconnect ended"));
+    for (const char* text : {" lost. Reconnecting", " restored. Play goes on."}) {
+        EXPECT_EQ(host.out.str().find(text), std::string::npos) << host.out.str();
+        EXPECT_EQ(joiner.out.str().find(text), std::string::npos) << joiner.out.str();
+    }
     const auto& log = loser.peer->dialogLog();
-    EXPECT_LT(position(log, "reconnect ended"), position(log, "summary shown"));
     EXPECT_LT(position(log, "summary shown"), position(log, "rematch state: 3"));
     EXPECT_LT(position(log, "rematch state: 3"), log.size());
     EXPECT_EQ(loser.peer->session().core().resumes(), 0);
@@ -227,6 +238,87 @@ TEST(MatchEnd, AMatchTheLeavingWinnerDecidedEndsTheResumeOnceApplied) {
         EXPECT_EQ(p->err.str(), "");
     }
     EXPECT_EQ(summaryTable(host.out.str()), summaryTable(joiner.out.str()));
+}
+
+std::vector<std::string> linesStarting(const std::string& output, const std::string& head) {
+    std::istringstream in(output);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(head)) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The replays saved into `folder`, in the order the matches were played.
+std::vector<std::filesystem::path> replaysIn(const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Casters on both sides, and a queue slower than the summary timer: when a caster's blow or
+// spell decides a match, its "ni" still waits on the other copy as the summary is due. Both
+// copies sum each match up at its last game message, with the same digests, and each
+// copy's replays hold every game message and give those digests, the rematch's "rr" and
+// "ac" among them.
+TEST(MatchEnd, EveryMatchOfASeriesEndsAtTheSameMessageOnBothCopies) {
+    constexpr std::size_t games = 6;
+    TPeerKnobs knobs = quickKnobs();
+    knobs.timings->queueMs = 5;
+    QTemporaryDir folder;
+    TBotOptions ho = hostOptions("Ann", rows({{3, "Cy"}, {4, "Su"}}));
+    ho.games = games;
+    ho.replayFolder = folder.filePath("host").toStdString();
+    TPeer host(ho, knobs);
+    host.start();
+    TBotOptions jo = joinOptions("Dee", rows({{3, "Gil"}, {4, "Fay"}}), host.listening());
+    jo.games = games;
+    jo.replayFolder = folder.filePath("join").toStdString();
+    TPeer joiner(jo, knobs);
+    joiner.start();
+    ASSERT_TRUE(waitFor([&] { return host.peer->finished() && joiner.peer->finished(); }, 90000));
+    const auto matchDigests = linesStarting(host.out.str(), "Match digest: ");
+    const auto stateDigests = linesStarting(host.out.str(), "State digest: ");
+    ASSERT_EQ(matchDigests.size(), games) << host.err.str();
+    EXPECT_EQ(linesStarting(joiner.out.str(), "Match digest: "), matchDigests);
+    EXPECT_EQ(linesStarting(joiner.out.str(), "State digest: "), stateDigests);
+    int endedByCastersEnd = 0;
+    int withRematch = 0;
+    for (const TBotOptions* side : {&ho, &jo}) {
+        const std::vector<std::filesystem::path> files = replaysIn(*side->replayFolder);
+        ASSERT_EQ(files.size(), games);
+        for (std::size_t i = 0; i < games; ++i) {
+            std::ostringstream out;
+            std::ostringstream err;
+            ASSERT_EQ(checkReplay(files[i].string(), out, err), bot_exit::done) << err.str();
+            EXPECT_EQ(linesStarting(out.str(), "Match digest: "),
+                      std::vector<std::string>{matchDigests[i]});
+            EXPECT_EQ(linesStarting(out.str(), "State digest: "),
+                      std::vector<std::string>{stateDigests[i]});
+            const TReplayRead read = readReplay(contents(files[i]));
+            ASSERT_TRUE(read.ok) << read.error;
+            std::string last;
+            for (const TJournalEntry& e : read.replay.messages) {
+                withRematch += e.text.starts_with("rr~") ? 1 : 0;
+                last = msg::beyondTheMatch(e.text) ? last : e.text;
+            }
+            endedByCastersEnd += last.starts_with("ni~") ? 1 : 0;
+        }
+    }
+    EXPECT_GT(withRematch, 0);
+    EXPECT_GT(endedByCastersEnd, 0) << "no match ended with a caster's \"ni\" after its decision";
 }
 
 TEST(MatchEnd, WhatArrivedBeforeTheConnectionClosedIsStillApplied) {

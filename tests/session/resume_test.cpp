@@ -121,10 +121,18 @@ TEST_P(ResumeCut, TheResumedMatchIsTheMatchPlayedWithoutACut) {
     EXPECT_EQ(digestLine(cutOne.host->out.str()), expected);
     EXPECT_EQ(digestLine(cutOne.joiner->out.str()), expected);
     EXPECT_EQ(summaryTable(cutOne.host->out.str()), summaryTable(plain.host->out.str()));
-    for (const TPeer* p : {cutOne.host.get(), cutOne.joiner.get()}) {
-        EXPECT_TRUE(p->logged("reconnecting"));
-        EXPECT_TRUE(p->logged("reconnect ended"));
-        EXPECT_NE(p->out.str().find(" restored. Play goes on."), std::string::npos);
+    // The cutting copy has nothing of the other's left to apply: it tells the loss and the
+    // restored connection. The other copy may still be applying the cutter's last messages
+    // when the copies find each other again: then it tells neither, never one alone.
+    const TPeer& other = cut.joinerCuts ? *cutOne.host : *cutOne.joiner;
+    for (const TPeer* p : {&cutter, &other}) {
+        const std::string& out = p->out.str();
+        const bool lost = out.find(" lost. Reconnecting... ") != std::string::npos;
+        const bool restored = out.find(" restored. Play goes on.") != std::string::npos;
+        EXPECT_TRUE(lost || p == &other);
+        EXPECT_EQ(restored, lost);
+        EXPECT_EQ(p->logged("reconnecting"), lost);
+        EXPECT_EQ(p->logged("reconnect ended"), lost);
     }
 }
 
