@@ -153,8 +153,14 @@ private:
     }
 
     void tick() {
-        if (busy_ || QApplication::activeModalWidget() || !p_.window.isActiveWindow())
+        if (busy_ || QApplication::activeModalWidget())
             return; // the keys go to another window
+        if (!p_.window.isActiveWindow()) {
+            // With no window manager in this X server, a dialog that closes late may leave the
+            // keyboard nowhere: the player clicks the window's title to have it back.
+            p_.window.activateWindow();
+            return;
+        }
         const TGame* game = p_.session.core().game();
         if (!game || game->gameOver || !game->localTurn() || !TActionScope::isFree(*game))
             return;
@@ -238,6 +244,20 @@ private:
     bool escapeTried_ = false;
     std::pair<const TCharacter*, int> spellTried_{nullptr, -1};
 };
+
+// Where a match stands, for a test that waited for it in vain.
+QString stateOf(TComputerProgram& program) {
+    const TGame* game = program.session.core().game();
+    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* modal = QApplication::activeModalWidget();
+    return QString("turn %1, %2 turn, %3, window %4, modal %5, focus %6")
+        .arg(game ? game->turnNumber : -1)
+        .arg(game && game->localTurn() ? "own" : "other")
+        .arg(game && TActionScope::isFree(*game) ? "no action" : "an action under way")
+        .arg(program.window.isActiveWindow() ? "active" : "not active")
+        .arg(modal ? modal->objectName() : "none")
+        .arg(focused ? focused->objectName() : "none");
+}
 
 } // namespace
 
@@ -454,7 +474,9 @@ private slots:
                    summary->objectName() == QStringLiteral("SummaryDlg");
         };
         // A turn begun away from the board is the end: its keys would go to the chat.
-        QTRY_VERIFY_WITH_TIMEOUT(summaryShown() || !player.turnsOffBoard.isEmpty(), 240000);
+        // Well within the suite's limit, so that a match that stops tells where it stopped.
+        QTRY_VERIFY2_WITH_TIMEOUT(summaryShown() || !player.turnsOffBoard.isEmpty(),
+                                  qPrintable(stateOf(program)), 150000);
         QVERIFY2(player.turnsOffBoard.isEmpty(), qPrintable(player.turnsOffBoard.join(", ")));
         const QString outcome = summary->findChild<QLabel*>("outcomeLabel")->text();
         QVERIFY2(outcome.startsWith("Ann has"), qPrintable(outcome));
