@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/dialog_support.h"
 #include "ui/pictures.h"
 #include "view/window_model.h"
 
@@ -44,14 +45,11 @@ private:
     TGlassArea* area_;
 };
 
-QAccessibleInterface* glassAccessible(const QString& key, QObject* object) {
-    auto* area = qobject_cast<TGlassArea*>(object);
-    return key == QLatin1String("sk::TGlassArea") && area ? new TGlassAccessible(area) : nullptr;
-}
 } // namespace
 
 TGlassArea::TGlassArea(const QString& name, QWidget* parent) : QWidget(parent) {
-    QAccessible::installFactory(glassAccessible); // once: Qt keeps each factory once
+    // Qt keeps each factory once, however often it is installed. however often it is installed.
+    QAccessible::installFactory(readingOf<TGlassArea, TGlassAccessible>);
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -170,15 +170,11 @@ private:
     QComboBox* box_;
 };
 
-QAccessibleInterface* listBoxAccessible(const QString& key, QObject* object) {
-    auto* box = qobject_cast<QComboBox*>(object);
-    return key == QLatin1String("QComboBox") && box ? new TListBoxAccessible(box) : nullptr;
-}
-
 } // namespace
 
 void installListBoxReadings() {
-    QAccessible::installFactory(listBoxAccessible); // Qt keeps each factory once
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(readingOf<QComboBox, TListBoxAccessible>);
 }
 
 QString readableCaption(const QString& caption) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QSpinBox>
 #include <QString>
@@ -16,6 +17,14 @@ class QTableWidget;
 class QWidget;
 
 namespace sk {
+
+// A factory for QAccessible::installFactory: the reading A for the widgets of class W, and
+// only for those of that very class (Qt asks with the class name of each widget it reads).
+template <class W, class A> QAccessibleInterface* readingOf(const QString& key, QObject* object) {
+    auto* widget = qobject_cast<W*>(object);
+    return widget && key == QLatin1String(W::staticMetaObject.className()) ? new A(widget)
+                                                                           : nullptr;
+}
 
 // Moves a dialog so that it is centred over the main window (the session's centreOnMainX
 // and centreOnMainY); without a main window it stays where it is.

@@ -122,15 +122,11 @@ private:
     TSkillLabel* label_;
 };
 
-QAccessibleInterface* skillAccessible(const QString& key, QObject* object) {
-    auto* label = qobject_cast<TSkillLabel*>(object);
-    return key == QLatin1String("sk::TSkillLabel") && label ? new TSkillAccessible(label) : nullptr;
-}
-
 } // namespace
 
 TSkillLabel::TSkillLabel(QWidget* parent) : QLabel(parent) {
-    QAccessible::installFactory(skillAccessible); // once: Qt keeps each factory once
+    // Qt keeps each factory once, however often it is installed. however often it is installed.
+    QAccessible::installFactory(readingOf<TSkillLabel, TSkillAccessible>);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Computer's skill"));
 }

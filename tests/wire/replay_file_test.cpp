@@ -66,6 +66,18 @@ struct TDamage {
     const char* says;
 };
 
+// Each damaged file is refused at its line, with its reason, in a short message.
+void expectRefusals(const std::vector<TDamage>& damages) {
+    for (const TDamage& d : damages) {
+        const TReplayRead r = readReplay(d.text);
+        EXPECT_FALSE(r.ok) << d.what;
+        EXPECT_EQ(r.errorLine, d.line) << d.what << ": " << r.error;
+        EXPECT_NE(r.error.find(d.says), std::string::npos) << d.what << ": " << r.error;
+        EXPECT_EQ(r.error.rfind("line " + std::to_string(d.line) + ": ", 0), 0U) << r.error;
+        EXPECT_LT(r.error.size(), 160U) << d.what << ": " << r.error;
+    }
+}
+
 std::string header() {
     return "skirmark replay 1\nprogram 1.4.0\ndate d\nplayer 0 host Ann\nplayer 1 join Dee\n"
            "saved-by 0\n";
@@ -99,13 +111,7 @@ TEST(ReplayFile, DamagedFilesAreRefusedAtTheirFirstBadLine) {
         {"character of nobody", "skirmark replay 1\nplayer 0 host A\ncharacter 1 1 Bo\n", 3,
          "player 1 is not named"},
     };
-    for (const TDamage& d : damages) {
-        const TReplayRead r = readReplay(d.text);
-        EXPECT_FALSE(r.ok) << d.what;
-        EXPECT_EQ(r.errorLine, d.line) << d.what << ": " << r.error;
-        EXPECT_NE(r.error.find(d.says), std::string::npos) << d.what << ": " << r.error;
-        EXPECT_EQ(r.error.rfind("line " + std::to_string(d.line) + ": ", 0), 0U) << r.error;
-    }
+    expectRefusals(damages);
 }
 
 // "m N 0 0 a TEXT" lines numbered from `first`.
@@ -182,14 +188,7 @@ TEST(ReplayFile, WhatNoLiveMatchHoldsIsRefusedAtItsLine) {
          static_cast<int>(8 + maxReplayMessages + 1), "more than 50000 messages"},
         {"more than 4 MB", tooLarge, lineHolding(tooLarge, maxReplayBytes), "goes on past 4 MB"},
     };
-    for (const TDamage& d : damages) {
-        const TReplayRead r = readReplay(d.text);
-        EXPECT_FALSE(r.ok) << d.what;
-        EXPECT_EQ(r.errorLine, d.line) << d.what << ": " << r.error;
-        EXPECT_NE(r.error.find(d.says), std::string::npos) << d.what << ": " << r.error;
-        EXPECT_EQ(r.error.rfind("line " + std::to_string(d.line) + ": ", 0), 0U) << r.error;
-        EXPECT_LT(r.error.size(), 160U) << d.what << ": " << r.error;
-    }
+    expectRefusals(damages);
     // At the limits themselves a file is read.
     const std::string chat100 = "ch~" + std::string(99, 'a') + e + "~";
     for (const std::string& text :
