@@ -102,7 +102,7 @@ int runGame(int argc, char* argv[], const TStartCommand& command) {
     TMainForm mainForm(options); // its pictures and sounds are found beside the program
     TWindowDialogs dialogs(settings, &mainForm);
     TskDataModule skDataModule(
-        TSessionServices{mainForm.display(), mainForm, dice, options, dialogs});
+        TSessionServices{mainForm.display(), mainForm, dice, options, dialogsOf(dialogs)});
     TComputerGame computerGame(skDataModule, settings);
     dialogs.attach(skDataModule.core());
     mainForm.setSettings(&settings);

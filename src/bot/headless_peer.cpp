@@ -61,9 +61,9 @@ THeadlessPeer::THeadlessPeer(const TBotOptions& options, std::ostream& out, std:
     : QObject(parent), out_(out), err_(err), knobs_(knobs), seed_(seedFor(options)),
       settingsFile_(options.settingsFile), settings_(storeFor(options)),
       display_([this](const std::string& line) { print(line); }), dice_(seed_),
-      ownSession_(makeSession(knobs_, TSessionServices{display_, display_,
-                                                       knobs_.dice ? *knobs_.dice : dice_, options_,
-                                                       *this})),
+      ownSession_(makeSession(
+          knobs_, TSessionServices{display_, display_, knobs_.dice ? *knobs_.dice : dice_, options_,
+                                   TSessionDialogs{*this, *this, *this, *this}})),
       session_(*ownSession_), skill_(options.computer) {
     resolve(options);
     for (QTimer* t : {&actTimer_, &decisionTimer_, &connectDeadline_}) {

@@ -41,7 +41,11 @@ struct TPeerKnobs {
 // the dialogs. It goes through the welcome flow as a user who confirms every dialog would:
 // the character dialog, the host or join dialog, the connection dialog, the summary with its
 // rematch, until its last match is played. It ends with an exit status (bot_exit).
-class THeadlessPeer : public QObject, private TSessionDialogs {
+class THeadlessPeer : public QObject,
+                      private TConnectionDialog,
+                      private TSummaryDialog,
+                      private TWelcomeFlow,
+                      private TErrorReports {
     Q_OBJECT
 public:
     THeadlessPeer(const TBotOptions& options, std::ostream& out, std::ostream& err,
@@ -65,26 +69,29 @@ public:
     const std::vector<std::string>& dialogLog() const { return dialogLog_; }
 
 private:
-    // TSessionDialogs
+    // TConnectionDialog
     TConnectionRequest connectionRequest() const override { return request_; }
+    bool connectionDialogVisible() const override { return connectionVisible_; }
+    void closeConnectionDialog(int result) override;
     void setConnectionCaption(const std::string& caption) override;
     void setConnectionStatus(const std::string& text) override;
     void setConnectionProgress(int percent) override;
-    bool connectionDialogVisible() const override { return connectionVisible_; }
-    void closeConnectionDialog(int result) override;
     void hostNameReplied(const std::string& hostName) override;
     void showReconnecting(const std::string& text) override;
     void reconnectEnded() override;
     void hideReconnecting() override;
-    void showError(const std::string& text, bool beep) override;
+    // TSummaryDialog
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;
+    void closeSummary(int result) override;
     void setSummaryChat(bool enabled) override;
     void showSummaryChat(const std::string& from, const std::string& text) override;
     void resetSummaryChat() override;
-    void closeSummary(int result) override;
+    // TWelcomeFlow
     void autoProceed() override;
     void runWelcome() override;
+    // TErrorReports
+    void showError(const std::string& text, bool beep) override;
     void matchRefused(const std::string& text) override;
     void fatalError(const std::string& text, bool beep) override;
 

@@ -29,7 +29,8 @@ TComputerOpponent::TComputerOpponent(TskDataModule& userSession, TComputerSkill 
                                      const TCharacterRows& rows, std::uint64_t seed,
                                      QObject* parent)
     : QObject(parent), userSession_(userSession), skill_(skill), rows_(mirror(rows)), seed_(seed),
-      dice_(seed), session_(TSessionServices{display_, display_, dice_, options_, *this}) {
+      dice_(seed), session_(TSessionServices{display_, display_, dice_, options_,
+                                             TSessionDialogs{*this, *this, *this, *this}}) {
     options_.confirmMoves = false;
     options_.autoEndTurn = true;
     options_.sound = false;

@@ -33,7 +33,11 @@ class TController;
 // which runs on a worker thread of its own on a copy of what the computer's window shows;
 // the event loop goes on meanwhile (the window paints, the chat stays live), and stopping
 // the computer, or the end of its match, cancels the search at once.
-class TComputerOpponent : public QObject, private TSessionDialogs {
+class TComputerOpponent : public QObject,
+                          private TConnectionDialog,
+                          private TSummaryDialog,
+                          private TWelcomeFlow,
+                          private TErrorReports {
     Q_OBJECT
 public:
     // `rows` are the user's characters: the computer fields the same classes.
@@ -65,24 +69,20 @@ signals:
     void failed(const std::string& text);
 
 private:
-    // TSessionDialogs
+    // TConnectionDialog: nothing is shown; the result starts play, a resume stops a search.
     TConnectionRequest connectionRequest() const override;
-    void setConnectionCaption(const std::string&) override {}
-    void setConnectionStatus(const std::string&) override {}
-    void setConnectionProgress(int) override {}
     bool connectionDialogVisible() const override { return connecting_; }
     void closeConnectionDialog(int result) override;
-    void hostNameReplied(const std::string&) override {}
     void showReconnecting(const std::string&) override { cancelSearch(); }
-    void showError(const std::string& text, bool beep) override;
+    // TSummaryDialog: no one to read the chat.
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;
-    void setSummaryChat(bool) override {}
-    void showSummaryChat(const std::string&, const std::string&) override {}
-    void resetSummaryChat() override {}
     void closeSummary(int result) override;
+    // TWelcomeFlow
     void autoProceed() override;
     void runWelcome() override;
+    // TErrorReports
+    void showError(const std::string& text, bool beep) override;
     void matchRefused(const std::string& text) override;
     void fatalError(const std::string& text, bool beep) override;
 

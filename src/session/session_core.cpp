@@ -56,18 +56,18 @@ void TSessionCore::releaseRetired() {
 }
 
 void TSessionCore::refuseMatch(const std::string& text) {
-    const bool connecting = services_.dialogs.connectionDialogVisible();
+    const bool connecting = services_.dialogs.connection.connectionDialogVisible();
     endSession(true);
-    services_.dialogs.matchRefused(text);
+    services_.dialogs.errors.matchRefused(text);
     if (connecting) {
-        services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+        services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
     }
 }
 
 void TSessionCore::halt(const std::string& text, bool beep) {
     halted_ = true;
     endSession(true); // what was written, such as a refusing "rv", still goes out
-    services_.dialogs.fatalError(text, beep);
+    services_.dialogs.errors.fatalError(text, beep);
 }
 
 void TSessionCore::createMatch(bool hosting) {
@@ -135,7 +135,7 @@ bool TSessionCore::timerOccurred(TSessionTimer timer) {
         case TSessionTimer::dialog: {
             const int tag = std::exchange(dialogTag_, 0);
             if (tag == 1) {
-                services_.dialogs.autoProceed();
+                services_.dialogs.welcome.autoProceed();
             } else if (tag == 2) {
                 startConnection();
             }
@@ -167,16 +167,17 @@ void TSessionCore::startConnection() {
     if (mode == TConnectionMode::none || mode > TConnectionMode::joinAgain) {
         fatal(std::string(noConnectionModeText));
     }
-    request_ = services_.dialogs.connectionRequest();
+    request_ = services_.dialogs.connection.connectionRequest();
     const bool hosting = mode <= TConnectionMode::hostAgain;
-    TSessionDialogs& dialogs = services_.dialogs;
-    dialogs.setConnectionCaption(hosting ? "Waiting For Your Opponent"
-                                         : "Connecting To The Host Game");
-    dialogs.setConnectionStatus(hosting ? "Listening for a connection..." : "Contacting host...");
+    TConnectionDialog& connection = services_.dialogs.connection;
+    connection.setConnectionCaption(hosting ? "Waiting For Your Opponent"
+                                            : "Connecting To The Host Game");
+    connection.setConnectionStatus(hosting ? "Listening for a connection..."
+                                           : "Contacting host...");
     // A side without characters could never play; the character dialog asks for one.
     if (!anyCharacterChosen(request_.rows)) {
-        dialogs.showError(std::string(noCharactersText), true);
-        dialogs.closeConnectionDialog(dialog_results::cancel);
+        services_.dialogs.errors.showError(std::string(noCharactersText), true);
+        connection.closeConnectionDialog(dialog_results::cancel);
         return;
     }
     if (hosting) {
@@ -219,9 +220,10 @@ void TSessionCore::cancelConnection() {
             giveUpResume();
             return;
         }
-        services_.dialogs.setConnectionStatus("Canceling connection. This may take a moment...");
+        services_.dialogs.connection.setConnectionStatus(
+            "Canceling connection. This may take a moment...");
         endSession(true);
-        services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+        services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
     });
 }
 
@@ -297,8 +299,8 @@ void TSessionCore::connectionLost() {
             [[fallthrough]];
         case TPhase::settingUp:
             endSession(true);
-            services_.dialogs.showError(std::string(setupLostText), true);
-            services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+            services_.dialogs.errors.showError(std::string(setupLostText), true);
+            services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
             break;
         case TPhase::ready:
         case TPhase::playing:
@@ -321,8 +323,8 @@ void TSessionCore::connectionLost() {
 void TSessionCore::lossDuringMatch() {
     if (summaryShown_) {
         if (summaryOpen_) {
-            services_.dialogs.setSummaryChat(false);
-            services_.dialogs.showRematchState(rematch_states::gone, opponentName());
+            services_.dialogs.summary.setSummaryChat(false);
+            services_.dialogs.summary.showRematchState(rematch_states::gone, opponentName());
         }
         peerGone_ = true;
         return;
@@ -334,8 +336,9 @@ void TSessionCore::lossDuringMatch() {
     const std::string name = opponentName();
     const bool left = peerLeaving_;
     endSession(true);
-    services_.dialogs.showError(left ? opponentLeftText(name) : connectionLostText(name), true);
-    services_.dialogs.runWelcome();
+    services_.dialogs.errors.showError(left ? opponentLeftText(name) : connectionLostText(name),
+                                       true);
+    services_.dialogs.welcome.runWelcome();
 }
 
 std::string TSessionCore::opponentName() const {
@@ -376,20 +379,20 @@ void TSessionCore::openSummaryOnceSettled() {
     summaryDue_ = false;
     summaryShown_ = true;
     summaryOpen_ = true;
-    TSessionDialogs& dialogs = services_.dialogs;
-    dialogs.showSummary(match_->game);
+    TSummaryDialog& summary = services_.dialogs.summary;
+    summary.showSummary(match_->game);
     if (peerGone_) {
-        dialogs.setSummaryChat(false);
-        dialogs.showRematchState(rematch_states::gone, opponentName());
+        summary.setSummaryChat(false);
+        summary.showRematchState(rematch_states::gone, opponentName());
     } else if (rematchAsked_) {
-        dialogs.showRematchState(rematch_states::asked, opponentName());
+        summary.showRematchState(rematch_states::asked, opponentName());
     }
 }
 
 void TSessionCore::rematchRequested() {
     peerAtSummary_ = true;
     if (summaryOpen_) {
-        services_.dialogs.showRematchState(rematch_states::asked, opponentName());
+        services_.dialogs.summary.showRematchState(rematch_states::asked, opponentName());
     } else {
         rematchAsked_ = true;
     }
@@ -398,7 +401,7 @@ void TSessionCore::rematchRequested() {
 void TSessionCore::rematchAccepted() {
     peerAtSummary_ = true;
     if (summaryOpen_) {
-        services_.dialogs.closeSummary(dialog_results::ok);
+        services_.dialogs.summary.closeSummary(dialog_results::ok);
     }
 }
 
@@ -455,7 +458,7 @@ void TSessionCore::summaryClosed(int result) {
         summaryOpen_ = false;
         if (result == dialog_results::abort) {
             endSession(true);
-            services_.dialogs.runWelcome();
+            services_.dialogs.welcome.runWelcome();
             return;
         }
         connectionMode_ = isHost_ ? TConnectionMode::hostAgain : TConnectionMode::joinAgain;
@@ -466,13 +469,13 @@ void TSessionCore::summaryClosed(int result) {
             return;
         }
         endSession(true);
-        services_.dialogs.runWelcome();
+        services_.dialogs.welcome.runWelcome();
     });
 }
 
 void TSessionCore::rematchPauseOver() {
     endSession(true);
-    services_.dialogs.runWelcome();
+    services_.dialogs.welcome.runWelcome();
 }
 
 } // namespace sk

@@ -51,17 +51,17 @@ struct TSessionServices {
     TEffects& effects;
     TDice& dice;
     TOptions& options;
-    TSessionDialogs& dialogs;
+    TSessionDialogs dialogs;
 };
 
 // One copy's network session without any toolkit: the handshake message by message, the
 // life of a match from the connection to the summary, the rematch and the losses of the
 // connection. It owns the game of the current match. The sockets and timers are behind
-// TSessionPort, the dialogs behind TSessionDialogs.
+// TSessionPort, the dialogs behind the parts of TSessionDialogs.
 //
 // Every public operation catches what the game or the peer throws: a refused message ends
-// the session (TSessionDialogs::matchRefused), a fatal error halts the session for good
-// (TSessionDialogs::fatalError), so nothing ever escapes into the event loop.
+// the session (TErrorReports::matchRefused), a fatal error halts the session for good
+// (TErrorReports::fatalError), so nothing ever escapes into the event loop.
 class TSessionCore : private TImmediateHandler {
 public:
     TSessionCore(TSessionServices services, TSessionPort& port);

@@ -33,24 +33,30 @@ struct TConnectionRequest {
     TCharacterRows rows;
 };
 
-// Everything the session shows or asks outside itself: the connection dialog, the error
-// boxes, the game summary and the welcome flow. The window fills it with its dialogs, the
-// headless peer with text. The session calls these on the one event thread; none of them may
-// block in a nested event loop (the summary is opened and returns at once, and reports its
-// result later through TSessionCore::summaryClosed).
-class TSessionDialogs {
+// What the session shows or asks outside itself, split by what each part serves: the
+// connection dialog and the reconnecting status, the game summary with its rematch, the
+// welcome flow, and the errors. The window serves them all with its dialogs, the headless
+// peer with text, the computer's copy with what its play needs. The session calls these on
+// the one event thread; none of them may block in a nested event loop (the summary is
+// opened and returns at once, and reports its result later through
+// TSessionCore::summaryClosed). What only shows something has a default that shows nothing.
+
+// The connection dialog, from the start of a connection to its result, and the
+// reconnecting status of a connection lost in play.
+class TConnectionDialog {
 public:
-    virtual ~TSessionDialogs() = default;
+    virtual ~TConnectionDialog() = default;
 
     // Read when the connection starts (the connection dialog's startConnection).
     virtual TConnectionRequest connectionRequest() const = 0;
-
-    // The connection dialog.
-    virtual void setConnectionCaption(const std::string& caption) = 0;
-    virtual void setConnectionStatus(const std::string& text) = 0;
-    virtual void setConnectionProgress(int percent) = 0;
     virtual bool connectionDialogVisible() const = 0;
     virtual void closeConnectionDialog(int result) = 0; // yes: play; cancel: back to welcome
+
+    virtual void setConnectionCaption(const std::string& caption) { static_cast<void>(caption); }
+    virtual void setConnectionStatus(const std::string& text) { static_cast<void>(text); }
+    virtual void setConnectionProgress(int percent) { static_cast<void>(percent); }
+    // The host's name from an accepted version reply, for the join dialog's host list.
+    virtual void hostNameReplied(const std::string& hostName) { static_cast<void>(hostName); }
 
     // A connection lost in play is being resumed: shows (or updates) the reconnecting status,
     // "Connection to NAME lost. Reconnecting... N s", whose Cancel calls
@@ -62,32 +68,62 @@ public:
     virtual void showReconnecting(const std::string& text) { static_cast<void>(text); }
     virtual void reconnectEnded() {}
     virtual void hideReconnecting() {}
+};
 
-    // The host's name from an accepted version reply, for the join dialog's host list.
-    virtual void hostNameReplied(const std::string& hostName) = 0;
+// The game summary. showSummary opens it (state offer, chat on); closeSummary closes it
+// with a result, which it reports through summaryClosed as when the user closes it.
+class TSummaryDialog {
+public:
+    virtual ~TSummaryDialog() = default;
+
+    virtual void showSummary(const TGame& game) = 0;
+    virtual void showRematchState(int state, const std::string& opponent) = 0;
+    virtual void closeSummary(int result) = 0;
+
+    // The summary's chat, for a copy with someone to read it.
+    virtual void setSummaryChat(bool enabled) { static_cast<void>(enabled); }
+    virtual void showSummaryChat(const std::string& from, const std::string& text) {
+        static_cast<void>(from);
+        static_cast<void>(text);
+    }
+    virtual void resetSummaryChat() {}
+};
+
+// The welcome flow: autoProceed starts hosting or joining by itself in the modes that
+// ask for it; runWelcome shows the welcome dialog again.
+class TWelcomeFlow {
+public:
+    virtual ~TWelcomeFlow() = default;
+
+    virtual void autoProceed() = 0;
+    virtual void runWelcome() = 0;
+};
+
+// The errors the session tells.
+class TErrorReports {
+public:
+    virtual ~TErrorReports() = default;
 
     // An error box; the program goes on.
     virtual void showError(const std::string& text, bool beep) = 0;
-
-    // The game summary. showSummary opens it (state offer, chat on); closeSummary closes it
-    // with a result, which it reports through summaryClosed as when the user closes it.
-    virtual void showSummary(const TGame& game) = 0;
-    virtual void showRematchState(int state, const std::string& opponent) = 0;
-    virtual void setSummaryChat(bool enabled) = 0;
-    virtual void showSummaryChat(const std::string& from, const std::string& text) = 0;
-    virtual void resetSummaryChat() = 0;
-    virtual void closeSummary(int result) = 0;
-
-    // The welcome flow: autoProceed starts hosting or joining by itself in the modes that
-    // ask for it; runWelcome shows the welcome dialog again.
-    virtual void autoProceed() = 0;
-    virtual void runWelcome() = 0;
-
     // The other copy broke the protocol: the session has ended; show the text and go back
     // to the welcome dialog (headless: end with status 2).
     virtual void matchRefused(const std::string& text) = 0;
     // An impossible state or a failed check that ends the program (the box, then the end).
     virtual void fatalError(const std::string& text, bool beep) = 0;
 };
+
+// The session's dialogs, each part owned outside and outliving the session.
+struct TSessionDialogs {
+    TConnectionDialog& connection;
+    TSummaryDialog& summary;
+    TWelcomeFlow& welcome;
+    TErrorReports& errors;
+};
+
+// The four parts served by one object (the window's dialogs, a test's).
+template <class Dialogs> TSessionDialogs dialogsOf(Dialogs& dialogs) {
+    return TSessionDialogs{dialogs, dialogs, dialogs, dialogs};
+}
 
 } // namespace sk

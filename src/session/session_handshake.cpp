@@ -36,8 +36,9 @@ void TSessionCore::accepted(const std::string& peerAddress) {
         heardFromJoiner_ = false;
         reader_ = TMessageReader();
         port_.startTimer(TSessionTimer::firstMessage);
-        services_.dialogs.setConnectionStatus("Accepting connection from: " + peerAddress);
-        services_.dialogs.setConnectionProgress(20);
+        services_.dialogs.connection.setConnectionStatus("Accepting connection from: " +
+                                                         peerAddress);
+        services_.dialogs.connection.setConnectionProgress(20);
     });
 }
 
@@ -50,8 +51,8 @@ void TSessionCore::backToListening() {
     phase_ = TPhase::listening;
     waitingForVersion_ = false;
     reader_ = TMessageReader();
-    services_.dialogs.setConnectionStatus("Listening for a connection...");
-    services_.dialogs.setConnectionProgress(0);
+    services_.dialogs.connection.setConnectionStatus("Listening for a connection...");
+    services_.dialogs.connection.setConnectionProgress(0);
 }
 
 void TSessionCore::listenFailed(const std::string& reason) {
@@ -60,8 +61,8 @@ void TSessionCore::listenFailed(const std::string& reason) {
             return;
         }
         endSession(true);
-        services_.dialogs.showError(listenFailedText(request_.port, reason), true);
-        services_.dialogs.closeConnectionDialog(dialog_results::cancel);
+        services_.dialogs.errors.showError(listenFailedText(request_.port, reason), true);
+        services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
     });
 }
 
@@ -81,8 +82,8 @@ void TSessionCore::connected() {
         }
         phase_ = TPhase::awaitingReply;
         reader_ = TMessageReader();
-        services_.dialogs.setConnectionStatus("Checking game versions");
-        services_.dialogs.setConnectionProgress(20);
+        services_.dialogs.connection.setConnectionStatus("Checking game versions");
+        services_.dialogs.connection.setConnectionProgress(20);
         sendLogged(clientVersionMessage());
     });
 }
@@ -96,19 +97,19 @@ void TSessionCore::connectFailed(TConnectFailure failure) {
         if (phase_ != TPhase::connecting && phase_ != TPhase::awaitingReply) {
             return;
         }
-        TSessionDialogs& dialogs = services_.dialogs;
+        TConnectionDialog& connection = services_.dialogs.connection;
         if (failure == TConnectFailure::notFound) {
             endSession(true);
-            dialogs.showError(std::string(hostNotFoundText), true);
-            dialogs.closeConnectionDialog(dialog_results::cancel);
+            services_.dialogs.errors.showError(std::string(hostNotFoundText), true);
+            connection.closeConnectionDialog(dialog_results::cancel);
             return;
         }
         ++connectTries_;
         phase_ = TPhase::connecting;
-        dialogs.setConnectionStatus("Host is not ready (" + std::to_string(connectTries_) +
-                                    " tries). Trying again...");
+        connection.setConnectionStatus("Host is not ready (" + std::to_string(connectTries_) +
+                                       " tries). Trying again...");
         // About once a second rather than at once: the host is not going to be ready sooner.
-        if (dialogs.connectionDialogVisible()) {
+        if (connection.connectionDialogVisible()) {
             port_.startTimer(TSessionTimer::retry);
         }
     });
@@ -122,7 +123,7 @@ void TSessionCore::retryConnect() {
     if (phase_ != TPhase::connecting) {
         return;
     }
-    if (services_.dialogs.connectionDialogVisible()) {
+    if (services_.dialogs.connection.connectionDialogVisible()) {
         port_.connectToHost(request_.address, request_.port);
     } else {
         endSession(true);
@@ -182,10 +183,10 @@ void TSessionCore::clientVersion(std::string_view body) {
     if (phase_ != TPhase::accepted || !match_) {
         outOfTurn(msg::clientVersion);
     }
-    TSessionDialogs& dialogs = services_.dialogs;
-    dialogs.setConnectionStatus("Checking game");
+    TConnectionDialog& connection = services_.dialogs.connection;
+    connection.setConnectionStatus("Checking game");
     const std::string version = msg::decodeBody<TClientVersion>(body).version;
-    dialogs.setConnectionStatus("Checking game versions");
+    connection.setConnectionStatus("Checking game versions");
     const std::string& hostName = match_->game.players[0]->name;
     const bool same = version == handshakeVersion;
     sendLogged(versionReplyMessage(same, hostName));
@@ -199,16 +200,16 @@ void TSessionCore::versionReply(std::string_view body) {
         outOfTurn(msg::versionReply);
     }
     const auto [accepted, hostVersion, hostName] = msg::decodeBody<TVersionReply>(body);
-    TSessionDialogs& dialogs = services_.dialogs;
-    dialogs.hostNameReplied(hostName);
+    TConnectionDialog& connection = services_.dialogs.connection;
+    connection.hostNameReplied(hostName);
     if (!accepted) {
         fatal(versionMismatchText(hostVersion, handshakeVersion), true);
     }
-    dialogs.setConnectionStatus("Connected successfully to host");
-    dialogs.setConnectionProgress(25);
+    connection.setConnectionStatus("Connected successfully to host");
+    connection.setConnectionProgress(25);
     createMatch(false);
     sendLogged(clientSetupMessage(request_.playerName, request_.rows));
-    dialogs.setConnectionProgress(50);
+    connection.setConnectionProgress(50);
     phase_ = TPhase::settingUp;
 }
 
@@ -217,32 +218,32 @@ void TSessionCore::clientSetup(std::string_view body) {
         outOfTurn(msg::clientSetup);
     }
     const TSideRecord side = readClientSetup(body); // whole, before anything changes
-    TSessionDialogs& dialogs = services_.dialogs;
+    TConnectionDialog& connection = services_.dialogs.connection;
     TGame& g = match_->game;
     TPlayer& joiner = g.addPlayer(joinerKind_, side.name, 1, 8, 1);
     int progress = 20;
     for (const TCharacterEntry& entry : side.characters) {
         progress += 20;
-        dialogs.setConnectionProgress(progress);
+        connection.setConnectionProgress(progress);
         if (entry.classCode != noClass) {
             joiner.addCharacter(entry.name, entry.classCode);
         }
     }
-    dialogs.setConnectionStatus(side.name + " : joining with " + std::to_string(side.count()) +
-                                " characters.");
+    connection.setConnectionStatus(side.name + " : joining with " + std::to_string(side.count()) +
+                                   " characters.");
     if (g.players.size() == 2) {
         g.assignPlayerRoles();
         sendSetup();
-        dialogs.setConnectionStatus("Connections complete - starting game");
+        connection.setConnectionStatus("Connections complete - starting game");
         phase_ = TPhase::ready;
-        dialogs.closeConnectionDialog(dialog_results::yes);
+        connection.closeConnectionDialog(dialog_results::yes);
     }
 }
 
 void TSessionCore::sendSetup() {
     const TGame& g = match_->game;
     // The one connection is the joining player's, number 1.
-    services_.dialogs.setConnectionStatus(g.players[1]->name + " : setting up...");
+    services_.dialogs.connection.setConnectionStatus(g.players[1]->name + " : setting up...");
     sendLogged(playerSetupMessage(g.players, 1));
 }
 
@@ -250,17 +251,17 @@ void TSessionCore::playerSetup(std::string_view body) {
     if (phase_ != TPhase::settingUp || !match_ || !match_->game.players.empty()) {
         outOfTurn(msg::playerSetup);
     }
-    TSessionDialogs& dialogs = services_.dialogs;
-    dialogs.setConnectionStatus("Setting up...");
-    dialogs.setConnectionProgress(80);
+    TConnectionDialog& connection = services_.dialogs.connection;
+    connection.setConnectionStatus("Setting up...");
+    connection.setConnectionProgress(80);
     const std::array<TSideRecord, 2> sides = readPlayerSetup(body); // whole, first
     addSide(sides[0], 1, 0);
     addSide(sides[1], 8, 1);
     match_->game.assignPlayerRoles();
-    dialogs.setConnectionProgress(100);
-    dialogs.setConnectionStatus("Starting game...");
+    connection.setConnectionProgress(100);
+    connection.setConnectionStatus("Starting game...");
     phase_ = TPhase::ready;
-    dialogs.closeConnectionDialog(dialog_results::yes);
+    connection.closeConnectionDialog(dialog_results::yes);
 }
 
 void TSessionCore::addSide(const TSideRecord& side, int homeColumn, int sideNumber) {

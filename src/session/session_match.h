@@ -37,12 +37,12 @@ public:
     }
     void resetSummaryChat() override {
         if (live) {
-            core_.services_.dialogs.resetSummaryChat();
+            core_.services_.dialogs.summary.resetSummaryChat();
         }
     }
     void showSummaryChat(const std::string& from, const std::string& text) override {
         if (live) {
-            core_.services_.dialogs.showSummaryChat(from, text);
+            core_.services_.dialogs.summary.showSummaryChat(from, text);
         }
     }
     void rematchRequested() override {

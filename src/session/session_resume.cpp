@@ -219,9 +219,9 @@ void TSessionCore::showReconnectStatus() {
     if (lossHeld_) {
         return;
     }
-    services_.dialogs.showReconnecting("Connection to " + opponentName() +
-                                       " lost. Reconnecting... " + std::to_string(secondsLeft_) +
-                                       " s");
+    services_.dialogs.connection.showReconnecting("Connection to " + opponentName() +
+                                                  " lost. Reconnecting... " +
+                                                  std::to_string(secondsLeft_) + " s");
 }
 
 void TSessionCore::resumeTick() {
@@ -241,9 +241,9 @@ void TSessionCore::resumeTick() {
 void TSessionCore::giveUpResume() {
     const std::string name = opponentName();
     endSession(true);
-    services_.dialogs.hideReconnecting();
-    services_.dialogs.showError(connectionLostText(name), true);
-    services_.dialogs.runWelcome();
+    services_.dialogs.connection.hideReconnecting();
+    services_.dialogs.errors.showError(connectionLostText(name), true);
+    services_.dialogs.welcome.runWelcome();
 }
 
 // The other copy's own message, applied while the copies are apart, has decided the match:
@@ -265,7 +265,7 @@ void TSessionCore::endResumeIfPeerDecided() {
     lossHeld_ = false;
     chatWhileApart_.clear();
     port_.closeConnection();
-    services_.dialogs.hideReconnecting();
+    services_.dialogs.connection.hideReconnecting();
     lossDuringMatch(); // decided: the opponent shows as gone, now or when the summary opens
 }
 
@@ -516,7 +516,7 @@ void TSessionCore::finishResume(std::size_t peerHolds) {
     for (const std::string& line : std::exchange(chatWhileApart_, {})) {
         sendLogged(line);
     }
-    services_.dialogs.reconnectEnded();
+    services_.dialogs.connection.reconnectEnded();
     if (match_ && !match_->game.incomingMessages.empty()) {
         port_.startTimer(TSessionTimer::messageQueue);
     }

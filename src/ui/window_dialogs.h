@@ -27,10 +27,14 @@ class TSessionCore;
 class TSettingsStore;
 
 // The program's windows apart from the main window, each created when it is first needed
-// (shown, asked or logged to) and kept from then on, and the session's dialogs filled with
-// them: the welcome flow from the welcome dialog through the character, host or join and
-// connection dialogs to the start of play, the summary with its rematch, and the error boxes.
-class TWindowDialogs : public QObject, public TSessionDialogs {
+// (shown, asked or logged to) and kept from then on, serving every part of the session's
+// dialogs with them: the welcome flow from the welcome dialog through the character, host or join
+// and connection dialogs to the start of play, the summary with its rematch, and the error boxes.
+class TWindowDialogs : public QObject,
+                       public TConnectionDialog,
+                       public TSummaryDialog,
+                       public TWelcomeFlow,
+                       public TErrorReports {
     Q_OBJECT
 public:
     TWindowDialogs(TSettingsStore& settings, QWidget* mainWindow);
@@ -83,26 +87,29 @@ public:
     // The welcome flow: shows the welcome dialog modally and acts on its result.
     void showWelcome();
 
-    // TSessionDialogs
+    // TConnectionDialog
     TConnectionRequest connectionRequest() const override;
+    bool connectionDialogVisible() const override;
+    void closeConnectionDialog(int result) override;
     void setConnectionCaption(const std::string& caption) override;
     void setConnectionStatus(const std::string& text) override;
     void setConnectionProgress(int percent) override;
-    bool connectionDialogVisible() const override;
-    void closeConnectionDialog(int result) override;
     void hostNameReplied(const std::string& hostName) override;
     void showReconnecting(const std::string& text) override;
     void reconnectEnded() override;
     void hideReconnecting() override;
-    void showError(const std::string& text, bool beep) override;
+    // TSummaryDialog
     void showSummary(const TGame& game) override;
     void showRematchState(int state, const std::string& opponent) override;
+    void closeSummary(int result) override;
     void setSummaryChat(bool enabled) override;
     void showSummaryChat(const std::string& from, const std::string& text) override;
     void resetSummaryChat() override;
-    void closeSummary(int result) override;
+    // TWelcomeFlow
     void autoProceed() override;
     void runWelcome() override;
+    // TErrorReports
+    void showError(const std::string& text, bool beep) override;
     void matchRefused(const std::string& text) override;
     void fatalError(const std::string& text, bool beep) override;
 

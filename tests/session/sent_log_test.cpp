@@ -15,7 +15,10 @@ namespace sk::test {
 namespace {
 
 // Dialogs that confirm everything at once: host as Ann with one knight on a free port.
-class TQuietDialogs : public TSessionDialogs {
+class TQuietDialogs : public TConnectionDialog,
+                      public TSummaryDialog,
+                      public TWelcomeFlow,
+                      public TErrorReports {
 public:
     TConnectionRequest connectionRequest() const override {
         TConnectionRequest request;
@@ -24,21 +27,14 @@ public:
         request.rows = rows({{1, "Bo"}});
         return request;
     }
-    void setConnectionCaption(const std::string&) override {}
-    void setConnectionStatus(const std::string&) override {}
-    void setConnectionProgress(int) override {}
     bool connectionDialogVisible() const override { return true; }
     void closeConnectionDialog(int result) override { closed = result; }
-    void hostNameReplied(const std::string&) override {}
-    void showError(const std::string&, bool) override {}
     void showSummary(const TGame&) override {}
     void showRematchState(int, const std::string&) override {}
-    void setSummaryChat(bool) override {}
-    void showSummaryChat(const std::string&, const std::string&) override {}
-    void resetSummaryChat() override {}
     void closeSummary(int) override {}
     void autoProceed() override {}
     void runWelcome() override {}
+    void showError(const std::string&, bool) override {}
     void matchRefused(const std::string&) override {}
     void fatalError(const std::string&, bool) override {}
     int closed = -1;
@@ -49,7 +45,7 @@ TEST(SentLog, TheHostLogsItsVersionReplyAndPlayerSetup) {
     TSeededDice dice{5};
     TOptions options;
     TQuietDialogs dialogs;
-    TskDataModule session{TSessionServices{display, display, dice, options, dialogs}};
+    TskDataModule session{TSessionServices{display, display, dice, options, dialogsOf(dialogs)}};
     session.core().setConnectionMode(TConnectionMode::host);
     session.core().startDialogTimer(2);
     ASSERT_TRUE(waitFor([&] { return session.listeningPort() != 0; }, 5000));

@@ -199,7 +199,8 @@ private slots:
         TSeededDice dice(1);
         TOptions options;
         TWindowDialogs dialogs(settings.store, nullptr);
-        TskDataModule session(TSessionServices{display, display, dice, options, dialogs});
+        TskDataModule session(
+            TSessionServices{display, display, dice, options, dialogsOf(dialogs)});
         dialogs.attach(session.core());
         session.core().setConnectionMode(TConnectionMode::host);
         dialogs.connection().onShown = nullptr; // no connection is made

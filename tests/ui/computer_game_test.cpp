@@ -26,7 +26,7 @@ struct TProgram {
     TSeededDice dice{3};
     TOptions options;
     TStepCountingDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{display, display, dice, options, dialogs}};
+    TskDataModule session{TSessionServices{display, display, dice, options, dialogsOf(dialogs)}};
     TComputerGame computer{session, settings.store};
     TProgram() {
         dialogs.attach(session.core());

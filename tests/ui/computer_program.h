@@ -52,7 +52,8 @@ struct TComputerProgram {
     TMainForm window{options};
     TSeededDice dice;
     TWindowDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
+    TskDataModule session{
+        TSessionServices{window.display(), window, dice, options, dialogsOf(dialogs)}};
     TComputerGame computer{session, settings.store};
 };
 

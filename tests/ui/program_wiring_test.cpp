@@ -35,7 +35,8 @@ struct TProgram {
     TSeededDice dice{5};
     TMainForm window{options};
     TWindowDialogs dialogs{settings.store, &window};
-    TskDataModule session{TSessionServices{window.display(), window, dice, options, dialogs}};
+    TskDataModule session{
+        TSessionServices{window.display(), window, dice, options, dialogsOf(dialogs)}};
     TComputerGame computer{session, settings.store};
     TProgram() {
         dialogs.attach(session.core());

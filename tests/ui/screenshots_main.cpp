@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     TSeededDice dice(1);
     TOptions options;
     TWindowDialogs dialogs(settings, nullptr);
-    TskDataModule session(TSessionServices{display, display, dice, options, dialogs});
+    TskDataModule session(TSessionServices{display, display, dice, options, dialogsOf(dialogs)});
     dialogs.attach(session.core());
     session.core().setConnectionMode(TConnectionMode::host);
 

@@ -30,7 +30,7 @@ struct TProgram {
     TSeededDice dice{3};
     TOptions options;
     TStepCountingDialogs dialogs{settings.store, nullptr};
-    TskDataModule session{TSessionServices{display, display, dice, options, dialogs}};
+    TskDataModule session{TSessionServices{display, display, dice, options, dialogsOf(dialogs)}};
     TProgram() { dialogs.attach(session.core()); }
 };
 
