@@ -62,7 +62,9 @@ TQuitSignals::TQuitSignals(QObject* parent) : QObject(parent) {
 
 TQuitSignals::~TQuitSignals() {
     for (std::size_t i = 0; i < handled.size(); ++i) {
-        if (installed_[i]) {
+        if (installed_[i] && received_) {
+            std::signal(handled[i], SIG_IGN);
+        } else if (installed_[i]) {
             sigaction(handled[i], &before_[i], nullptr);
         }
     }
@@ -94,6 +96,7 @@ void TQuitSignals::readPipe() {
     pipe.open(readEnd_, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
     char byte = 0;
     while (pipe.read(&byte, 1) == 1) {
+        received_ = true;
         if (onSignal) {
             onSignal(static_cast<unsigned char>(byte));
         }

@@ -16,7 +16,9 @@ namespace sk {
 // notifier on the event thread reads it and calls `onSignal` from the event loop (a nested one
 // too: a wait, a sound, a modal dialog), where the session may be used. A signal that was
 // ignored when the program started (SIGHUP under nohup) stays ignored. One exists at a time;
-// when it goes, the signals' actions are as they were before it.
+// when it goes, the signals' actions are as they were before it, unless one was received: the
+// copy is then leaving as asked, and a second request (the desktop's TERM after the first)
+// must not kill it while it closes.
 class TQuitSignals : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ private:
     std::array<bool, handled.size()> installed_{};
     std::array<struct sigaction, handled.size()> before_{};
     std::unique_ptr<QSocketNotifier> notifier_;
+    bool received_ = false;
 };
 
 } // namespace sk

@@ -1,6 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP reach the program from its event loop, never inside the handler:
 // each in turn, one that comes while another is reported after it, one ignored at start stays
-// ignored, and the default actions come back when the watcher goes.
+// ignored, and the default actions come back when the watcher goes, unless the copy was asked
+// to quit.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -36,6 +37,8 @@ struct TDisposition {
 
 TEST(QuitSignals, EachSignalIsReportedFromTheEventLoop) {
     for (const int signal : TQuitSignals::handled) {
+        // A watcher that got a signal leaves all three ignored: each round starts afresh.
+        const TDisposition term(SIGTERM), interrupt(SIGINT), hangUp(SIGHUP);
         TQuitSignals watcher;
         std::vector<int> seen;
         watcher.onSignal = [&](int s) { seen.push_back(s); };
@@ -105,6 +108,27 @@ TEST(QuitSignals, TheDefaultActionsComeBackAndOneWatcherIsAllowed) {
         EXPECT_EQ(d->handler(), SIG_DFL) << TQuitSignals::nameOf(d->signal);
     }
     TQuitSignals again; // the first one's pipe is free again
+}
+
+// A copy that was asked to quit is leaving: a second request, after the watcher has gone but
+// before the process has, must not kill it with the default action.
+TEST(QuitSignals, AfterASignalTheRestAreIgnoredWhileTheCopyLeaves) {
+    std::vector<std::unique_ptr<TDisposition>> kept;
+    for (const int signal : TQuitSignals::handled) {
+        kept.push_back(std::make_unique<TDisposition>(signal));
+        std::signal(signal, SIG_DFL);
+    }
+    {
+        TQuitSignals watcher;
+        bool asked = false;
+        watcher.onSignal = [&](int) { asked = true; };
+        ASSERT_EQ(std::raise(SIGTERM), 0);
+        ASSERT_TRUE(waitFor([&] { return asked; }));
+    }
+    for (const auto& d : kept) {
+        EXPECT_EQ(d->handler(), SIG_IGN) << TQuitSignals::nameOf(d->signal);
+    }
+    EXPECT_EQ(std::raise(SIGTERM), 0); // ignored: the test goes on
 }
 
 } // namespace
