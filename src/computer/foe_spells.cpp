@@ -51,7 +51,8 @@ void TFoeSpellTally::read(std::string_view bytes, const std::array<TClassCode, 4
     try {
         reader_.receive(bytes, [&](std::string_view message) { apply(message, classes); });
     } catch (const TProtocolError&) {
-        // Longer than the connection lets a message be: not a message, and not to be kept.
+        // More than the connection takes (a message too long): dropped, and the count reads
+        // on from the next bytes.
         reader_ = TMessageReader();
     }
 }
