@@ -1,28 +1,63 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source file includes a header of a room above its own. ROOT is the folder that
-# holds the rooms (src); a file's room is the longest folder of the table that holds it, and
-# a file directly in ROOT is a program entry.
+# Fails when a source file includes a header of a room above its own. ROOT is the project
+# folder: the rooms are the folders of ROOT/src, and the tests, benchmarks and fuzz targets
+# (ROOT/tests, ROOT/bench, ROOT/fuzz) are read too. Both "..." and <...> includes are read;
+# an include names a room when its first folders are one (<gtest/gtest.h> or <QtCore/QString>
+# do not). A src file's room is the longest folder of the table that holds it; a file
+# directly in src is a program entry. tests/layers holds trees with faults on purpose and is
+# not read.
 #
 # The rooms, lowest first, and what each may include besides itself:
-set(rooms session/wire session/settings ui/assets util game view computer session match harness
-          bot ui)
+set(rooms session/wire session/settings ui/assets util game view computer replay session match
+          harness bot ui)
 set(allow_util "")
 set(allow_game util)
 set(allow_session/wire util game)
 set(allow_session/settings util game)
 set(allow_view util game)
 set(allow_computer util game view)
+set(allow_replay util game session/wire)
 set(allow_ui/assets util game view)
 set(allow_session util game session/wire session/settings)
 set(allow_match util game session/wire session/settings session view computer)
 set(allow_harness util game session/wire view computer)
 # The installed bot plays fair: it neither includes nor links the cheating copy.
 set(allow_bot util game session/wire session/settings session view computer)
-set(allow_ui util game session/wire session/settings session view computer match ui/assets)
+set(allow_ui util game session/wire session/settings session view computer match replay ui/assets)
 set(allow_entry ${allow_ui} ui)
 
-function(room_of path out)
-    foreach(room ${rooms})
+# The tests' folders, and the rooms each tests: it may include those rooms and what they may
+# include, and the tests' own helpers (a file of ROOT/tests, found from the including file's
+# folder or from ROOT/tests). The harness, two copies in memory, is test support. tests/game
+# also holds the view's and the computer's tests, and plays spells through the other copy's
+# dispatcher.
+set(test_rooms tests/session/cheatbot tests/session/measure tests/util tests/game tests/wire
+               tests/settings tests/lockstep tests/assets tests/session tests/ui tests/e2e bench
+               fuzz)
+set(tests_util util)
+set(tests_game computer session/wire)
+set(tests_wire session/wire harness)
+set(tests_settings session/settings)
+set(tests_lockstep harness)
+set(tests_assets ui/assets)
+set(tests_session session match bot replay harness)
+set(tests_session/cheatbot bot harness) # the cheating bot of the tests
+set(tests_session/measure bot)
+set(tests_ui ui harness)
+set(tests_e2e ui)
+set(tests_bench ui harness) # the rules through the harness, and the window's start-up
+set(tests_fuzz session/wire replay view)
+foreach(t ${test_rooms})
+    string(REGEX REPLACE "^tests/" "" name "${t}")
+    set(allow_${t} "")
+    foreach(room ${tests_${name}})
+        list(APPEND allow_${t} ${room} ${allow_${room}})
+    endforeach()
+endforeach()
+
+# The room of `path`, from the table `table`, or "" when none holds it.
+function(longest_of path table out)
+    foreach(room ${${table}})
         string(LENGTH "${room}/" n)
         string(SUBSTRING "${path}" 0 ${n} head)
         if(head STREQUAL "${room}/")
@@ -30,24 +65,47 @@ function(room_of path out)
             return()
         endif()
     endforeach()
-    if(NOT path MATCHES "/")
+    set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# The room of a file, from its path in ROOT.
+function(room_of_file file out)
+    if(file MATCHES "^src/[^/]+$")
         set(${out} entry PARENT_SCOPE)
+    elseif(file MATCHES "^src/(.*)")
+        longest_of("${CMAKE_MATCH_1}" rooms room)
+        set(${out} "${room}" PARENT_SCOPE)
     else()
-        set(${out} "" PARENT_SCOPE)
+        longest_of("${file}" test_rooms room)
+        set(${out} "${room}" PARENT_SCOPE)
     endif()
 endfunction()
 
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
+set(files "")
+foreach(tree src tests bench fuzz)
+    if(IS_DIRECTORY ${ROOT}/${tree})
+        file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${tree}/*.h ${ROOT}/${tree}/*.cpp)
+        list(APPEND files ${found})
+    endif()
+endforeach()
+list(FILTER files EXCLUDE REGEX "^tests/layers/")
+
 set(offenders "")
 foreach(f ${files})
-    room_of(${f} from)
+    room_of_file(${f} from)
     if(NOT from)
+        list(APPEND offenders "${f} is in no room of cmake/CheckLayers.cmake")
         continue()
     endif()
-    file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
+    get_filename_component(folder ${ROOT}/${f} DIRECTORY)
+    file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+/[^>\"]+[>\"]")
     foreach(line ${lines})
-        string(REGEX REPLACE ".*\"([^\"]+)\".*" "\\1" included "${line}")
-        room_of(${included} to)
+        string(REGEX REPLACE "^[^<\"]*[<\"]([^>\"]+)[>\"].*" "\\1" included "${line}")
+        if(NOT f MATCHES "^src/" AND (EXISTS ${folder}/${included}
+                                      OR EXISTS ${ROOT}/tests/${included}))
+            continue() # a helper of the tests
+        endif()
+        longest_of(${included} rooms to)
         if(NOT to OR to STREQUAL from OR to IN_LIST allow_${from})
             continue()
         endif()

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "replay/replay_control.h"
 #include "session/wire/playback.h"
-#include "session/wire/replay_control.h"
 #include "session/wire/replay_file.h"
 #include "view/headless_display.h"
 

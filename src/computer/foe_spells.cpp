@@ -2,48 +2,59 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "computer/spell_tags.h"
-#include "game/fields.h"
+#include "game/fatal.h"
 #include "game/messages.h"
+#include "game/records.h"
 
 namespace sk {
 
 namespace {
 
-constexpr std::size_t kLongestMessage = 64 * 1024;
+// A spell message's spell and caster, or a regain's caster (no spell).
+struct TSeenCast {
+    std::string_view code;
+    int spell = -1;
+    msg::TWho caster;
+};
 
-// The fields of one message, its code first.
-std::vector<std::string_view> split(std::string_view message) {
-    std::vector<std::string_view> out;
-    std::size_t at = 0;
-    while (at < message.size()) {
-        const std::size_t end = std::min(message.find(fieldDelimiter, at), message.size());
-        out.push_back(message.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
+template <class R> TSeenCast castOf(std::string_view body) {
+    const R r = msg::decodeBody<R>(body);
+    return {R::code, r.spell, r.caster};
 }
 
-std::optional<int> field(const std::vector<std::string_view>& f, std::size_t i) {
-    return i < f.size() ? parseStrictInt(f[i]) : std::nullopt;
+// Read with the game's own records, so the count reads each field where the game wrote it.
+// Magic Sword's blow comes as a spell with one target ("rs"); the "sw" around it only shows
+// the sword drawn and put back. Throws, as the game does, for a message the game refuses.
+std::optional<TSeenCast> seenCast(std::string_view message) {
+    const std::optional<TMessageParts> parts = splitMessage(message);
+    if (!parts)
+        return std::nullopt;
+    const std::string_view code = parts->code, body = parts->body;
+    if (code == msg::regain)
+        return TSeenCast{code, -1, msg::decodeBody<msg::TRegain>(body).who};
+    if (code == msg::rangedSpell)
+        return castOf<msg::TRangedSpellCast>(body);
+    if (code == msg::fireball)
+        return castOf<msg::TFireballCast>(body);
+    if (code == msg::teleport)
+        return castOf<msg::TTeleportCast>(body);
+    if (code == msg::selfSpell)
+        return castOf<msg::TSelfSpellCast>(body);
+    return std::nullopt;
 }
 
 } // namespace
 
 void TFoeSpellTally::read(std::string_view bytes, const std::array<TClassCode, 4>& classes) {
-    pending_.append(bytes);
-    std::size_t start = 0;
-    for (std::size_t end = pending_.find(messageTerminator); end != std::string::npos;
-         end = pending_.find(messageTerminator, start)) {
-        apply(std::string_view(pending_).substr(start, end - start), classes);
-        start = end + 1;
+    try {
+        reader_.receive(bytes, [&](std::string_view message) { apply(message, classes); });
+    } catch (const TProtocolError&) {
+        // More than the connection takes (a message too long): dropped, and the count reads
+        // on from the next bytes.
+        reader_ = TMessageReader();
     }
-    pending_.erase(0, start);
-    // Longer than the connection lets a message be: not a message, and not to be kept.
-    if (pending_.size() > kLongestMessage)
-        pending_.clear();
 }
 
 void TFoeSpellTally::spend(int character, TClassCode cls, int spell) {
@@ -56,30 +67,29 @@ void TFoeSpellTally::spend(int character, TClassCode cls, int spell) {
     p = std::max(0, p - cost);
 }
 
-// Each spell message names the spell, then the caster; a regain names the caster alone.
-// Magic Sword's blow comes as a spell with one target ("rs"); the "sw" around it only shows
-// the sword drawn and put back.
 void TFoeSpellTally::apply(std::string_view message, const std::array<TClassCode, 4>& classes) {
-    const std::vector<std::string_view> f = split(message);
-    if (f.empty())
+    std::optional<TSeenCast> seen;
+    try {
+        seen = seenCast(message);
+    } catch (const TProtocolError&) {
+        return; // the game refuses it too, and the match ends there
+    } catch (const TFatalError&) {
+        return; // a field missing: the same
+    }
+    if (!seen || seen->caster.player != foePlayer_)
         return;
-    const std::string_view code = f[0];
-    const bool spellFirst = code == msg::rangedSpell || code == msg::fireball ||
-                            code == msg::teleport || code == msg::selfSpell;
-    const std::size_t who = spellFirst ? 2 : 1;
-    const std::optional<int> player = field(f, who), character = field(f, who + 1);
-    if (player != foePlayer_ || !character || *character < 0 || *character > 3)
-        return;
-    const TClassCode cls = classes[static_cast<std::size_t>(*character)];
+    const int character = seen->caster.character;
+    const TClassCode cls = classes[static_cast<std::size_t>(character)];
+    const std::string_view code = seen->code;
+    const int spell = seen->spell;
     if (code == msg::regain) {
-        int& p = points_[static_cast<std::size_t>(*character)];
+        int& p = points_[static_cast<std::size_t>(character)];
         p = std::min(20, p + 1);
-    } else if (spellFirst) {
-        const int spell = field(f, 1).value_or(-1);
+    } else {
         // A shield goes up unseen: what it cost stays unknown.
         if (code != msg::selfSpell || cls != TClassCode::sorceress ||
             spell != spell_tags::sorceress::shield)
-            spend(*character, cls, spell);
+            spend(character, cls, spell);
     }
 }
 

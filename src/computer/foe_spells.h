@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/message_reader.h"
 #include "game/types.h"
 
 namespace sk {
@@ -25,7 +26,7 @@ private:
     void spend(int character, TClassCode cls, int spell);
 
     int foePlayer_;
-    std::string pending_; // a message not yet whole
+    TMessageReader reader_; // the messages as the session cuts them
     std::array<int, 4> points_{20, 20, 20, 20};
 };
 

@@ -17,8 +17,8 @@
 
 #include <algorithm>
 
+#include "replay/replay_control.h"
 #include "session/replay_store.h"
-#include "session/wire/replay_control.h"
 #include "ui/Main.h"
 #include "ui/dialog_support.h"
 #include "ui/plain_text.h"

@@ -16,8 +16,8 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "peers.h"
+#include "replay/replay_control.h"
 #include "session/wire/playback.h"
-#include "session/wire/replay_control.h"
 #include "session/wire/replay_file.h"
 #include "view/headless_display.h"
 

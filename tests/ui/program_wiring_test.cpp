@@ -9,9 +9,9 @@
 #include <csignal>
 
 #include "game/dice.h"
+#include "replay/replay_control.h"
 #include "session/data_module.h"
 #include "session/settings/options.h"
-#include "session/wire/replay_control.h"
 #include "ui/Main.h"
 #include "ui/computer_game.h"
 #include "ui/console.h"

@@ -19,8 +19,8 @@
 
 #include "game/game.h"
 #include "game/player.h"
+#include "replay/replay_control.h"
 #include "session/wire/playback.h"
-#include "session/wire/replay_control.h"
 #include "ui/replay_viewer.h"
 #include "window_fixture.h"
 

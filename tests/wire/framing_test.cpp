@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/fatal.h"
+#include "game/message_reader.h"
+#include "util/text_encoding.h"
 
 namespace sk {
 namespace {

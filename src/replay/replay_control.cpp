@@ -1,4 +1,4 @@
-#include "session/wire/replay_control.h"
+#include "replay/replay_control.h"
 
 #include <algorithm>
 

@@ -1,0 +1,3 @@
+#pragma once
+
+// A helper of the tests, included by its own folder's name.
