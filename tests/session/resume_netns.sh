@@ -64,11 +64,14 @@ stamp() {
 
 # Runs one copy in its namespace: output stamped line by line, the pid and the exit status
 # kept in files named after `who`.
+# A copy stopped for a while (the stop20 case) may find its process group orphaned, and the
+# kernel then hangs it up: the copies ignore SIGHUP, as under nohup, so that the case tests
+# the stop and not the hang-up.
 copy() {
     local ns=$1 who=$2
     shift 2
     (
-        ip netns exec "$ns" bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$bot" "$@" \
+        ip netns exec "$ns" bash -c 'trap "" HUP; echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$bot" "$@" \
             2>"$work/$who.err"
         echo $? >"$work/$who.status"
     ) | stamp >"$work/$who.out" &
@@ -76,7 +79,10 @@ copy() {
 
 # Runs the window under --autoplay on the offscreen platform in its namespace, with a home of
 # its own; its log (standard error) goes with its output.
-window_copy() {
+window_# A copy stopped for a while (the stop20 case) may find its process group orphaned, and the
+# kernel then hangs it up: the copies ignore SIGHUP, as under nohup, so that the case tests
+# the stop and not the hang-up.
+copy() {
     local ns=$1 who=$2
     shift 2
     mkdir -p "$work/$who.home"
@@ -84,7 +90,7 @@ window_copy() {
         ip netns exec "$ns" env HOME="$work/$who.home" XDG_CONFIG_HOME="$work/$who.home" \
             XDG_DATA_HOME="$work/$who.home" QT_QPA_PLATFORM=offscreen SKIRMARK_AUTOPLAY_PACE=0.03 \
             SKIRMARK_AUTOPLAY_PORT=2222 \
-            bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" "$@" 2>&1
+            bash -c 'trap "" HUP; echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" "$@" 2>&1
         echo $? >"$work/$who.status"
     ) | stamp >"$work/$who.out" &
 }
