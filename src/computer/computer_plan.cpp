@@ -7,8 +7,8 @@
 #include <deque>
 
 #include "computer/computer_odds.h"
-#include "computer/spell_tags.h"
 #include "game/board.h"
+#include "game/spell_table.h"
 #include "view/window_model.h"
 
 namespace sk {
@@ -30,8 +30,6 @@ const TSkillTuning& tuning(TComputerSkill skill) {
 namespace {
 
 using TKind = TComputerChoice::TKind;
-
-using namespace spell_tags;
 
 int distance(int c0, int r0, int c1, int r1) {
     return std::max(std::abs(c0 - c1), std::abs(r0 - r1));
@@ -274,9 +272,14 @@ struct TBuilder {
         out.push_back(std::move(ch));
     }
 
-    bool canPay(int tag, int cost) const {
-        return c.spellPoints >= cost && enabledTag(s.view, c, tag);
+    // The spell's points, from the spell table.
+    int costOf(int tag) const { return spellRow(c.cls, tag).cost; }
+
+    bool canPay(int tag) const {
+        return c.spellPoints >= costOf(tag) && enabledTag(s.view, c, tag);
     }
+
+    double spCost(int tag) const { return s.spCost(c, costOf(tag)); }
 
     void attacks() {
         const TComputerView& v = s.view;
@@ -287,9 +290,10 @@ struct TBuilder {
             if (weapon)
                 add(TKind::fight, s.damageValue(*f, meleeOdds(c.cls, f->cls, c.invisible)) + here,
                     -1, f);
-            if (c.cls == TClassCode::sorceress && canPay(sorceress::magicSword, 1))
+            if (c.cls == TClassCode::sorceress && canPay(sorceress::magicSword))
                 add(TKind::spellSelf,
-                    s.damageValue(*f, magicSwordOdds(f->cls)) - s.spCost(c, 1) + here,
+                    s.damageValue(*f, magicSwordOdds(f->cls)) - spCost(sorceress::magicSword) +
+                        here,
                     sorceress::magicSword, f);
             return;
         }
@@ -311,8 +315,9 @@ struct TBuilder {
                (distance(t.column, t.row, c.column, c.row) <= c.moveRange ? 2.0 : 0.0);
     }
 
-    void hostileSpell(int tag, int cost, int range) {
-        if (!canPay(tag, cost))
+    void hostileSpell(int tag) {
+        const int range = spellRow(c.cls, tag).range;
+        if (!canPay(tag))
             return;
         for (const TSeenCharacter& t : s.view.foes)
             if (t.alive && t.placed && !t.shielded &&
@@ -326,15 +331,16 @@ struct TBuilder {
                         back[std::min(d, static_cast<std::size_t>(t.life))] += odds[d];
                     v += 0.8 * s.healValue(c, back);
                 }
-                add(TKind::spellAtCharacter, v - s.spCost(c, cost) + here, tag, &t);
+                add(TKind::spellAtCharacter, v - spCost(tag) + here, tag, &t);
             }
     }
 
     void fireball() {
-        if (!canPay(sorceress::fireball, 4))
+        if (!canPay(sorceress::fireball))
             return;
+        const int range = spellRow(c.cls, sorceress::fireball).range;
         for (const TSeenCharacter& t : s.view.foes) {
-            if (!t.alive || !t.placed || distance(t.column, t.row, c.column, c.row) > 3)
+            if (!t.alive || !t.placed || distance(t.column, t.row, c.column, c.row) > range)
                 continue;
             double v = t.shielded ? 0.0 : s.damageValue(t, hostileSpellOdds(t.cls));
             for (const TSeenCharacter& o : s.view.foes)
@@ -343,21 +349,16 @@ struct TBuilder {
             for (const TSeenCharacter& o : s.view.own)
                 if (o.alive && o.placed && o.column == t.column && o.row == t.row)
                     v -= 1.5 * s.damageValue(o, hostileSpellOdds(o.cls));
-            add(TKind::spellAtSquare, v - s.spCost(c, 4) + here, sorceress::fireball, &t);
+            add(TKind::spellAtSquare, v - spCost(sorceress::fireball) + here, sorceress::fireball,
+                &t);
         }
     }
 
     void heals() {
         const TComputerView& v = s.view;
-        struct THealSpell {
-            int tag, cost, dice, range;
-        };
-        static constexpr THealSpell spells[] = {{cleric::firstAid, 1, 1, 0},
-                                                {cleric::heal, 3, 3, 0},
-                                                {cleric::sendAid, 3, 1, 3},
-                                                {cleric::sendHeal, 6, 3, 3}};
-        for (const THealSpell& h : spells) {
-            if (!canPay(h.tag, h.cost))
+        for (const int tag : {cleric::firstAid, cleric::heal, cleric::sendAid, cleric::sendHeal}) {
+            const TSpellRow& h = spellRow(c.cls, tag);
+            if (!canPay(tag))
                 continue;
             const TOdds odds = diceOdds(h.dice, 0.0);
             for (const TSeenCharacter& t : v.own) {
@@ -365,10 +366,9 @@ struct TBuilder {
                     continue;
                 const int d = distance(t.column, t.row, c.column, c.row);
                 const bool self = &t == &c;
-                if (h.range == 0 ? d != 0 : (self || d > h.range))
+                if (h.target == TSpellTarget::sameSquare ? d != 0 : (self || d > h.range))
                     continue;
-                add(TKind::spellAtCharacter, s.healValue(t, odds) - s.spCost(c, h.cost) + here,
-                    h.tag, &t);
+                add(TKind::spellAtCharacter, s.healValue(t, odds) - spCost(tag) + here, tag, &t);
             }
         }
     }
@@ -376,7 +376,7 @@ struct TBuilder {
     // A trap on the caster's square: at once on a foe beside it, or later on one walking in.
     void trap(int tag) {
         const TComputerView& v = s.view;
-        if (!canPay(tag, 3) ||
+        if (!canPay(tag) ||
             v.ownTrap[static_cast<std::size_t>(c.column)][static_cast<std::size_t>(c.row)])
             return;
         double value = 0.0;
@@ -391,7 +391,7 @@ struct TBuilder {
             value = std::min(chance, 0.5) * expected(hostileSpellOdds(TClassCode::knight));
         }
         if (value > 0.0)
-            add(TKind::spellSelf, value - s.spCost(c, 3) + here, tag);
+            add(TKind::spellSelf, value - spCost(tag) + here, tag);
     }
 
     // A wounded caster shares its square with a foe fighter it can see: an escape is worth
@@ -407,7 +407,7 @@ struct TBuilder {
         const TComputerView& v = s.view;
         if (!s.tune.supportSpells)
             return;
-        if (canPay(revealTag, 2)) {
+        if (canPay(revealTag)) {
             double value = 0.0;
             for (const TSeenCharacter& f : v.foes) {
                 int fc = 0, fr = 0, slack = 0;
@@ -416,21 +416,22 @@ struct TBuilder {
                     value += 3.0;
             }
             if (value > 0.0)
-                add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
+                add(TKind::spellSelf, value - spCost(revealTag) + here, revealTag);
         }
-        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && (s.lethal(c) || cornered(v))) {
-            add(TKind::spellSelf, -s.escapeCost(3), speedTag); // the walk is scored by the caller
+        if (canPay(speedTag) && c.movesLeft == c.moveRange && (s.lethal(c) || cornered(v))) {
+            add(TKind::spellSelf, -s.escapeCost(costOf(speedTag)),
+                speedTag); // the walk is scored by the caller
         }
     }
 
     void sorceressDefence() {
         if (!s.tune.supportSpells)
             return;
-        if (!c.shielded && canPay(sorceress::shield, 2)) {
+        if (!c.shielded && canPay(sorceress::shield)) {
             const double harm = s.danger(c, c.column, c.row, 1.0);
-            add(TKind::spellSelf, harm + here - s.spCost(c, 2), sorceress::shield);
+            add(TKind::spellSelf, harm + here - spCost(sorceress::shield), sorceress::shield);
         }
-        if (canPay(sorceress::teleport, 5) && (s.lethal(c) || cornered(s.view))) {
+        if (canPay(sorceress::teleport) && (s.lethal(c) || cornered(s.view))) {
             double best = -1e9;
             int bc = 0, br = 0;
             for (int col = 1; col <= 8; ++col)
@@ -447,7 +448,8 @@ struct TBuilder {
                     }
                 }
             if (bc != 0) {
-                add(TKind::teleport, best - s.escapeCost(5), sorceress::teleport);
+                add(TKind::teleport, best - s.escapeCost(costOf(sorceress::teleport)),
+                    sorceress::teleport);
                 out.back().column = bc;
                 out.back().row = br;
             }
@@ -545,11 +547,11 @@ std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillT
     b.attacks();
     if (c.cls == TClassCode::cleric) {
         b.heals();
-        b.hostileSpell(cleric::lifeDrain, 5, 3);
+        b.hostileSpell(cleric::lifeDrain);
         b.trap(cleric::holySymbol);
         b.selfSpells(cleric::reveal, cleric::speed);
     } else if (c.cls == TClassCode::sorceress) {
-        b.hostileSpell(sorceress::lightning, 6, 4);
+        b.hostileSpell(sorceress::lightning);
         b.fireball();
         b.trap(sorceress::rune);
         b.sorceressDefence();

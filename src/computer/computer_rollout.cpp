@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "computer/computer_odds.h"
-#include "computer/spell_tags.h"
 #include "computer/tactician.h"
+#include "game/spell_table.h"
 
 namespace sk {
 
@@ -15,19 +15,11 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-using namespace spell_tags;
-
 constexpr int kMaxLife = 20;
 constexpr int kMaxSpellPoints = 20;
 
 bool isCaster(TClassCode cls) {
     return cls == TClassCode::cleric || cls == TClassCode::sorceress;
-}
-
-int spellCost(TClassCode cls, int tag) {
-    if (tag < 0 || tag > 7)
-        return 0;
-    return cls == TClassCode::cleric ? cleric::costs[tag] : sorceress::costs[tag];
 }
 
 int draw(const TOdds& odds, TSeededRandom& random) {
@@ -122,8 +114,7 @@ void TRolloutWorld::castAtCharacter(bool mine, TSeenCharacter& a, const TCompute
     const bool cleric = a.cls == TClassCode::cleric;
     if (cleric && ch.tag >= cleric::firstAid && ch.tag <= cleric::sendHeal) {
         if (TSeenCharacter* t = find(side(mine), ch.targetIndex)) {
-            const bool big = ch.tag == cleric::heal || ch.tag == cleric::sendHeal;
-            heal(*t, draw(healOdds(big ? 3 : 1), random));
+            heal(*t, draw(healOdds(spellRow(a.cls, ch.tag).dice), random));
         }
         return;
     }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "computer/spell_tags.h"
 #include "game/fields.h"
 #include "game/messages.h"
+#include "game/spell_table.h"
 
 namespace sk {
 
@@ -47,11 +47,7 @@ void TFoeSpellTally::read(std::string_view bytes, const std::array<TClassCode, 4
 }
 
 void TFoeSpellTally::spend(int character, TClassCode cls, int spell) {
-    if (spell < 0 || spell > 7)
-        return;
-    const int cost = cls == TClassCode::cleric      ? spell_tags::cleric::costs[spell]
-                     : cls == TClassCode::sorceress ? spell_tags::sorceress::costs[spell]
-                                                    : 0;
+    const int cost = spellCost(cls, spell);
     int& p = points_[static_cast<std::size_t>(character)];
     p = std::max(0, p - cost);
 }
@@ -77,8 +73,7 @@ void TFoeSpellTally::apply(std::string_view message, const std::array<TClassCode
     } else if (spellFirst) {
         const int spell = field(f, 1).value_or(-1);
         // A shield goes up unseen: what it cost stays unknown.
-        if (code != msg::selfSpell || cls != TClassCode::sorceress ||
-            spell != spell_tags::sorceress::shield)
+        if (code != msg::selfSpell || cls != TClassCode::sorceress || spell != sorceress::shield)
             spend(*character, cls, spell);
     }
 }

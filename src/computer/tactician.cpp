@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "computer/spell_tags.h"
+#include "game/spell_table.h"
 
 namespace sk {
 
 namespace {
 
 using TKind = TComputerChoice::TKind;
-
-using namespace spell_tags;
 
 int distance(int c0, int r0, int c1, int r1) {
     return std::max(std::abs(c0 - c1), std::abs(r0 - r1));
