@@ -8,6 +8,7 @@
 
 #include "computer/computer_odds.h"
 #include "game/board.h"
+#include "game/class_table.h"
 #include "game/spell_table.h"
 #include "view/window_model.h"
 
@@ -36,11 +37,7 @@ int distance(int c0, int r0, int c1, int r1) {
 }
 
 double worth(TClassCode cls) {
-    return cls == TClassCode::knight ? 14.0 : 12.0;
-}
-
-bool isFighter(TClassCode cls) {
-    return cls == TClassCode::knight || cls == TClassCode::assassin;
+    return classRow(cls).worth;
 }
 
 // Turns after which Expert stops trading heals for blows.
@@ -541,7 +538,7 @@ std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillT
     const double here = s.position(c, c.column, c.row, exposureAfter(c, true));
     TBuilder b{s, c, out, here};
     // Doing nothing: a caster regains a point, an assassin may hide.
-    const bool caster = c.cls == TClassCode::cleric || c.cls == TClassCode::sorceress;
+    const bool caster = isCaster(c.cls);
     b.add(TKind::idle, s.position(c, c.column, c.row, exposureAfter(c, false)) +
                            (caster && c.spellPoints < 20 ? tune.spValue : 0.0));
     b.attacks();
@@ -559,8 +556,7 @@ std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillT
     }
     // Speed is worth the better square three steps give over one.
     for (TComputerChoice& ch : out)
-        if (ch.kind == TKind::spellSelf &&
-            ch.tag == (c.cls == TClassCode::cleric ? cleric::speed : sorceress::speed))
+        if (ch.kind == TKind::spellSelf && ch.tag == speedIndex(c.cls))
             ch.score += bestMove(s, c, 3);
     if (c.movesLeft > 0)
         addMoves(s, c, c.movesLeft, view.selected == c.index, out);

@@ -7,6 +7,7 @@
 
 #include "computer/computer_odds.h"
 #include "computer/tactician.h"
+#include "game/class_table.h"
 #include "game/spell_table.h"
 
 namespace sk {
@@ -17,10 +18,6 @@ using TKind = TComputerChoice::TKind;
 
 constexpr int kMaxLife = 20;
 constexpr int kMaxSpellPoints = 20;
-
-bool isCaster(TClassCode cls) {
-    return cls == TClassCode::cleric || cls == TClassCode::sorceress;
-}
 
 int draw(const TOdds& odds, TSeededRandom& random) {
     double u = random.uniform(0, 999'999) / 1e6;
@@ -112,7 +109,7 @@ void TRolloutWorld::walk(bool mine, TSeenCharacter& a, const TComputerChoice& ch
 void TRolloutWorld::castAtCharacter(bool mine, TSeenCharacter& a, const TComputerChoice& ch,
                                     TSeededRandom& random) {
     const bool cleric = a.cls == TClassCode::cleric;
-    if (cleric && ch.tag >= cleric::firstAid && ch.tag <= cleric::sendHeal) {
+    if (healsFriend(a.cls, ch.tag)) {
         if (TSeenCharacter* t = find(side(mine), ch.targetIndex)) {
             heal(*t, draw(healOdds(spellRow(a.cls, ch.tag).dice), random));
         }
@@ -189,7 +186,7 @@ void TRolloutWorld::play(bool mine, const TComputerChoice& ch, TSeededRandom& ra
         break;
     case TKind::spellSelf:
         points -= cost;
-        if (ch.tag == (a->cls == TClassCode::cleric ? cleric::speed : sorceress::speed)) {
+        if (ch.tag == speedIndex(a->cls)) {
             a->ready = true; // the walk of three steps follows
             a->movesLeft = a->moveRange = 3;
             a->state = 0;
@@ -297,8 +294,7 @@ double TRolloutWorld::material(double ownLife, double spellPoint) const {
             if (!c.alive)
                 continue;
             const int sp = points ? (*points)[at(c.index)] : c.spellPoints;
-            v += c.life * life + (c.cls == TClassCode::knight ? 14.0 : 12.0) +
-                 (isCaster(c.cls) ? spellPoint * sp : 0.0);
+            v += c.life * life + classRow(c.cls).worth + (isCaster(c.cls) ? spellPoint * sp : 0.0);
         }
         return v;
     };

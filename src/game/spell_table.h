@@ -123,6 +123,25 @@ constexpr const TSpellRow& spellRow(TClassCode code, int index) {
     return spellsOf(code)[static_cast<std::size_t>(index)];
 }
 
+// The index of the spell named `name` in a class's list; -1 when it has none.
+constexpr int spellIndexOf(TClassCode code, std::string_view name) {
+    const std::span<const TSpellRow> rows = spellsOf(code);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Where Speed stands in a class's list; -1 for a class without it.
+constexpr int speedIndex(TClassCode code) {
+    return spellIndexOf(code, spell_rows::speed.name);
+}
+
+// First Aid, Send Aid, Heal and Send Heal: the spells that heal a comrade (or the caster).
+constexpr bool healsFriend(TClassCode code, int index) {
+    return code == TClassCode::cleric && index >= cleric::firstAid && index <= cleric::sendHeal;
+}
+
 // The points of spell `index` of a class; 0 for no such spell (as a received message may
 // name one).
 constexpr int spellCost(TClassCode code, int index) {

@@ -1,9 +1,12 @@
-// The spell table against what the game does: every spell, cast through the game, costs its
+// The rule tables against what the game does. Every spell, cast through the game, costs its
 // row's points on the casting copy, on the other copy's referee and in the computer's tally of
-// a foe's points, and its menu entry tells the row's figures.
+// a foe's points, and its menu entry tells the row's figures. Every class walks as far as its
+// row says, and the computer reasons with the same range.
 #include <gtest/gtest.h>
 
+#include "computer/computer_odds.h"
 #include "computer/foe_spells.h"
+#include "game/class_table.h"
 #include "game/referee.h"
 #include "game/spell_table.h"
 #include "spell_pair.h"
@@ -94,6 +97,33 @@ TEST(SpellTable, EveryCastCostsItsRowsPointsOnBothCopiesAndInTheComputersTally) 
         const bool unseen =
             (cls == TClassCode::sorceress && index == sorceress::shield) || isTrap(row);
         EXPECT_EQ(tally.points(0), unseen ? 20 : 20 - row.cost);
+    }
+}
+
+// A walk eastwards along an empty row: the steps the game lets the class take in one turn.
+TEST(ClassTable, EveryClassWalksItsRowsRangeAndTheComputerReasonsWithIt) {
+    for (const TClassRow& row : classTable) {
+        SCOPED_TRACE(std::string(row.name));
+        TPair pair;
+        TCharacter& c = pair.put(0, row.code, "Wyn", 1, 4);
+        EXPECT_EQ(c.className, row.name);
+        pair.beginAnnsTurn();
+        for (int i = 0; i < 40; ++i)
+            pair.ann.dice.push(2); // each step rolls where a hidden assassin would be bumped
+        pair.select(c);
+        int steps = 0;
+        for (int column = 1; column < 8 && c.square == &pair.ann.square(column, 4); ++column) {
+            pair.annControls.moveButtonReleased(1, 0, false);
+            if (c.square == &pair.ann.square(column + 1, 4))
+                ++steps;
+        }
+        EXPECT_EQ(steps, row.moveRange);
+        EXPECT_EQ(figures(row.code).moveRange, row.moveRange);
+        EXPECT_EQ(figures(row.code).blows, row.blows);
+        EXPECT_EQ(c.blowsPerFight, row.blows);
+        EXPECT_EQ(figures(row.code).resistance, row.resistance);
+        EXPECT_EQ(c.resistance, row.resistance);
+        EXPECT_EQ(isCaster(row.code), c.asCaster() != nullptr);
     }
 }
 
