@@ -36,6 +36,12 @@ int distance(int c0, int r0, int c1, int r1) {
     return std::max(std::abs(c0 - c1), std::abs(r0 - r1));
 }
 
+// The farthest a caster's hostile spell reaches: Lightning Bolt's or Life Drain's range.
+int hostileReach(TClassCode cls) {
+    return cls == TClassCode::sorceress ? sorceressSpells[sorceress::lightning].range
+                                        : clericSpells[cleric::lifeDrain].range;
+}
+
 double worth(TClassCode cls) {
     return classRow(cls).worth;
 }
@@ -78,10 +84,18 @@ struct TScorer {
     }
 
     // Whether a foe caster has the points for its blow at a distance, as far as the count of
-    // its spells shows: Life Drain five, Fireball four (Lightning, six, reaches a square
-    // further).
-    static bool canDrain(const TSeenCharacter& f) { return f.spellPoints >= 5; }
-    static bool canBlast(const TSeenCharacter& f) { return f.spellPoints >= 4; }
+    // its spells shows: Life Drain's or Fireball's cost (Lightning, dearer, reaches further).
+    static bool canDrain(const TSeenCharacter& f) {
+        return f.spellPoints >= clericSpells[cleric::lifeDrain].cost;
+    }
+    static bool canBlast(const TSeenCharacter& f) {
+        return f.spellPoints >= sorceressSpells[sorceress::fireball].cost;
+    }
+    // How far a foe sorceress's blast reaches with her points: a bolt's range or a fireball's.
+    static int blastReach(const TSeenCharacter& f) {
+        const TSpellRow& bolt = sorceressSpells[sorceress::lightning];
+        return f.spellPoints >= bolt.cost ? bolt.range : sorceressSpells[sorceress::fireball].range;
+    }
 
     // Expected harm foe f can do next turn to a character of class `victim` on a square.
     double threat(const TSeenCharacter& f, TClassCode victim, int column, int row) const {
@@ -100,13 +114,13 @@ struct TScorer {
                 t = expected(missileOdds(f.cls, victim));
             break;
         case TClassCode::cleric:
-            if (d <= 3 && canDrain(f))
+            if (d <= clericSpells[cleric::lifeDrain].range && canDrain(f))
                 t = expected(hostileSpellOdds(victim));
             else if (d == 0)
                 t = expected(meleeOdds(f.cls, victim, false));
             break;
         default:
-            if (d <= (f.spellPoints >= 6 ? 4 : 3) && canBlast(f))
+            if (d <= blastReach(f) && canBlast(f))
                 t = expected(hostileSpellOdds(victim)) * (d <= 3 ? 1.1 : 1.0);
             else if (d == 0)
                 t = expected(meleeOdds(f.cls, victim, false));
@@ -172,7 +186,7 @@ struct TScorer {
                     best = std::max(best, 0.45 * expected(meleeOdds(c.cls, f.cls, false)));
             } else if (d == 0) {
                 best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
-            } else if (c.spellPoints >= 4 && d <= (c.cls == TClassCode::sorceress ? 4 : 3)) {
+            } else if (c.spellPoints >= 4 && d <= hostileReach(c.cls)) {
                 best = std::max(best, 0.45 * expected(hostileSpellOdds(f.cls)));
             }
         }

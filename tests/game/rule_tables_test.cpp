@@ -100,6 +100,25 @@ TEST(SpellTable, EveryCastCostsItsRowsPointsOnBothCopiesAndInTheComputersTally) 
     }
 }
 
+// A spell aimed at another square reaches a character at its row's range and no further.
+TEST(SpellTable, EverySpellAtAnotherSquareReachesItsRowsRange) {
+    for (const auto& [cls, index] : everySpell()) {
+        const TSpellRow& row = spellRow(cls, index);
+        if (row.target != TSpellTarget::otherSquare)
+            continue;
+        SCOPED_TRACE(std::string(row.name));
+        for (const int distance : {row.range, row.range + 1}) {
+            TCopy copy;
+            auto& caster = copy.put<TSpellCaster>(copy.host(), cls, "Cy", 1, 3);
+            const bool friendly = row.name.starts_with("Send");
+            TCharacter& target = copy.put(friendly ? copy.host() : copy.joiner(),
+                                          TClassCode::knight, "Kay", 1 + distance, 3);
+            target.life = 10;
+            EXPECT_EQ(caster.spellAt(index)->canCast(), distance == row.range) << distance;
+        }
+    }
+}
+
 // A walk eastwards along an empty row: the steps the game lets the class take in one turn.
 TEST(ClassTable, EveryClassWalksItsRowsRangeAndTheComputerReasonsWithIt) {
     for (const TClassRow& row : classTable) {
