@@ -57,22 +57,24 @@ constexpr int magicSword = 0, shield = 1, rune = 2, reveal = 3, speed = 4, fireb
               teleport = 6, lightning = 7;
 } // namespace sorceress
 
+// The rows both casters share (each list holds a copy), and the traps' description.
 namespace spell_rows {
-using enum TSpellTarget;
-using enum TSpellFlight;
 inline constexpr std::string_view trapText = "Cast magic trap on square (invisible to foes)";
 inline constexpr TSpellRow reveal = {"Reveal",
                                      2,
                                      selfRange,
-                                     self,
+                                     TSpellTarget::self,
                                      0,
                                      false,
                                      "revealCast",
-                                     none,
+                                     TSpellFlight::none,
                                      "",
                                      "Reveal hidden objects in a 5 x 5 area"};
-inline constexpr TSpellRow speed = {
-    "Speed", 3, selfRange, self, 0, false, "speed", none, "", "Move up to 3 squares this turn"};
+inline constexpr TSpellRow speed = {"Speed",   3,
+                                    selfRange, TSpellTarget::self,
+                                    0,         false,
+                                    "speed",   TSpellFlight::none,
+                                    "",        "Move up to 3 squares this turn"};
 } // namespace spell_rows
 
 inline constexpr std::array<TSpellRow, spellsPerCaster> clericSpells = {{
