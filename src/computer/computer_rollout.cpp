@@ -8,6 +8,7 @@
 #include "computer/computer_odds.h"
 #include "computer/tactician.h"
 #include "game/class_table.h"
+#include "game/spell_self.h"
 #include "game/spell_table.h"
 
 namespace sk {
@@ -188,7 +189,7 @@ void TRolloutWorld::play(bool mine, const TComputerChoice& ch, TSeededRandom& ra
         points -= cost;
         if (ch.tag == speedIndex(a->cls)) {
             a->ready = true; // the walk of three steps follows
-            a->movesLeft = a->moveRange = 3;
+            a->movesLeft = a->moveRange = TSpeed::speedRange;
             a->state = 0;
             return;
         }
