@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "game/class_table.h"
 #include "ui/assets/asset_catalogue.h"
 #include "ui/assets/asset_locator.h"
 #include "ui/assets/wav_info.h"
@@ -16,9 +17,12 @@ namespace {
 
 QString group(const sk::TPictureEntry& entry) {
     const QString name = QString::fromStdString(entry.fileName);
-    for (const char* stem : {"Knight", "Assassin", "Cleric", "Sorceror"})
+    for (const sk::TClassRow& row : sk::classTable) {
+        const QString stem =
+            QString::fromLatin1(row.picture.data(), static_cast<qsizetype>(row.picture.size()));
         if (name.startsWith(stem))
-            return QString(stem) + (name.contains("Purple") ? " (Purple)" : " (Blue)");
+            return stem + (name.contains("Purple") ? " (Purple)" : " (Blue)");
+    }
     switch (entry.kind) {
     case sk::TPictureKind::character:
         return "Dead";

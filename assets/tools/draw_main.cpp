@@ -16,6 +16,7 @@
 #include "draw_characters.h"
 #include "draw_common.h"
 #include "draw_items.h"
+#include "game/class_table.h"
 #include "ui/assets/asset_catalogue.h"
 
 namespace {
@@ -28,17 +29,44 @@ struct TRecipe {
     unsigned backdrop = palette::face;
 };
 
+// The drawing of each class of the class table.
+art::TClass artClass(sk::TClassCode code) {
+    switch (code) {
+    case sk::TClassCode::knight:
+        return art::TClass::knight;
+    case sk::TClassCode::assassin:
+        return art::TClass::assassin;
+    case sk::TClassCode::cleric:
+        return art::TClass::cleric;
+    case sk::TClassCode::sorceress:
+    case sk::TClassCode::none:
+        break;
+    }
+    return art::TClass::sorceress;
+}
+
+QString stemOf(const sk::TClassRow& row) {
+    return QString::fromLatin1(row.picture.data(), static_cast<qsizetype>(row.picture.size()));
+}
+
 std::optional<TRecipe> characterRecipe(const QString& name) {
-    static const QRegularExpression pattern("^(Knight|Assassin|Cleric|Sorceror)(Purple|Blue)[23](|"
-                                            "Melee|DamBig|DamSmall|i4|p|cast|regen|"
-                                            "sword|Shield)\\.bmp$");
+    static const QRegularExpression pattern = [] {
+        QStringList stems;
+        for (const sk::TClassRow& row : sk::classTable)
+            stems << stemOf(row);
+        return QRegularExpression("^(" + stems.join('|') +
+                                  ")(Purple|Blue)[23](|Melee|DamBig|DamSmall|i4|p|cast|regen|"
+                                  "sword|Shield)\\.bmp$");
+    }();
     const auto m = pattern.match(name);
     if (!m.hasMatch())
         return std::nullopt;
-    static const std::map<QString, art::TClass> classes = {{"Knight", art::TClass::knight},
-                                                           {"Assassin", art::TClass::assassin},
-                                                           {"Cleric", art::TClass::cleric},
-                                                           {"Sorceror", art::TClass::sorceress}};
+    static const std::map<QString, art::TClass> classes = [] {
+        std::map<QString, art::TClass> byStem;
+        for (const sk::TClassRow& row : sk::classTable)
+            byStem[stemOf(row)] = artClass(row.code);
+        return byStem;
+    }();
     static const std::map<QString, art::TPose> poses = {
         {"", art::TPose::normal},        {"Melee", art::TPose::melee},
         {"DamBig", art::TPose::hurtBig}, {"DamSmall", art::TPose::hurtSmall},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/class_table.h"
+
 namespace sk {
 
 namespace {
@@ -67,10 +69,15 @@ double atLeast(const TOdds& odds, int points) {
 }
 
 const TClassFigures& figures(TClassCode cls) {
-    static const TClassFigures knight{2, 5, 7, 1, 4, 25};
-    static const TClassFigures assassin{3, 3, 3, 2, 3, 25};
-    static const TClassFigures cleric{1, 1, 4, 1, 0, 50};
-    static const TClassFigures sorceress{1, 1, 2, 1, 0, 50};
+    // Range, blows and resistance are the class table's; armour and weapons the computer's.
+    auto row = [](TClassCode code, int armour, int melee, int missile) {
+        const TClassRow& r = classRow(code);
+        return TClassFigures{r.moveRange, armour, melee, r.blows, missile, r.resistance};
+    };
+    static const TClassFigures knight = row(TClassCode::knight, 5, 7, 4);
+    static const TClassFigures assassin = row(TClassCode::assassin, 3, 3, 3);
+    static const TClassFigures cleric = row(TClassCode::cleric, 1, 4, 0);
+    static const TClassFigures sorceress = row(TClassCode::sorceress, 1, 2, 0);
     switch (cls) {
     case TClassCode::knight:
         return knight;

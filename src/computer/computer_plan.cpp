@@ -7,8 +7,9 @@
 #include <deque>
 
 #include "computer/computer_odds.h"
-#include "computer/spell_tags.h"
 #include "game/board.h"
+#include "game/class_table.h"
+#include "game/spell_table.h"
 #include "view/window_model.h"
 
 namespace sk {
@@ -31,18 +32,18 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-using namespace spell_tags;
-
 int distance(int c0, int r0, int c1, int r1) {
     return std::max(std::abs(c0 - c1), std::abs(r0 - r1));
 }
 
-double worth(TClassCode cls) {
-    return cls == TClassCode::knight ? 14.0 : 12.0;
+// The farthest a caster's hostile spell reaches: Lightning Bolt's or Life Drain's range.
+int hostileReach(TClassCode cls) {
+    return cls == TClassCode::sorceress ? sorceressSpells[sorceress::lightning].range
+                                        : clericSpells[cleric::lifeDrain].range;
 }
 
-bool isFighter(TClassCode cls) {
-    return cls == TClassCode::knight || cls == TClassCode::assassin;
+double worth(TClassCode cls) {
+    return classRow(cls).worth;
 }
 
 // Turns after which Expert stops trading heals for blows.
@@ -83,10 +84,18 @@ struct TScorer {
     }
 
     // Whether a foe caster has the points for its blow at a distance, as far as the count of
-    // its spells shows: Life Drain five, Fireball four (Lightning, six, reaches a square
-    // further).
-    static bool canDrain(const TSeenCharacter& f) { return f.spellPoints >= 5; }
-    static bool canBlast(const TSeenCharacter& f) { return f.spellPoints >= 4; }
+    // its spells shows: Life Drain's or Fireball's cost (Lightning, dearer, reaches further).
+    static bool canDrain(const TSeenCharacter& f) {
+        return f.spellPoints >= clericSpells[cleric::lifeDrain].cost;
+    }
+    static bool canBlast(const TSeenCharacter& f) {
+        return f.spellPoints >= sorceressSpells[sorceress::fireball].cost;
+    }
+    // How far a foe sorceress's blast reaches with her points: a bolt's range or a fireball's.
+    static int blastReach(const TSeenCharacter& f) {
+        const TSpellRow& bolt = sorceressSpells[sorceress::lightning];
+        return f.spellPoints >= bolt.cost ? bolt.range : sorceressSpells[sorceress::fireball].range;
+    }
 
     // Expected harm foe f can do next turn to a character of class `victim` on a square.
     double threat(const TSeenCharacter& f, TClassCode victim, int column, int row) const {
@@ -105,13 +114,13 @@ struct TScorer {
                 t = expected(missileOdds(f.cls, victim));
             break;
         case TClassCode::cleric:
-            if (d <= 3 && canDrain(f))
+            if (d <= clericSpells[cleric::lifeDrain].range && canDrain(f))
                 t = expected(hostileSpellOdds(victim));
             else if (d == 0)
                 t = expected(meleeOdds(f.cls, victim, false));
             break;
         default:
-            if (d <= (f.spellPoints >= 6 ? 4 : 3) && canBlast(f))
+            if (d <= blastReach(f) && canBlast(f))
                 t = expected(hostileSpellOdds(victim)) * (d <= 3 ? 1.1 : 1.0);
             else if (d == 0)
                 t = expected(meleeOdds(f.cls, victim, false));
@@ -177,7 +186,7 @@ struct TScorer {
                     best = std::max(best, 0.45 * expected(meleeOdds(c.cls, f.cls, false)));
             } else if (d == 0) {
                 best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
-            } else if (c.spellPoints >= 4 && d <= (c.cls == TClassCode::sorceress ? 4 : 3)) {
+            } else if (c.spellPoints >= 4 && d <= hostileReach(c.cls)) {
                 best = std::max(best, 0.45 * expected(hostileSpellOdds(f.cls)));
             }
         }
@@ -274,9 +283,14 @@ struct TBuilder {
         out.push_back(std::move(ch));
     }
 
-    bool canPay(int tag, int cost) const {
-        return c.spellPoints >= cost && enabledTag(s.view, c, tag);
+    // The spell's points, from the spell table.
+    int costOf(int tag) const { return spellRow(c.cls, tag).cost; }
+
+    bool canPay(int tag) const {
+        return c.spellPoints >= costOf(tag) && enabledTag(s.view, c, tag);
     }
+
+    double spCost(int tag) const { return s.spCost(c, costOf(tag)); }
 
     void attacks() {
         const TComputerView& v = s.view;
@@ -287,9 +301,10 @@ struct TBuilder {
             if (weapon)
                 add(TKind::fight, s.damageValue(*f, meleeOdds(c.cls, f->cls, c.invisible)) + here,
                     -1, f);
-            if (c.cls == TClassCode::sorceress && canPay(sorceress::magicSword, 1))
+            if (c.cls == TClassCode::sorceress && canPay(sorceress::magicSword))
                 add(TKind::spellSelf,
-                    s.damageValue(*f, magicSwordOdds(f->cls)) - s.spCost(c, 1) + here,
+                    s.damageValue(*f, magicSwordOdds(f->cls)) - spCost(sorceress::magicSword) +
+                        here,
                     sorceress::magicSword, f);
             return;
         }
@@ -311,8 +326,9 @@ struct TBuilder {
                (distance(t.column, t.row, c.column, c.row) <= c.moveRange ? 2.0 : 0.0);
     }
 
-    void hostileSpell(int tag, int cost, int range) {
-        if (!canPay(tag, cost))
+    void hostileSpell(int tag) {
+        const int range = spellRow(c.cls, tag).range;
+        if (!canPay(tag))
             return;
         for (const TSeenCharacter& t : s.view.foes)
             if (t.alive && t.placed && !t.shielded &&
@@ -326,15 +342,16 @@ struct TBuilder {
                         back[std::min(d, static_cast<std::size_t>(t.life))] += odds[d];
                     v += 0.8 * s.healValue(c, back);
                 }
-                add(TKind::spellAtCharacter, v - s.spCost(c, cost) + here, tag, &t);
+                add(TKind::spellAtCharacter, v - spCost(tag) + here, tag, &t);
             }
     }
 
     void fireball() {
-        if (!canPay(sorceress::fireball, 4))
+        if (!canPay(sorceress::fireball))
             return;
+        const int range = spellRow(c.cls, sorceress::fireball).range;
         for (const TSeenCharacter& t : s.view.foes) {
-            if (!t.alive || !t.placed || distance(t.column, t.row, c.column, c.row) > 3)
+            if (!t.alive || !t.placed || distance(t.column, t.row, c.column, c.row) > range)
                 continue;
             double v = t.shielded ? 0.0 : s.damageValue(t, hostileSpellOdds(t.cls));
             for (const TSeenCharacter& o : s.view.foes)
@@ -343,21 +360,16 @@ struct TBuilder {
             for (const TSeenCharacter& o : s.view.own)
                 if (o.alive && o.placed && o.column == t.column && o.row == t.row)
                     v -= 1.5 * s.damageValue(o, hostileSpellOdds(o.cls));
-            add(TKind::spellAtSquare, v - s.spCost(c, 4) + here, sorceress::fireball, &t);
+            add(TKind::spellAtSquare, v - spCost(sorceress::fireball) + here, sorceress::fireball,
+                &t);
         }
     }
 
     void heals() {
         const TComputerView& v = s.view;
-        struct THealSpell {
-            int tag, cost, dice, range;
-        };
-        static constexpr THealSpell spells[] = {{cleric::firstAid, 1, 1, 0},
-                                                {cleric::heal, 3, 3, 0},
-                                                {cleric::sendAid, 3, 1, 3},
-                                                {cleric::sendHeal, 6, 3, 3}};
-        for (const THealSpell& h : spells) {
-            if (!canPay(h.tag, h.cost))
+        for (const int tag : {cleric::firstAid, cleric::heal, cleric::sendAid, cleric::sendHeal}) {
+            const TSpellRow& h = spellRow(c.cls, tag);
+            if (!canPay(tag))
                 continue;
             const TOdds odds = diceOdds(h.dice, 0.0);
             for (const TSeenCharacter& t : v.own) {
@@ -365,10 +377,9 @@ struct TBuilder {
                     continue;
                 const int d = distance(t.column, t.row, c.column, c.row);
                 const bool self = &t == &c;
-                if (h.range == 0 ? d != 0 : (self || d > h.range))
+                if (h.target == TSpellTarget::sameSquare ? d != 0 : (self || d > h.range))
                     continue;
-                add(TKind::spellAtCharacter, s.healValue(t, odds) - s.spCost(c, h.cost) + here,
-                    h.tag, &t);
+                add(TKind::spellAtCharacter, s.healValue(t, odds) - spCost(tag) + here, tag, &t);
             }
         }
     }
@@ -376,7 +387,7 @@ struct TBuilder {
     // A trap on the caster's square: at once on a foe beside it, or later on one walking in.
     void trap(int tag) {
         const TComputerView& v = s.view;
-        if (!canPay(tag, 3) ||
+        if (!canPay(tag) ||
             v.ownTrap[static_cast<std::size_t>(c.column)][static_cast<std::size_t>(c.row)])
             return;
         double value = 0.0;
@@ -391,7 +402,7 @@ struct TBuilder {
             value = std::min(chance, 0.5) * expected(hostileSpellOdds(TClassCode::knight));
         }
         if (value > 0.0)
-            add(TKind::spellSelf, value - s.spCost(c, 3) + here, tag);
+            add(TKind::spellSelf, value - spCost(tag) + here, tag);
     }
 
     // A wounded caster shares its square with a foe fighter it can see: an escape is worth
@@ -407,7 +418,7 @@ struct TBuilder {
         const TComputerView& v = s.view;
         if (!s.tune.supportSpells)
             return;
-        if (canPay(revealTag, 2)) {
+        if (canPay(revealTag)) {
             double value = 0.0;
             for (const TSeenCharacter& f : v.foes) {
                 int fc = 0, fr = 0, slack = 0;
@@ -416,21 +427,22 @@ struct TBuilder {
                     value += 3.0;
             }
             if (value > 0.0)
-                add(TKind::spellSelf, value - s.spCost(c, 2) + here, revealTag);
+                add(TKind::spellSelf, value - spCost(revealTag) + here, revealTag);
         }
-        if (canPay(speedTag, 3) && c.movesLeft == c.moveRange && (s.lethal(c) || cornered(v))) {
-            add(TKind::spellSelf, -s.escapeCost(3), speedTag); // the walk is scored by the caller
+        if (canPay(speedTag) && c.movesLeft == c.moveRange && (s.lethal(c) || cornered(v))) {
+            add(TKind::spellSelf, -s.escapeCost(costOf(speedTag)),
+                speedTag); // the walk is scored by the caller
         }
     }
 
     void sorceressDefence() {
         if (!s.tune.supportSpells)
             return;
-        if (!c.shielded && canPay(sorceress::shield, 2)) {
+        if (!c.shielded && canPay(sorceress::shield)) {
             const double harm = s.danger(c, c.column, c.row, 1.0);
-            add(TKind::spellSelf, harm + here - s.spCost(c, 2), sorceress::shield);
+            add(TKind::spellSelf, harm + here - spCost(sorceress::shield), sorceress::shield);
         }
-        if (canPay(sorceress::teleport, 5) && (s.lethal(c) || cornered(s.view))) {
+        if (canPay(sorceress::teleport) && (s.lethal(c) || cornered(s.view))) {
             double best = -1e9;
             int bc = 0, br = 0;
             for (int col = 1; col <= 8; ++col)
@@ -447,7 +459,8 @@ struct TBuilder {
                     }
                 }
             if (bc != 0) {
-                add(TKind::teleport, best - s.escapeCost(5), sorceress::teleport);
+                add(TKind::teleport, best - s.escapeCost(costOf(sorceress::teleport)),
+                    sorceress::teleport);
                 out.back().column = bc;
                 out.back().row = br;
             }
@@ -539,17 +552,17 @@ std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillT
     const double here = s.position(c, c.column, c.row, exposureAfter(c, true));
     TBuilder b{s, c, out, here};
     // Doing nothing: a caster regains a point, an assassin may hide.
-    const bool caster = c.cls == TClassCode::cleric || c.cls == TClassCode::sorceress;
+    const bool caster = isCaster(c.cls);
     b.add(TKind::idle, s.position(c, c.column, c.row, exposureAfter(c, false)) +
                            (caster && c.spellPoints < 20 ? tune.spValue : 0.0));
     b.attacks();
     if (c.cls == TClassCode::cleric) {
         b.heals();
-        b.hostileSpell(cleric::lifeDrain, 5, 3);
+        b.hostileSpell(cleric::lifeDrain);
         b.trap(cleric::holySymbol);
         b.selfSpells(cleric::reveal, cleric::speed);
     } else if (c.cls == TClassCode::sorceress) {
-        b.hostileSpell(sorceress::lightning, 6, 4);
+        b.hostileSpell(sorceress::lightning);
         b.fireball();
         b.trap(sorceress::rune);
         b.sorceressDefence();
@@ -557,8 +570,7 @@ std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillT
     }
     // Speed is worth the better square three steps give over one.
     for (TComputerChoice& ch : out)
-        if (ch.kind == TKind::spellSelf &&
-            ch.tag == (c.cls == TClassCode::cleric ? cleric::speed : sorceress::speed))
+        if (ch.kind == TKind::spellSelf && ch.tag == speedIndex(c.cls))
             ch.score += bestMove(s, c, 3);
     if (c.movesLeft > 0)
         addMoves(s, c, c.movesLeft, view.selected == c.index, out);

@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "computer/computer_odds.h"
-#include "computer/spell_tags.h"
 #include "computer/tactician.h"
+#include "game/class_table.h"
+#include "game/spell_self.h"
+#include "game/spell_table.h"
 
 namespace sk {
 
@@ -15,20 +17,8 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-using namespace spell_tags;
-
 constexpr int kMaxLife = 20;
 constexpr int kMaxSpellPoints = 20;
-
-bool isCaster(TClassCode cls) {
-    return cls == TClassCode::cleric || cls == TClassCode::sorceress;
-}
-
-int spellCost(TClassCode cls, int tag) {
-    if (tag < 0 || tag > 7)
-        return 0;
-    return cls == TClassCode::cleric ? cleric::costs[tag] : sorceress::costs[tag];
-}
 
 int draw(const TOdds& odds, TSeededRandom& random) {
     double u = random.uniform(0, 999'999) / 1e6;
@@ -120,10 +110,9 @@ void TRolloutWorld::walk(bool mine, TSeenCharacter& a, const TComputerChoice& ch
 void TRolloutWorld::castAtCharacter(bool mine, TSeenCharacter& a, const TComputerChoice& ch,
                                     TSeededRandom& random) {
     const bool cleric = a.cls == TClassCode::cleric;
-    if (cleric && ch.tag >= cleric::firstAid && ch.tag <= cleric::sendHeal) {
+    if (healsFriend(a.cls, ch.tag)) {
         if (TSeenCharacter* t = find(side(mine), ch.targetIndex)) {
-            const bool big = ch.tag == cleric::heal || ch.tag == cleric::sendHeal;
-            heal(*t, draw(healOdds(big ? 3 : 1), random));
+            heal(*t, draw(healOdds(spellRow(a.cls, ch.tag).dice), random));
         }
         return;
     }
@@ -198,9 +187,9 @@ void TRolloutWorld::play(bool mine, const TComputerChoice& ch, TSeededRandom& ra
         break;
     case TKind::spellSelf:
         points -= cost;
-        if (ch.tag == (a->cls == TClassCode::cleric ? cleric::speed : sorceress::speed)) {
+        if (ch.tag == speedIndex(a->cls)) {
             a->ready = true; // the walk of three steps follows
-            a->movesLeft = a->moveRange = 3;
+            a->movesLeft = a->moveRange = TSpeed::speedRange;
             a->state = 0;
             return;
         }
@@ -306,8 +295,7 @@ double TRolloutWorld::material(double ownLife, double spellPoint) const {
             if (!c.alive)
                 continue;
             const int sp = points ? (*points)[at(c.index)] : c.spellPoints;
-            v += c.life * life + (c.cls == TClassCode::knight ? 14.0 : 12.0) +
-                 (isCaster(c.cls) ? spellPoint * sp : 0.0);
+            v += c.life * life + classRow(c.cls).worth + (isCaster(c.cls) ? spellPoint * sp : 0.0);
         }
         return v;
     };

@@ -6,6 +6,8 @@
 
 #include "computer/computer_odds.h"
 #include "computer/computer_rollout.h"
+#include "game/class_table.h"
+#include "game/spell_table.h"
 #include "util/seeded_random.h"
 
 namespace sk {
@@ -96,17 +98,16 @@ int nearestFoe(const TSearchJob& job, int column, int row) {
 bool escape(const TSeenCharacter& c, const TComputerChoice& choice) {
     if (choice.kind == TKind::teleport)
         return true;
-    const int speed = c.cls == TClassCode::cleric ? 6 : 4;
-    return choice.kind == TKind::spellSelf && choice.tag == speed;
+    return choice.kind == TKind::spellSelf && choice.tag == speedIndex(c.cls);
 }
 
 // Healing above the maximum life, expected: points thrown away.
 double overshoot(const TSearchJob& job, const TComputerChoice& choice) {
     const TSeenCharacter& c = job.view.own[static_cast<std::size_t>(choice.character)];
-    if (c.cls != TClassCode::cleric || choice.kind != TKind::spellAtCharacter || choice.tag < 0 ||
-        choice.tag > 3 || choice.targetPlayer != job.view.me)
+    if (!healsFriend(c.cls, choice.tag) || choice.kind != TKind::spellAtCharacter ||
+        choice.targetPlayer != job.view.me)
         return 0.0;
-    const TOdds& odds = healOdds(choice.tag == 0 || choice.tag == 1 ? 1 : 3);
+    const TOdds& odds = healOdds(spellRow(c.cls, choice.tag).dice);
     const int room = 20 - job.view.own[static_cast<std::size_t>(choice.targetIndex)].life;
     double waste = 0.0;
     for (std::size_t h = 0; h < odds.size(); ++h)
@@ -182,8 +183,7 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
 }
 
 bool fighter(const TSearchJob& job, const TComputerChoice& choice) {
-    const TClassCode cls = job.view.own[static_cast<std::size_t>(choice.character)].cls;
-    return cls == TClassCode::knight || cls == TClassCode::assassin;
+    return isFighter(job.view.own[static_cast<std::size_t>(choice.character)].cls);
 }
 
 // How long the match has gone on, from 0 (patient) to 1 (it must end).

@@ -8,8 +8,10 @@
 #include "computer/computer_search.h"
 #include "computer/tactician.h"
 #include "game/board.h"
+#include "game/class_table.h"
 #include "game/controller.h"
 #include "game/game.h"
+#include "game/spell_table.h"
 #include "view/headless_display.h"
 
 namespace sk {
@@ -104,7 +106,7 @@ TComputerView TComputerUser::look() {
     for (TSeenCharacter& f : view.foes) {
         if (f.placed && f.index >= 0 && f.index < 4)
             lastSeen_[static_cast<std::size_t>(f.index)] = {f.column, f.row, view.turn};
-        if (foeSpells_ && (f.cls == TClassCode::cleric || f.cls == TClassCode::sorceress))
+        if (foeSpells_ && isCaster(f.cls))
             f.spellPoints = foeSpells_->points(f.index);
     }
     return view;
@@ -311,12 +313,9 @@ TUserClick TComputerUser::walk(const TComputerView& view) {
 
 void TComputerUser::count(const TComputerView& view, const TComputerChoice& choice) {
     const TSeenCharacter& c = view.own[static_cast<std::size_t>(choice.character)];
-    const bool cleric = c.cls == TClassCode::cleric;
     if (choice.kind == TKind::teleport)
         ++counts_.teleport;
-    if (choice.kind == TKind::spellSelf &&
-        (c.cls == TClassCode::cleric || c.cls == TClassCode::sorceress) &&
-        choice.tag == (cleric ? 6 : 4))
+    if (choice.kind == TKind::spellSelf && isCaster(c.cls) && choice.tag == speedIndex(c.cls))
         ++counts_.speed;
     if (c.cls == TClassCode::assassin &&
         (choice.kind == TKind::fight || choice.kind == TKind::shoot)) {
@@ -324,10 +323,10 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
         if (choice.kind == TKind::fight && c.invisible)
             ++counts_.surprise;
     }
-    if (cleric && choice.kind == TKind::spellAtCharacter && choice.tag >= 0 && choice.tag <= 3 &&
+    if (healsFriend(c.cls, choice.tag) && choice.kind == TKind::spellAtCharacter &&
         choice.targetPlayer == view.me) {
-        // First Aid and Send Aid roll one die, Heal and Send Heal three; life stops at 20.
-        const TOdds odds = diceOdds(choice.tag == 0 || choice.tag == 1 ? 1 : 3, 0.0);
+        // The heal's dice as the spell table has them; life stops at 20.
+        const TOdds odds = diceOdds(spellRow(c.cls, choice.tag).dice, 0.0);
         const int room = 20 - view.own[static_cast<std::size_t>(choice.targetIndex)].life;
         double waste = 0.0, points = 0.0;
         for (std::size_t h = 0; h < odds.size(); ++h) {
@@ -342,12 +341,10 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
 
 void TComputerUser::countEndOfTurn(const TComputerView& view) {
     for (const TSeenCharacter& c : view.own) {
-        if (!c.alive || !c.placed || c.life > 12 ||
-            (c.cls != TClassCode::cleric && c.cls != TClassCode::sorceress))
+        if (!c.alive || !c.placed || c.life > 12 || !isCaster(c.cls))
             continue;
         for (const TSeenCharacter& f : view.foes)
-            if (f.alive && f.placed && f.column == c.column && f.row == c.row &&
-                (f.cls == TClassCode::knight || f.cls == TClassCode::assassin)) {
+            if (f.alive && f.placed && f.column == c.column && f.row == c.row && isFighter(f.cls)) {
                 ++counts_.castersLeft;
                 break;
             }

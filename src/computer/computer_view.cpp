@@ -5,6 +5,7 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/character.h"
+#include "game/class_table.h"
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -94,7 +95,7 @@ TSeenCharacter foeCharacter(const TCharacter& ch, const TWindowModel& model) {
         s.placed = squareAt(model, g.left, g.top, s.column, s.row);
     s.shielded = g.picture.fileName.find("Shield") != std::string::npos;
     // Until someone counts its spells, a foe caster may have all its points.
-    if (s.cls == TClassCode::cleric || s.cls == TClassCode::sorceress)
+    if (isCaster(s.cls))
         s.spellPoints = 20;
     return s;
 }

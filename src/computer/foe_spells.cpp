@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "computer/spell_tags.h"
 #include "game/fatal.h"
 #include "game/messages.h"
 #include "game/records.h"
+#include "game/spell_table.h"
 
 namespace sk {
 
@@ -58,11 +58,7 @@ void TFoeSpellTally::read(std::string_view bytes, const std::array<TClassCode, 4
 }
 
 void TFoeSpellTally::spend(int character, TClassCode cls, int spell) {
-    if (spell < 0 || spell > 7)
-        return;
-    const int cost = cls == TClassCode::cleric      ? spell_tags::cleric::costs[spell]
-                     : cls == TClassCode::sorceress ? spell_tags::sorceress::costs[spell]
-                                                    : 0;
+    const int cost = spellCost(cls, spell);
     int& p = points_[static_cast<std::size_t>(character)];
     p = std::max(0, p - cost);
 }
@@ -87,8 +83,7 @@ void TFoeSpellTally::apply(std::string_view message, const std::array<TClassCode
         p = std::min(20, p + 1);
     } else {
         // A shield goes up unseen: what it cost stays unknown.
-        if (code != msg::selfSpell || cls != TClassCode::sorceress ||
-            spell != spell_tags::sorceress::shield)
+        if (code != msg::selfSpell || cls != TClassCode::sorceress || spell != sorceress::shield)
             spend(character, cls, spell);
     }
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "computer/spell_tags.h"
+#include "game/class_table.h"
+#include "game/spell_table.h"
 
 namespace sk {
 
@@ -11,18 +12,8 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-using namespace spell_tags;
-
 int distance(int c0, int r0, int c1, int r1) {
     return std::max(std::abs(c0 - c1), std::abs(r0 - r1));
-}
-
-bool isFighter(TClassCode cls) {
-    return cls == TClassCode::knight || cls == TClassCode::assassin;
-}
-
-bool isCaster(TClassCode cls) {
-    return cls == TClassCode::cleric || cls == TClassCode::sorceress;
 }
 
 const TSeenCharacter* find(const std::vector<TSeenCharacter>& side, int index) {

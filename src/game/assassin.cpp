@@ -13,11 +13,10 @@ namespace sk {
 
 TAssassin::TAssassin(std::string characterName, TPlayer* owner)
     : TFighter(std::move(characterName), owner) {
-    className = "Assassin";
     armour.setAsLeather();
     meleeWeapon->setAsShortSword(owner);
     missileWeapon->setAsThrowingDagger(owner);
-    setUpClass(3, 2, 25, "assassin", "Assassin", "2");
+    setUpClass(classRow(TClassCode::assassin));
     if (owner) {
         invisiblePicture = loadPicture("Assassin" + colourName() + "2i4.bmp");
         movingPicture = loadPicture("Assassin" + colourName() + "2p.bmp");

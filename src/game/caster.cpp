@@ -20,15 +20,17 @@ TSpellCaster::TSpellCaster(std::string characterName, TPlayer* owner)
 
 TSpellCaster::~TSpellCaster() = default;
 
-void TSpellCaster::setUpCasting(const std::string& stem, const std::string& folder) {
+void TSpellCaster::setUpCasting(const TClassRow& row) {
+    const std::string folder(row.sound);
     spellCastSound = folder + "\\spellCast";
     spellFlySound = folder + "\\spellFly";
     spellRegenerateSound = folder + "\\spellRegenerate";
     if (!player)
         return;
     const std::string c = colourName();
-    castPicture = loadPicture(stem + c + (stem == "Cleric" ? "3" : "2") + "cast.bmp");
-    regenPicture = loadPicture(stem + c + (stem == "Cleric" ? "3" : "2") + "regen.bmp");
+    const std::string stem = std::string(row.picture) + c + std::string(row.size);
+    castPicture = loadPicture(stem + "cast.bmp");
+    regenPicture = loadPicture(stem + "regen.bmp");
     spellFlyLeft = loadPicture("spellFly" + c + "L.bmp");
     spellFlyRight = loadPicture("spellFly" + c + "R.bmp");
     spellFlyUp = loadPicture("spellFly" + c + "U.bmp");
@@ -122,11 +124,10 @@ void TSpellCaster::showSpellPoints() {
 
 TCleric::TCleric(std::string characterName, TPlayer* owner)
     : TSpellCaster(std::move(characterName), owner) {
-    className = "Cleric";
     armour.setAsRobes();
     meleeWeapon->setAsMace(owner);
-    setUpClass(1, 1, 50, "cleric", "Cleric", "3");
-    setUpCasting("Cleric", "cleric");
+    setUpClass(classRow(TClassCode::cleric));
+    setUpCasting(classRow(TClassCode::cleric));
 }
 
 void TCleric::finishAction() {

@@ -48,7 +48,7 @@ public:
 
 protected:
     // The casting pictures and sounds for picture stem S and sound folder F.
-    void setUpCasting(const std::string& stem, const std::string& folder);
+    void setUpCasting(const TClassRow& row); // its casting sounds and pictures
 };
 
 class TCleric : public TSpellCaster {

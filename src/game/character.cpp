@@ -21,11 +21,12 @@ TCharacter::TCharacter(std::string characterName, TPlayer* owner)
 
 TCharacter::~TCharacter() = default;
 
-void TCharacter::setUpClass(int range, int blows, int resist, const std::string& folder,
-                            const std::string& stem, const std::string& suffix) {
-    blowsPerFight = blows;
-    moveRange = movesLeft = classMoveRange = static_cast<std::uint8_t>(range);
-    resistance = static_cast<std::uint8_t>(resist);
+void TCharacter::setUpClass(const TClassRow& row) {
+    className = row.name;
+    blowsPerFight = row.blows;
+    moveRange = movesLeft = classMoveRange = static_cast<std::uint8_t>(row.moveRange);
+    resistance = static_cast<std::uint8_t>(row.resistance);
+    const std::string folder(row.sound);
     selectSound = folder + "\\select";
     moveSound = folder + "\\move";
     charDieSound = folder + "\\charDie";
@@ -35,7 +36,7 @@ void TCharacter::setUpClass(int range, int blows, int resist, const std::string&
     gotAwaySound = folder + "\\gotAway";
     if (!player)
         return;
-    const std::string s = stem + colourName() + suffix;
+    const std::string s = std::string(row.picture) + colourName() + std::string(row.size);
     normalPicture = loadPicture(s + ".bmp");
     meleePicture = loadPicture(s + "Melee.bmp");
     bigDamagePicture = loadPicture(s + "DamBig.bmp");

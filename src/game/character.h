@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/class_table.h"
 #include "game/types.h"
 #include "game/weapon.h"
 
@@ -141,10 +142,9 @@ public:
     std::int32_t turnsSurvived = -1;
 
 protected:
-    // The class constructor's common part after its weapons: figures, the sounds of
-    // `folder`, and, with a player, the base pictures of `stem` + colour + `suffix`.
-    void setUpClass(int range, int blows, int resist, const std::string& folder,
-                    const std::string& stem, const std::string& suffix);
+    // The class constructor's common part after its weapons: the name, figures and sounds of
+    // its row of the class table and, with a player, the base pictures of the row's stem.
+    void setUpClass(const TClassRow& row);
     // Loads a picture of the graphics folder; a sample without player gets the name only.
     TPicture loadPicture(const std::string& fileName) const;
     // Steps 2 to 14 of a move step, after the confirmation; shared by every class.

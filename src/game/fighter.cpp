@@ -19,11 +19,10 @@ TFighter::TFighter(std::string characterName, TPlayer* owner)
 
 TKnight::TKnight(std::string characterName, TPlayer* owner)
     : TFighter(std::move(characterName), owner) {
-    className = "Knight";
     armour.setAsPlate();
     meleeWeapon->setAsSword(owner);
     missileWeapon->setAsBow(owner);
-    setUpClass(2, 1, 25, "knight", "Knight", "2");
+    setUpClass(classRow(TClassCode::knight));
 }
 
 void TFighter::updateWeaponButton() {

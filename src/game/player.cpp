@@ -3,6 +3,7 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/character.h"
+#include "game/class_table.h"
 #include "game/display.h"
 #include "game/effects.h"
 #include "game/fatal.h"
@@ -43,10 +44,10 @@ std::unique_ptr<TCharacter> makeCharacter(TClassCode code, const std::string& na
 }
 
 TCharacter& TPlayer::addCharacter(const std::string& characterName, int classCode) {
-    if (characters.size() >= 4)
+    if (characters.size() >= static_cast<std::size_t>(charactersPerSide))
         fatal("Oops - a player has at most four characters");
     std::unique_ptr<TCharacter> c =
-        classCode >= 1 && classCode <= 4
+        findClass(classCode)
             ? makeCharacter(static_cast<TClassCode>(classCode), characterName, this)
             : nullptr;
     if (!c)

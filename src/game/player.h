@@ -13,6 +13,9 @@ namespace sk {
 class TGame;
 class TCharacter;
 
+// The characters a side fields at most (the settings' rows, the welcome's entries).
+inline constexpr int charactersPerSide = 4;
+
 // One side of the match, held on both copies.
 class TPlayer {
 public:

@@ -12,11 +12,10 @@ namespace sk {
 
 TSorceror::TSorceror(std::string characterName, TPlayer* owner)
     : TSpellCaster(std::move(characterName), owner) {
-    className = "Sorceress";
     armour.setAsRobes();
     meleeWeapon->setAsStaff(owner);
-    setUpClass(1, 1, 50, "sorceress", "Sorceror", "2");
-    setUpCasting("Sorceror", "sorceress");
+    setUpClass(classRow(TClassCode::sorceress));
+    setUpCasting(classRow(TClassCode::sorceress));
     if (owner) {
         swordPicture = loadPicture("Sorceror" + colourName() + "2sword.bmp");
         shieldPicture = loadPicture("Sorceror" + colourName() + "2Shield.bmp");

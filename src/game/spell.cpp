@@ -16,6 +16,12 @@
 
 namespace sk {
 
+TSpell::TSpell(TSpellCaster& owner, const TSpellRow& spellRow)
+    : name(spellRow.name), spellCost(static_cast<std::uint8_t>(spellRow.cost)),
+      spellRange(static_cast<std::uint8_t>(spellRow.range)), isPrivate(spellRow.isPrivate),
+      castSound(spellRow.sound), caster(owner), description(spellRow.description),
+      tableRow(spellRow) {}
+
 bool TSpell::canCast() const {
     return caster.spellPoints >= spellCost;
 }
@@ -91,13 +97,12 @@ TPicture TSpell::loadPicture(const std::string& fileName) const {
 
 // --- Families -----------------------------------------------------------------------------
 
-TSelfSpell::TSelfSpell(TSpellCaster& owner) : TSpell(owner) {
-    spellRange = 255;
-}
-
 msg::TSelfSpellCast TSelfSpell::castRecord() const {
     return {spellIndex, msg::TWho::of(&caster)};
 }
+
+TRangedSpell::TRangedSpell(TSpellCaster& owner, const TSpellRow& spellRow)
+    : TSpell(owner, spellRow), diceCount(spellRow.dice) {}
 
 msg::TRangedSpellCast TRangedSpell::castRecord() const {
     return {spellIndex, msg::TWho::of(&caster), msg::TWho::of(target), amount};
@@ -130,8 +135,25 @@ TCharacter* TRangedSpell::living(TCharacter* c) {
     return c && c->alive() ? c : nullptr;
 }
 
-TSameSquareSpell::TSameSquareSpell(TSpellCaster& owner) : TRangedSpell(owner) {
-    spellRange = 0;
+// Every spell that flies is shown in the caster's colour or checks it: an unknown colour
+// ends the program at once rather than at the first cast.
+TOtherSquareSpell::TOtherSquareSpell(TSpellCaster& owner, const TSpellRow& spellRow)
+    : TRangedSpell(owner, spellRow) {
+    const std::string colour = colourName();
+    const std::string stem(spellRow.picture);
+    switch (spellRow.flight) {
+    case TSpellFlight::none:
+        break;
+    case TSpellFlight::one:
+        setFlight(stem + ".bmp");
+        break;
+    case TSpellFlight::four:
+        setFlights(stem);
+        break;
+    case TSpellFlight::fourColoured:
+        setFlights(stem + colour);
+        break;
+    }
 }
 
 void TOtherSquareSpell::animateFlight() {

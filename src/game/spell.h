@@ -5,6 +5,7 @@
 
 #include "game/records.h"
 #include "game/rolls.h"
+#include "game/spell_table.h"
 #include "game/types.h"
 
 namespace sk {
@@ -21,7 +22,8 @@ class TEffects;
 // that the spell's message carries or that the constructor set.
 class TSpell {
 public:
-    explicit TSpell(TSpellCaster& owner) : caster(owner) {}
+    // The figures and texts come from `row`, the spell's line in the spell table.
+    TSpell(TSpellCaster& owner, const TSpellRow& row);
     virtual ~TSpell() = default;
     TSpell(const TSpell&) = delete;
     TSpell& operator=(const TSpell&) = delete;
@@ -45,6 +47,7 @@ public:
     TSpellMenu menu = TSpellMenu::none; // the menu holding the entry; none for a trap
     std::int16_t targetCursor = cursors::crosshair;
     std::string description;
+    const TSpellRow& tableRow; // its line in the spell table
 
 protected:
     TGame& game() const;
@@ -71,14 +74,14 @@ protected:
 // Spells on the caster itself (Reveal, Speed, Magic Shield): cast straight from the menu.
 class TSelfSpell : public TSpell {
 public:
-    explicit TSelfSpell(TSpellCaster& owner);
+    using TSpell::TSpell;
     msg::TSelfSpellCast castRecord() const; // "sf"
 };
 
 // Spells with an effect roll on a target character.
 class TRangedSpell : public TSpell {
 public:
-    using TSpell::TSpell;
+    TRangedSpell(TSpellCaster& owner, const TSpellRow& row);
     msg::TRangedSpellCast castRecord() const; // "rs"
     virtual int rollAmount();
     // The outcomes of rollAmount that fair dice give against `victim`.
@@ -105,13 +108,14 @@ protected:
 // Spells inside the caster's own square.
 class TSameSquareSpell : public TRangedSpell {
 public:
-    explicit TSameSquareSpell(TSpellCaster& owner);
+    using TRangedSpell::TRangedSpell;
 };
 
 // Spells that fly from the caster to another square.
 class TOtherSquareSpell : public TRangedSpell {
 public:
-    using TRangedSpell::TRangedSpell;
+    // Loads the flight pictures the row names.
+    TOtherSquareSpell(TSpellCaster& owner, const TSpellRow& row);
     virtual void animateFlight();
 
     TPicture flyLeft, flyRight, flyUp, flyDown;

@@ -4,6 +4,7 @@
 
 #include "game/caster.h"
 #include "game/display.h"
+#include "game/fatal.h"
 #include "game/spell_other_square.h"
 #include "game/spell_same_square.h"
 #include "game/spell_self.h"
@@ -16,17 +17,17 @@ namespace {
 // Appends the spell and ties it to its menu entry: index, tag and hint.
 void addSpell(TSpellCaster& caster, std::unique_ptr<TSpell> spell) {
     const int index = static_cast<int>(caster.spells.size());
+    if (&spell->tableRow != &spellRow(caster.classCode(), index))
+        fatal(spell->name + " stands out of its place in the spell list");
     spell->spellIndex = static_cast<std::int8_t>(index);
     spell->menu = caster.spellMenu();
     caster.display().bindSpellMenuItem(spell->menu, index, spell->buildHint());
     caster.spells.push_back(std::move(spell));
 }
 
-template <typename T, typename SetUp>
-std::unique_ptr<TSpell> made(TSpellCaster& caster, SetUp setUp) {
-    auto spell = std::make_unique<T>(caster);
-    setUp(*spell);
-    return spell;
+// A spell whose kind serves several rows, made with its row of the caster's table.
+template <typename T> std::unique_ptr<TSpell> made(TSpellCaster& caster, int index) {
+    return std::make_unique<T>(caster, spellRow(caster.classCode(), index));
 }
 
 template <typename T> std::unique_ptr<TSpell> made(TSpellCaster& caster) {
@@ -37,13 +38,13 @@ template <typename T> std::unique_ptr<TSpell> made(TSpellCaster& caster) {
 
 void TCleric::buildSpellList() {
     spells.clear();
-    addSpell(*this, made<TSelfOrOtherSpell>(*this, [](auto& s) { s.setAsFirstAid(); }));
-    addSpell(*this, made<TFriendlyOtherSquareSpell>(*this, [](auto& s) { s.setAsSendAid(); }));
-    addSpell(*this, made<TSelfOrOtherSpell>(*this, [](auto& s) { s.setAsHeal(); }));
-    addSpell(*this, made<TFriendlyOtherSquareSpell>(*this, [](auto& s) { s.setAsSendHeal(); }));
-    addSpell(*this, made<TStaticSpell>(*this, [](auto& s) { s.setAsHolySymbol(); }));
-    addSpell(*this, made<TReveal>(*this));
-    addSpell(*this, made<TSpeed>(*this));
+    addSpell(*this, made<TSelfOrOtherSpell>(*this, cleric::firstAid));
+    addSpell(*this, made<TFriendlyOtherSquareSpell>(*this, cleric::sendAid));
+    addSpell(*this, made<TSelfOrOtherSpell>(*this, cleric::heal));
+    addSpell(*this, made<TFriendlyOtherSquareSpell>(*this, cleric::sendHeal));
+    addSpell(*this, made<TStaticSpell>(*this, cleric::holySymbol));
+    addSpell(*this, made<TReveal>(*this, cleric::reveal));
+    addSpell(*this, made<TSpeed>(*this, cleric::speed));
     addSpell(*this, made<TLifeDrain>(*this));
 }
 
@@ -51,9 +52,9 @@ void TSorceror::buildSpellList() {
     spells.clear();
     addSpell(*this, made<TMagicSword>(*this));
     addSpell(*this, made<TMagicShield>(*this));
-    addSpell(*this, made<TStaticSpell>(*this, [](auto& s) { s.setAsRune(); }));
-    addSpell(*this, made<TReveal>(*this));
-    addSpell(*this, made<TSpeed>(*this));
+    addSpell(*this, made<TStaticSpell>(*this, sorceress::rune));
+    addSpell(*this, made<TReveal>(*this, sorceress::reveal));
+    addSpell(*this, made<TSpeed>(*this, sorceress::speed));
     addSpell(*this, made<TFireball>(*this));
     addSpell(*this, made<TTeleport>(*this));
     addSpell(*this, made<TLightningBolt>(*this));

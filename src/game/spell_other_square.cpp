@@ -16,32 +16,9 @@ namespace sk {
 
 // --- Send Aid and Send Heal ---------------------------------------------------------------
 
-TFriendlyOtherSquareSpell::TFriendlyOtherSquareSpell(TSpellCaster& owner)
-    : TOtherSquareSpell(owner) {
+TFriendlyOtherSquareSpell::TFriendlyOtherSquareSpell(TSpellCaster& owner, const TSpellRow& row)
+    : TOtherSquareSpell(owner, row) {
     isHostile = false;
-    isPrivate = true;
-}
-
-void TFriendlyOtherSquareSpell::setAsSendAid() {
-    name = "Send Aid";
-    spellCost = 3;
-    spellRange = 3;
-    diceCount = 1;
-    castSound = "cleric\\aid";
-    description = "Cure minor wounds in another square";
-    colourName();
-    setFlight("sendAidFly.bmp");
-}
-
-void TFriendlyOtherSquareSpell::setAsSendHeal() {
-    name = "Send Heal";
-    spellCost = 6;
-    spellRange = 3;
-    diceCount = 3;
-    castSound = "cleric\\heal";
-    description = "Cure major wounds in another square";
-    colourName();
-    setFlight("sendHealFly.bmp");
 }
 
 // A wounded comrade elsewhere within range; First Aid serves the caster's own square.
@@ -85,9 +62,9 @@ void TFriendlyOtherSquareSpell::resolve() {
 
 // --- The hostile family -------------------------------------------------------------------
 
-THostileOtherSquareSpell::THostileOtherSquareSpell(TSpellCaster& owner) : TOtherSquareSpell(owner) {
+THostileOtherSquareSpell::THostileOtherSquareSpell(TSpellCaster& owner, const TSpellRow& row)
+    : TOtherSquareSpell(owner, row) {
     isHostile = true;
-    diceCount = 2;
 }
 
 bool THostileOtherSquareSpell::canCast() const {
@@ -118,13 +95,8 @@ void THostileOtherSquareSpell::castOnFoe(bool cap) {
 
 // --- Life Drain ---------------------------------------------------------------------------
 
-TLifeDrain::TLifeDrain(TSpellCaster& owner) : THostileOtherSquareSpell(owner) {
-    name = "Life Drain";
-    spellCost = 5;
-    spellRange = 3;
-    castSound = "cleric\\lifeDrain";
-    description = "Drain life points from foe, restore to self";
-    setFlights("lifeDrainFly" + colourName());
+TLifeDrain::TLifeDrain(TSpellCaster& owner)
+    : THostileOtherSquareSpell(owner, clericSpells[cleric::lifeDrain]) {
     returnSmall = loadPicture("sendAidFly.bmp");
     returnLarge = loadPicture("sendHealFly.bmp");
 }
@@ -167,15 +139,8 @@ void TLifeDrain::animateReturnFlight(int x, int y) {
 
 // --- Fireball -----------------------------------------------------------------------------
 
-TFireball::TFireball(TSpellCaster& owner) : THostileOtherSquareSpell(owner) {
-    name = "Fireball";
-    spellCost = 4;
-    spellRange = 3;
-    castSound = "sorceress\\fireball";
-    description = "Explode to injure all characters in a square";
-    colourName();
-    setFlights("fireballFly");
-}
+TFireball::TFireball(TSpellCaster& owner)
+    : THostileOtherSquareSpell(owner, sorceressSpells[sorceress::fireball]) {}
 
 void TFireball::beginTargeting() {
     becomeCurrent();
@@ -249,15 +214,8 @@ void TFireball::resolve() {
 
 // --- Lightning Bolt -----------------------------------------------------------------------
 
-TLightningBolt::TLightningBolt(TSpellCaster& owner) : THostileOtherSquareSpell(owner) {
-    name = "Lightning Bolt";
-    spellCost = 6;
-    spellRange = 4;
-    castSound = "sorceress\\lightningBolt";
-    description = "Electrocute a single foe";
-    colourName();
-    setFlights("lightningFly");
-}
+TLightningBolt::TLightningBolt(TSpellCaster& owner)
+    : THostileOtherSquareSpell(owner, sorceressSpells[sorceress::lightning]) {}
 
 void TLightningBolt::cast() {
     castOnFoe(false);

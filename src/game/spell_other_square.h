@@ -11,9 +11,7 @@ class TNormalSquare;
 // Send Aid and Send Heal: heal a wounded comrade in another square.
 class TFriendlyOtherSquareSpell : public TOtherSquareSpell {
 public:
-    explicit TFriendlyOtherSquareSpell(TSpellCaster& owner);
-    void setAsSendAid();
-    void setAsSendHeal();
+    TFriendlyOtherSquareSpell(TSpellCaster& owner, const TSpellRow& row); // Send Aid or Heal
     bool canCast() const override;
     void beginTargeting() override;
     void cast() override;
@@ -26,7 +24,7 @@ private:
 // Life Drain, Fireball and Lightning Bolt: aimed at foes the caster can target.
 class THostileOtherSquareSpell : public TOtherSquareSpell {
 public:
-    explicit THostileOtherSquareSpell(TSpellCaster& owner);
+    THostileOtherSquareSpell(TSpellCaster& owner, const TSpellRow& row);
     bool canCast() const override;
     void beginTargeting() override;
 

@@ -12,26 +12,6 @@ namespace sk {
 
 // --- First Aid and Heal -------------------------------------------------------------------
 
-TSelfOrOtherSpell::TSelfOrOtherSpell(TSpellCaster& owner) : TSameSquareSpell(owner) {
-    isPrivate = true;
-}
-
-void TSelfOrOtherSpell::setAsFirstAid() {
-    name = "First Aid";
-    spellCost = 1;
-    diceCount = 1;
-    castSound = "cleric\\aid";
-    description = "Cure minor wounds in same square";
-}
-
-void TSelfOrOtherSpell::setAsHeal() {
-    name = "Heal";
-    spellCost = 3;
-    diceCount = 3;
-    castSound = "cleric\\heal";
-    description = "Cure major wounds in same square";
-}
-
 bool TSelfOrOtherSpell::casterWounded() const {
     return caster.life < caster.maxLife;
 }
@@ -75,12 +55,9 @@ void TSelfOrOtherSpell::resolve() {
 
 // --- Magic Sword --------------------------------------------------------------------------
 
-TMagicSword::TMagicSword(TSpellCaster& owner) : TSameSquareSpell(owner) {
-    name = "Magic Sword";
-    spellCost = 1;
-    spellRange = 255;
+TMagicSword::TMagicSword(TSpellCaster& owner)
+    : TSameSquareSpell(owner, sorceressSpells[sorceress::magicSword]) {
     isHostile = true;
-    description = "Attack with a magic sword this turn";
 }
 
 bool TMagicSword::canCast() const {

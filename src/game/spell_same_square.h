@@ -9,9 +9,7 @@ namespace sk {
 // First Aid and Heal: heal the cleric or the comrade in the other cell of its square.
 class TSelfOrOtherSpell : public TSameSquareSpell {
 public:
-    explicit TSelfOrOtherSpell(TSpellCaster& owner);
-    void setAsFirstAid();
-    void setAsHeal();
+    using TSameSquareSpell::TSameSquareSpell; // First Aid or Heal
     bool canCast() const override;
     void beginTargeting() override;
     void cast() override;

@@ -13,13 +13,6 @@ namespace sk {
 
 // --- Reveal -------------------------------------------------------------------------------
 
-TReveal::TReveal(TSpellCaster& owner) : TSelfSpell(owner) {
-    name = "Reveal";
-    spellCost = 2;
-    castSound = "revealCast";
-    description = "Reveal hidden objects in a 5 x 5 area";
-}
-
 void TReveal::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnSquare, &caster);
@@ -58,13 +51,6 @@ bool TReveal::sweepSquare(TNormalSquare& square) {
 
 // --- Speed --------------------------------------------------------------------------------
 
-TSpeed::TSpeed(TSpellCaster& owner) : TSelfSpell(owner) {
-    name = "Speed";
-    spellCost = 3;
-    castSound = "speed";
-    description = "Move up to 3 squares this turn";
-}
-
 void TSpeed::cast() {
     becomeCurrent();
     announceAndPay(actions::castingOnCharacter, &caster);
@@ -85,13 +71,8 @@ void TSpeed::resolve() {
 
 // --- Magic Shield -------------------------------------------------------------------------
 
-TMagicShield::TMagicShield(TSpellCaster& owner) : TSelfSpell(owner) {
-    name = "Magic Shield";
-    spellCost = 2;
-    isPrivate = true;
-    castSound = "sorceress\\shieldCast";
-    description = "Protect self against all attacks and spells";
-}
+TMagicShield::TMagicShield(TSpellCaster& owner)
+    : TSelfSpell(owner, sorceressSpells[sorceress::shield]) {}
 
 void TMagicShield::cast() {
     becomeCurrent();
@@ -126,13 +107,7 @@ void TMagicShield::reveal() {
 
 // --- Teleport -----------------------------------------------------------------------------
 
-TTeleport::TTeleport(TSpellCaster& owner) : TSpell(owner) {
-    name = "Teleport";
-    spellCost = 5;
-    spellRange = 255;
-    castSound = "sorceress\\teleport";
-    description = "Jump to any square (no disengagement)";
-}
+TTeleport::TTeleport(TSpellCaster& owner) : TSpell(owner, sorceressSpells[sorceress::teleport]) {}
 
 void TTeleport::beginTargeting() {
     becomeCurrent();

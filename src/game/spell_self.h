@@ -16,7 +16,7 @@ class TSorceror;
 // caster, for the caster's player on both copies.
 class TReveal : public TSelfSpell {
 public:
-    explicit TReveal(TSpellCaster& owner);
+    using TSelfSpell::TSelfSpell; // either caster's row
     void cast() override;
     void resolve() override;
 
@@ -33,7 +33,7 @@ class TSpeed : public TSelfSpell {
 public:
     static constexpr std::uint8_t speedRange = 3;
 
-    explicit TSpeed(TSpellCaster& owner);
+    using TSelfSpell::TSelfSpell; // either caster's row
     void cast() override;
     void resolve() override;
 };

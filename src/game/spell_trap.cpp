@@ -11,9 +11,10 @@
 
 namespace sk {
 
-TStaticSpell::TStaticSpell(TSpellCaster& owner) : TSameSquareSpell(owner) {
+TStaticSpell::TStaticSpell(TSpellCaster& owner, const TSpellRow& row)
+    : TSameSquareSpell(owner, row) {
     isHostile = true;
-    isPrivate = true;
+    glyphPicture_ = loadPicture(std::string(row.picture) + colourName() + "1.bmp");
 }
 
 TStaticSpell::~TStaticSpell() {
@@ -21,42 +22,15 @@ TStaticSpell::~TStaticSpell() {
         glyphDisplay_->removeTrapSymbol(glyphId_);
 }
 
-void TStaticSpell::setAsHolySymbol() {
-    name = "Holy Symbol";
-    spellCost = 3;
-    diceCount = 2;
-    castSound = "cleric\\holySymbol";
-    description = "Cast magic trap on square (invisible to foes)";
-    holySymbol_ = true;
-    glyphPicture_ = loadPicture("HolySymbol" + colourName() + "1.bmp");
-}
-
-void TStaticSpell::setAsRune() {
-    name = "Rune";
-    spellCost = 3;
-    diceCount = 2;
-    castSound = "sorceress\\rune";
-    description = "Cast magic trap on square (invisible to foes)";
-    holySymbol_ = false;
-    glyphPicture_ = loadPicture("Rune" + colourName() + "1.bmp");
-}
-
 std::unique_ptr<TStaticSpell> newTrapSpell(TSpellCaster& caster) {
-    auto trap = std::make_unique<TStaticSpell>(caster);
-    if (caster.classCode() == TClassCode::cleric)
-        trap->setAsHolySymbol();
-    else
-        trap->setAsRune();
-    return trap;
+    const TSpellRow& row = caster.classCode() == TClassCode::cleric
+                               ? clericSpells[cleric::holySymbol]
+                               : sorceressSpells[sorceress::rune];
+    return std::make_unique<TStaticSpell>(caster, row);
 }
 
 std::unique_ptr<TStaticSpell> TStaticSpell::newLikeThis() const {
-    auto trap = std::make_unique<TStaticSpell>(caster);
-    if (holySymbol_)
-        trap->setAsHolySymbol();
-    else
-        trap->setAsRune();
-    return trap;
+    return std::make_unique<TStaticSpell>(caster, tableRow);
 }
 
 // One trap per player and square.

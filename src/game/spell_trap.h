@@ -14,10 +14,8 @@ namespace sk {
 // of the caster's spell list only serves the menu entry.
 class TStaticSpell : public TSameSquareSpell, public TTrap {
 public:
-    explicit TStaticSpell(TSpellCaster& owner);
+    TStaticSpell(TSpellCaster& owner, const TSpellRow& row); // Holy Symbol or Rune
     ~TStaticSpell() override;
-    void setAsHolySymbol();
-    void setAsRune();
     bool canCast() const override;
     msg::TTrapLaid trapRecord() const; // "st"
     // The amount as laid: the victim's resistance halves it only when the trap trips.
@@ -51,7 +49,6 @@ private:
     // Resolve steps 2 to 7: the glyph, the pictures and the sound of laying.
     void showLaying(TNormalSquare& where);
 
-    bool holySymbol_ = false;
     TPicture glyphPicture_;
     int glyphId_ = 0; // the display's trap symbol, 0 before the trap is laid
     TDisplay* glyphDisplay_ = nullptr;

@@ -15,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "game/class_table.h"
 #include "game/dice.h"
+#include "game/player.h"
 #include "harness/lockstep.h"
 
 namespace {
@@ -72,7 +74,7 @@ void append(std::vector<double>& to, const std::vector<double>& from) {
 struct TArenaOptions {
     sk::TThinkLimits think;
     int jobs = 1;
-    std::string sides; // the classes both sides field, as letters (KACS); empty: random
+    std::string sides; // the classes both sides field, as the class table's letters; empty: random
 };
 
 // The characters of a side as the letters name them, or none when a letter is not a class.
@@ -80,10 +82,13 @@ bool fieldSides(const std::string& letters, sk::TMatchSetup& setup) {
     static const char* names[] = {"Ada", "Bel", "Cal", "Dov"};
     std::vector<std::pair<int, std::string>> characters;
     for (const char letter : letters) {
-        const char* at = std::strchr("KACS", letter);
-        if (!at || letter == '\0' || characters.size() == 4)
+        const auto row =
+            std::find_if(sk::classTable.begin(), sk::classTable.end(),
+                         [letter](const sk::TClassRow& c) { return c.letter == letter; });
+        if (row == sk::classTable.end() ||
+            characters.size() == static_cast<std::size_t>(sk::charactersPerSide))
             return false;
-        characters.emplace_back(static_cast<int>(at - "KACS") + 1, names[characters.size()]);
+        characters.emplace_back(static_cast<int>(row->code), names[characters.size()]);
     }
     setup.host.characters = setup.joiner.characters = characters;
     return !characters.empty();
@@ -106,7 +111,8 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
             if (!options.sides.empty())
                 fieldSides(options.sides, setup);
             for (const auto& [code, name] : setup.host.characters)
-                sides[static_cast<std::size_t>(i)] += "KACS"[code - 1];
+                sides[static_cast<std::size_t>(i)] +=
+                    sk::classRow(static_cast<sk::TClassCode>(code)).letter;
             sk::TMatchResult r = sk::TLockstepMatch(seed, setup).play();
             r.outcome = r.outcome == (aHosts ? setup.host.name : setup.joiner.name) + " wins"
                             ? "first"
@@ -199,6 +205,17 @@ bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
     return ok;
 }
 
+// "K, A, C and S": the class table's letters as the usage lists them.
+std::string classLetters() {
+    std::string text;
+    for (std::size_t i = 0; i < sk::classTable.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == sk::classTable.size() ? " and " : ", ";
+        text += sk::classTable[i].letter;
+    }
+    return text;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: skirmark-arena [options] FIRST SECOND [matches] [first seed]\n"
@@ -207,7 +224,8 @@ int usage() {
                  "options: --think MS (the computer's think time, 1..1000),\n"
                  "         --jobs N (matches played at once, 1..64),\n"
                  "         --sides LETTERS (both sides field these classes, one to four of\n"
-                 "         K, A, C and S; else random sides)\n");
+                 "         %s; else random sides)\n",
+                 classLetters().c_str());
     return 2;
 }
 

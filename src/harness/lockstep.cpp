@@ -9,6 +9,7 @@
 #include "computer/virtual_user.h"
 #include "game/caster.h"
 #include "game/character.h"
+#include "game/class_table.h"
 #include "game/controller.h"
 #include "game/dice.h"
 #include "game/fatal.h"
@@ -31,9 +32,11 @@ const char* const kNames[] = {"Ada", "Bo", "Cy", "Dee", "Eve", "Fay", "Gus", "Ha
 TSideSetup randomSide(TSeededRandom& r, const std::string& name, bool withCasters) {
     TSideSetup side;
     side.name = name;
-    const int count = r.uniform(1, 4);
+    const int count = r.uniform(1, charactersPerSide);
+    // Without casters: the first two codes, knight and assassin.
     for (int i = 0; i < count; ++i)
-        side.characters.emplace_back(r.uniform(1, withCasters ? 4 : 2), kNames[r.uniform(0, 7)]);
+        side.characters.emplace_back(r.uniform(1, withCasters ? classCount : 2),
+                                     kNames[r.uniform(0, 7)]);
     side.options.confirmMoves = r.uniform(0, 1) == 1;
     side.options.autoEndTurn = r.uniform(0, 1) == 1;
     return side;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "game/board.h"
+#include "game/class_table.h"
 #include "game/fatal.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -49,14 +50,10 @@ void place(QWidget& w, QRect at, bool enabled, int cursor) {
 
 // A glyph's class as its picture shows it ("dead" for the dead character's picture).
 QString glyphClass(const std::string& picture) {
-    static const std::pair<const char*, const char*> classes[] = {{"Knight", "Knight"},
-                                                                  {"Assassin", "Assassin"},
-                                                                  {"Cleric", "Cleric"},
-                                                                  {"Sorc", "Sorceress"}};
     QString kind = picture.rfind("DeadChar", 0) == 0 ? QStringLiteral("dead") : QString();
-    for (const auto& [stem, word] : classes)
-        if (picture.rfind(stem, 0) == 0)
-            kind = word;
+    for (const TClassRow& c : classTable)
+        if (std::string_view(picture).starts_with(c.picture))
+            kind = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
     return kind;
 }
 

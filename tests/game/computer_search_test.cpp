@@ -9,8 +9,8 @@
 #include "computer/computer_search.h"
 #include "computer/computer_user.h"
 #include "computer/computer_view.h"
-#include "computer/spell_tags.h"
 #include "fixture.h"
+#include "game/spell_table.h"
 
 namespace sk::test {
 namespace {
@@ -187,39 +187,37 @@ TEST(ComputerSearch, AnswersTheSameForTheSameSeed) {
     }
 }
 
-// The computer reasons with its own names and costs of the spells: they must be the game's.
-TEST(SpellTags, NameAndPriceTheCastersOwnSpells) {
-    namespace tags = spell_tags;
+// The computer names the spells by their index in the caster's list: each name must stand
+// for the game's own spell.
+TEST(SpellTable, IndexNamesNameTheCastersOwnSpells) {
     TCopy copy;
     auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 1, 3);
     auto& sue = copy.put<TSpellCaster>(copy.host(), TClassCode::sorceress, "Sue", 1, 4);
-    const std::pair<int, const char*> clericNames[] = {{tags::cleric::firstAid, "First Aid"},
-                                                       {tags::cleric::sendAid, "Send Aid"},
-                                                       {tags::cleric::heal, "Heal"},
-                                                       {tags::cleric::sendHeal, "Send Heal"},
-                                                       {tags::cleric::holySymbol, "Holy Symbol"},
-                                                       {tags::cleric::reveal, "Reveal"},
-                                                       {tags::cleric::speed, "Speed"},
-                                                       {tags::cleric::lifeDrain, "Life Drain"}};
-    const std::pair<int, const char*> sorceressNames[] = {
-        {tags::sorceress::magicSword, "Magic Sword"},
-        {tags::sorceress::shield, "Magic Shield"},
-        {tags::sorceress::rune, "Rune"},
-        {tags::sorceress::reveal, "Reveal"},
-        {tags::sorceress::speed, "Speed"},
-        {tags::sorceress::fireball, "Fireball"},
-        {tags::sorceress::teleport, "Teleport"},
-        {tags::sorceress::lightning, "Lightning Bolt"}};
-    const auto check = [](const TSpellCaster& caster, const auto& names, const auto& costs) {
-        ASSERT_EQ(caster.spells.size(), std::size(costs));
+    const std::pair<int, const char*> clericNames[] = {{cleric::firstAid, "First Aid"},
+                                                       {cleric::sendAid, "Send Aid"},
+                                                       {cleric::heal, "Heal"},
+                                                       {cleric::sendHeal, "Send Heal"},
+                                                       {cleric::holySymbol, "Holy Symbol"},
+                                                       {cleric::reveal, "Reveal"},
+                                                       {cleric::speed, "Speed"},
+                                                       {cleric::lifeDrain, "Life Drain"}};
+    const std::pair<int, const char*> sorceressNames[] = {{sorceress::magicSword, "Magic Sword"},
+                                                          {sorceress::shield, "Magic Shield"},
+                                                          {sorceress::rune, "Rune"},
+                                                          {sorceress::reveal, "Reveal"},
+                                                          {sorceress::speed, "Speed"},
+                                                          {sorceress::fireball, "Fireball"},
+                                                          {sorceress::teleport, "Teleport"},
+                                                          {sorceress::lightning, "Lightning Bolt"}};
+    const auto check = [](const TSpellCaster& caster, const auto& names) {
+        ASSERT_EQ(caster.spells.size(), std::size(names));
         for (const auto& [tag, name] : names) {
             SCOPED_TRACE(name);
             EXPECT_EQ(caster.spells[static_cast<std::size_t>(tag)]->name, name);
-            EXPECT_EQ(caster.spells[static_cast<std::size_t>(tag)]->spellCost, costs[tag]);
         }
     };
-    check(cy, clericNames, tags::cleric::costs);
-    check(sue, sorceressNames, tags::sorceress::costs);
+    check(cy, clericNames);
+    check(sue, sorceressNames);
 }
 
 } // namespace

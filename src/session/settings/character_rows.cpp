@@ -13,18 +13,8 @@ std::string sectionOf(std::size_t row) {
 } // namespace
 
 std::string_view classListText(int classCode) {
-    switch (classCode) {
-    case 1:
-        return "Knight";
-    case 2:
-        return "Assassin";
-    case 3:
-        return "Cleric";
-    case 4:
-        return "Sorceress";
-    default:
-        return "(none)";
-    }
+    const TClassRow* row = findClass(classCode);
+    return row ? row->name : "(none)";
 }
 
 void chooseClass(TCharacterRow& row, int classCode) {

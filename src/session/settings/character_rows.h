@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "game/class_table.h"
+#include "game/player.h"
 #include "session/settings/settings_store.h"
 
 namespace sk {
 
-inline constexpr std::size_t characterRowCount = 4;
+inline constexpr std::size_t characterRowCount = charactersPerSide;
 inline constexpr std::size_t maxCharacterNameChars = 10;
 inline constexpr int noClass = 0;
-inline constexpr int lastClassCode = 4; // 1 knight, 2 assassin, 3 cleric, 4 sorceress
+inline constexpr int lastClassCode = classCount; // the codes of the class table, 1 upwards
 
 // One row of the character settings: a class code and the name as typed (maybe empty).
 struct TCharacterRow {
@@ -23,8 +25,8 @@ struct TCharacterRow {
 
 using TCharacterRows = std::array<TCharacterRow, characterRowCount>;
 
-// The class list's text for a code: "(none)", "Knight", "Assassin", "Cleric", "Sorceress";
-// "(none)" for any other code.
+// The class list's text for a code: the class table's name, or "(none)" for no class and
+// for any other code.
 std::string_view classListText(int classCode);
 
 // A class chosen in a row's list: "(none)" empties the name, a class leaves it alone.

@@ -12,6 +12,7 @@
 #include "game/asset_names.h"
 #include "game/caster.h"
 #include "game/character.h"
+#include "game/class_table.h"
 #include "game/dice.h"
 #include "game/fighter.h"
 #include "game/game.h"
@@ -54,8 +55,10 @@ struct TSampleGame {
             TPlayer& player =
                 game.addPlayer(static_cast<TPlayerKind>(colour), colour == 0 ? "Host" : "Guest",
                                colour, colour == 0 ? 1 : 8, colour);
-            for (int code = 1; code <= 4; ++code)
+            for (const TClassRow& row : classTable) {
+                const int code = static_cast<int>(row.code);
                 player.addCharacter("c" + std::to_string(code), code);
+            }
         }
     }
     template <typename F> void forEachCharacter(F f) {
