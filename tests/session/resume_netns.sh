@@ -63,10 +63,9 @@ stamp() {
 }
 
 # Runs one copy in its namespace: output stamped line by line, the pid and the exit status
-# kept in files named after `who`.
-# A copy stopped for a while (the stop20 case) may find its process group orphaned, and the
-# kernel then hangs it up: the copies ignore SIGHUP, as under nohup, so that the case tests
-# the stop and not the hang-up.
+# kept in files named after `who`. A copy stopped for a while (the stop20 case) may find its
+# process group orphaned, and the kernel then hangs it up: the copies ignore SIGHUP, as under
+# nohup, so that the case tests the stop and not the hang-up.
 copy() {
     local ns=$1 who=$2
     shift 2
@@ -79,10 +78,7 @@ copy() {
 
 # Runs the window under --autoplay on the offscreen platform in its namespace, with a home of
 # its own; its log (standard error) goes with its output.
-window_# A copy stopped for a while (the stop20 case) may find its process group orphaned, and the
-# kernel then hangs it up: the copies ignore SIGHUP, as under nohup, so that the case tests
-# the stop and not the hang-up.
-copy() {
+window_copy() {
     local ns=$1 who=$2
     shift 2
     mkdir -p "$work/$who.home"
@@ -185,15 +181,16 @@ run_case() {
     [ "$name" = window ] && pace=0.03
     copy "$h" "$name.host" "${host_args[@]}" --pace "$pace" "${extra[@]}"
     sleep 0.3
-    # The third turn's end: by then the match holds rolls enough to be resumed.
-    local trigger="Waiting for Ann..." count=3 watched="$name.join"
+    # The fifth turn's end: by then the match holds rolls enough to be resumed (twelve; a turn
+    # of casting and standing may hold none).
+    local trigger="Waiting for Ann..." count=5 watched="$name.join"
     if [ "$name" = window ]; then
         window_copy "$j" "$name.join" /CLIENT "10.200.$n.1" --autoplay --autoplay-games 1
         trigger="Waiting for Bob..." watched="$name.host"
     else
         copy "$j" "$name.join" --join "10.200.$n.1" "${join_args[@]}" --pace 0.3 "${extra[@]}"
     fi
-    [ "$name" = reset_move ] && trigger="Move to the next square (1 remaining)" count=4
+    [ "$name" = reset_move ] && trigger="Move to the next square (1 remaining)" count=6
     if ! await_line "$watched" "$trigger" "$count"; then
         echo "$name: FAIL the match never reached the moment of the fault" >"$work/$name.result"
         return
