@@ -35,6 +35,16 @@ struct TDisposition {
     struct sigaction before {};
 };
 
+// Every handled signal at its default action, as the test found them once it is over.
+std::vector<std::unique_ptr<TDisposition>> defaultActions() {
+    std::vector<std::unique_ptr<TDisposition>> kept;
+    for (const int signal : TQuitSignals::handled) {
+        kept.push_back(std::make_unique<TDisposition>(signal));
+        std::signal(signal, SIG_DFL);
+    }
+    return kept;
+}
+
 TEST(QuitSignals, EachSignalIsReportedFromTheEventLoop) {
     for (const int signal : TQuitSignals::handled) {
         // A watcher that got a signal leaves all three ignored: each round starts afresh.
@@ -92,11 +102,7 @@ TEST(QuitSignals, ASignalIgnoredAtStartStaysIgnored) {
 }
 
 TEST(QuitSignals, TheDefaultActionsComeBackAndOneWatcherIsAllowed) {
-    std::vector<std::unique_ptr<TDisposition>> kept;
-    for (const int signal : TQuitSignals::handled) {
-        kept.push_back(std::make_unique<TDisposition>(signal));
-        std::signal(signal, SIG_DFL);
-    }
+    const std::vector<std::unique_ptr<TDisposition>> kept = defaultActions();
     {
         TQuitSignals watcher;
         for (const auto& d : kept) {
@@ -113,11 +119,7 @@ TEST(QuitSignals, TheDefaultActionsComeBackAndOneWatcherIsAllowed) {
 // A copy that was asked to quit is leaving: a second request, after the watcher has gone but
 // before the process has, must not kill it with the default action.
 TEST(QuitSignals, AfterASignalTheRestAreIgnoredWhileTheCopyLeaves) {
-    std::vector<std::unique_ptr<TDisposition>> kept;
-    for (const int signal : TQuitSignals::handled) {
-        kept.push_back(std::make_unique<TDisposition>(signal));
-        std::signal(signal, SIG_DFL);
-    }
+    const std::vector<std::unique_ptr<TDisposition>> kept = defaultActions();
     {
         TQuitSignals watcher;
         bool asked = false;
