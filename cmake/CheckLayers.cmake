@@ -29,13 +29,15 @@ set(allow_entry ${allow_ui} ui)
 # The tests' folders, and the rooms each tests: it may include those rooms and what they may
 # include, and the tests' own helpers (a file of ROOT/tests, found from the including file's
 # folder or from ROOT/tests). The harness, two copies in memory, is test support. tests/game
-# also holds the view's and the computer's tests, and plays spells through the other copy's
-# dispatcher.
-set(test_rooms tests/session/cheatbot tests/session/measure tests/util tests/game tests/wire
-               tests/settings tests/lockstep tests/assets tests/session tests/ui tests/e2e bench
-               fuzz)
+# plays spells through the other copy's dispatcher, and holds the rule tables to the
+# computer's figures.
+set(test_rooms tests/session/cheatbot tests/session/measure tests/util tests/game tests/view
+               tests/computer tests/wire tests/settings tests/lockstep tests/assets tests/session
+               tests/ui tests/e2e bench fuzz)
 set(tests_util util)
 set(tests_game computer session/wire)
+set(tests_view view)
+set(tests_computer computer)
 set(tests_wire session/wire harness)
 set(tests_settings session/settings)
 set(tests_lockstep harness)

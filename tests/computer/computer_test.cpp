@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "computer/computer_user.h"
-#include "fixture.h"
+#include "game/fixture.h"
 #include "game/spell_self.h"
 #include "game/spell_trap.h"
 

@@ -9,7 +9,8 @@
 #include "computer/computer_search.h"
 #include "computer/computer_user.h"
 #include "computer/computer_view.h"
-#include "fixture.h"
+#include "game/fixture.h"
+#include "game/spell.h"
 #include "game/spell_table.h"
 
 namespace sk::test {

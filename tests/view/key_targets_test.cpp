@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "game/action_scope.h"
 #include "game/caster.h"
+#include "game/fixture.h"
 #include "view/key_targets.h"
 #include "view/user_click.h"
 
