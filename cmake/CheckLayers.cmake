@@ -28,22 +28,26 @@ set(allow_entry ${allow_ui} ui)
 
 # The tests' folders, and the rooms each tests: it may include those rooms and what they may
 # include, and the tests' own helpers (a file of ROOT/tests, found from the including file's
-# folder or from ROOT/tests). The harness, two copies in memory, is test support. tests/game
-# plays spells through the other copy's dispatcher, and holds the rule tables to the
-# computer's figures.
-set(test_rooms tests/session/cheatbot tests/session/measure tests/util tests/game tests/view
-               tests/computer tests/wire tests/settings tests/lockstep tests/assets tests/session
-               tests/ui tests/e2e bench fuzz)
+# folder or from ROOT/tests). A folder is named after the last folder of its room. The
+# harness, two copies in memory, is test support. tests/game plays spells and the referee's
+# checks through the other copy's dispatcher, and holds the rule tables to the computer's
+# figures; the loopback tests play with headless bots.
+set(test_rooms tests/bot/cheatbot tests/session/measure tests/util tests/game tests/view
+               tests/computer tests/wire tests/settings tests/harness tests/assets tests/replay
+               tests/session tests/match tests/bot tests/ui tests/e2e bench fuzz)
 set(tests_util util)
 set(tests_game computer session/wire)
 set(tests_view view)
 set(tests_computer computer)
 set(tests_wire session/wire harness)
 set(tests_settings session/settings)
-set(tests_lockstep harness)
+set(tests_harness harness)
 set(tests_assets ui/assets)
-set(tests_session session match bot replay harness)
-set(tests_session/cheatbot bot harness) # the cheating bot of the tests
+set(tests_replay replay bot)
+set(tests_session session bot)
+set(tests_match match harness)
+set(tests_bot bot)
+set(tests_bot/cheatbot bot harness) # the cheating bot of the tests
 set(tests_session/measure bot)
 set(tests_ui ui harness)
 set(tests_e2e ui)

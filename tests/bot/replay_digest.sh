@@ -6,7 +6,7 @@
 # non-zero and name that message's line.
 set -euo pipefail
 bot=${1:?usage: replay_digest.sh SKIRMARK-BOT}
-# shellcheck source=tests/session/bot_pair.sh
+# shellcheck source=tests/bot/bot_pair.sh
 source "$(dirname "$0")/bot_pair.sh"
 
 play_pair --name Ann --characters knight:Bo,cleric:Cy,assassin:Ed,sorceress:Su --seed 5 --tick 1 \

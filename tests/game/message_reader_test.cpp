@@ -1,4 +1,6 @@
-#include "session/wire/framing.h"
+// The game's framing: a message written with its delimiters, the received bytes cut into
+// messages however the reads fall, each split into its code and body and its fields read.
+#include "game/message_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,7 @@
 #include <vector>
 
 #include "game/fatal.h"
-#include "game/message_reader.h"
+#include "game/fields.h"
 #include "util/text_encoding.h"
 
 namespace sk {

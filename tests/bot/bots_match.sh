@@ -3,7 +3,7 @@
 # Both must exit 0 and print the same outcome, each from its own side, and the same summary.
 set -euo pipefail
 bot=${1:?usage: bots_match.sh SKIRMARK-BOT}
-# shellcheck source=tests/session/bot_pair.sh
+# shellcheck source=tests/bot/bot_pair.sh
 source "$(dirname "$0")/bot_pair.sh"
 
 play_pair --name Ann --characters knight:Bo,cleric:Cy --seed 7 --tick 1 -- \

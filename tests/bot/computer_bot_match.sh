@@ -4,7 +4,7 @@
 # every outcome.
 set -euo pipefail
 bot=${1:?usage: computer_bot_match.sh SKIRMARK-BOT}
-# shellcheck source=tests/session/bot_pair.sh
+# shellcheck source=tests/bot/bot_pair.sh
 source "$(dirname "$0")/bot_pair.sh"
 
 outcomes() { sed -n '/^Game Summary/{n;p}' "$1"; }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/fixture.h"
+#include "fixture.h"
 #include "game/referee.h"
 #include "session/wire/dispatcher.h"
 

@@ -8,7 +8,7 @@
 #include "game/player.h"
 #include "harness/digest.h"
 #include "match/computer_match.h"
-#include "peers.h"
+#include "session/peers.h"
 
 namespace sk::test {
 namespace {
