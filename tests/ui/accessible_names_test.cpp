@@ -16,15 +16,15 @@
 
 #include <sstream>
 
-#include "ui/Char2Dlg.h"
-#include "ui/connectionStatus.h"
-#include "ui/console.h"
-#include "ui/help.h"
-#include "ui/host.h"
-#include "ui/join2.h"
-#include "ui/moveAlert.h"
-#include "ui/replay_viewer.h"
-#include "ui/summary.h"
+#include "ui/dialogs/Char2Dlg.h"
+#include "ui/dialogs/connectionStatus.h"
+#include "ui/dialogs/console.h"
+#include "ui/dialogs/help.h"
+#include "ui/dialogs/host.h"
+#include "ui/dialogs/join2.h"
+#include "ui/dialogs/moveAlert.h"
+#include "ui/dialogs/summary.h"
+#include "ui/replay/replay_viewer.h"
 #include "view/headless_display.h"
 
 #include "computer_program.h"
@@ -34,12 +34,12 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "session/data_module.h"
-#include "ui/Main.h"
-#include "ui/computer_game.h"
 #include "ui/dialog_test_support.h"
-#include "ui/sound_player.h"
-#include "ui/welcome.h"
-#include "ui/window_dialogs.h"
+#include "ui/dialogs/welcome.h"
+#include "ui/dialogs/window_dialogs.h"
+#include "ui/program/computer_game.h"
+#include "ui/sound/sound_player.h"
+#include "ui/window/Main.h"
 #include "window_fixture.h"
 
 using namespace sk;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/assets/wav_info.h"
-#include "ui/audio_mixer.h"
+#include "ui/sound/audio_mixer.h"
 
 namespace {
 

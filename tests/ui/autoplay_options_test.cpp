@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/autoplay_options.h"
+#include "ui/autoplay/autoplay_options.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "ui/assets/asset_catalogue.h"
-#include "ui/assets_source.h"
-#include "ui/board_widget.h"
+#include "ui/support/assets_source.h"
+#include "ui/window/board_widget.h"
 #include "window_fixture.h"
 
 using namespace sk;

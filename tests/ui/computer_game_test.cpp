@@ -7,10 +7,10 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "session/data_module.h"
-#include "ui/computer_game.h"
 #include "ui/dialog_test_support.h"
-#include "ui/welcome.h"
-#include "ui/window_dialogs.h"
+#include "ui/dialogs/welcome.h"
+#include "ui/dialogs/window_dialogs.h"
+#include "ui/program/computer_game.h"
 #include "view/headless_display.h"
 
 using namespace sk;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "harness/lockstep.h"
-#include "ui/console.h"
+#include "ui/dialogs/console.h"
 
 using namespace sk;
 

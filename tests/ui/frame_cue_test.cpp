@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "ui/assets_source.h"
-#include "ui/board_widget.h"
-#include "ui/pictures.h"
+#include "ui/support/assets_source.h"
+#include "ui/support/pictures.h"
+#include "ui/window/board_widget.h"
 #include "view/window_model.h"
 
 using namespace sk;

@@ -17,11 +17,11 @@
 #include "game/dice.h"
 #include "game/fighter.h"
 #include "session/data_module.h"
-#include "ui/board_widget.h"
-#include "ui/computer_game.h"
 #include "ui/dialog_test_support.h"
-#include "ui/welcome.h"
-#include "ui/window_dialogs.h"
+#include "ui/dialogs/welcome.h"
+#include "ui/dialogs/window_dialogs.h"
+#include "ui/program/computer_game.h"
+#include "ui/window/board_widget.h"
 #include "window_fixture.h"
 
 using namespace sk;

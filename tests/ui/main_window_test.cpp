@@ -14,10 +14,10 @@
 #include "game/fatal.h"
 #include "session/settings/options.h"
 #include "session/settings/settings_store.h"
-#include "ui/board_widget.h"
-#include "ui/flight.h"
-#include "ui/plain_text.h"
-#include "ui/status_panel.h"
+#include "ui/support/plain_text.h"
+#include "ui/window/board_widget.h"
+#include "ui/window/flight.h"
+#include "ui/window/status_panel.h"
 #include "window_fixture.h"
 
 using namespace sk;

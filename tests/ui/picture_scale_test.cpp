@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/assets_source.h"
-#include "ui/board_widget.h"
-#include "ui/pictures.h"
-#include "ui/status_panel.h"
+#include "ui/support/assets_source.h"
+#include "ui/support/pictures.h"
+#include "ui/window/board_widget.h"
+#include "ui/window/status_panel.h"
 #include "view/window_model.h"
 
 using namespace sk;

@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/plain_text.h"
+#include "ui/support/plain_text.h"
 
 class PlainTextTest : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include "game/spell.h"
 #include "session/settings/character_rows.h"
 #include "session/settings/options.h"
-#include "ui/plain_text.h"
+#include "ui/support/plain_text.h"
 #include "window_fixture.h"
 
 using namespace sk;

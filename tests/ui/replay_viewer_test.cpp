@@ -21,7 +21,7 @@
 #include "game/player.h"
 #include "replay/replay_control.h"
 #include "session/wire/playback.h"
-#include "ui/replay_viewer.h"
+#include "ui/replay/replay_viewer.h"
 #include "window_fixture.h"
 
 namespace sk::test {

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/Char2Dlg.h"
 #include "ui/dialog_test_support.h"
-#include "ui/host.h"
-#include "ui/join2.h"
+#include "ui/dialogs/Char2Dlg.h"
+#include "ui/dialogs/host.h"
+#include "ui/dialogs/join2.h"
 
 using namespace sk;
 using namespace sk::testing_support;

@@ -11,7 +11,7 @@
 #include "session/settings/settings_location.h"
 #include "session/settings/settings_store.h"
 #include "settings/temp_folder.h"
-#include "ui/window_dialogs.h"
+#include "ui/dialogs/window_dialogs.h"
 
 using namespace sk;
 using namespace sk::testing_support;

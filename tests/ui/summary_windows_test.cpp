@@ -17,13 +17,13 @@
 #include "game/character.h"
 #include "game/fighter.h"
 #include "game/rolls.h"
-#include "ui/console.h"
 #include "ui/dialog_test_support.h"
-#include "ui/help.h"
-#include "ui/help_pages.h"
-#include "ui/moveAlert.h"
-#include "ui/summary.h"
-#include "ui/welcome.h"
+#include "ui/dialogs/console.h"
+#include "ui/dialogs/help.h"
+#include "ui/dialogs/help_pages.h"
+#include "ui/dialogs/moveAlert.h"
+#include "ui/dialogs/summary.h"
+#include "ui/dialogs/welcome.h"
 
 using namespace sk;
 using namespace sk::testing_support;

@@ -13,8 +13,8 @@
 
 #include "game/spell_menus.h"
 #include "harness/lockstep.h"
-#include "ui/board_widget.h"
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
+#include "ui/window/board_widget.h"
 #include "window_fixture.h"
 
 using namespace sk;

@@ -12,10 +12,10 @@
 #include "game/dice.h"
 #include "game/services.h"
 #include "session/data_module.h"
-#include "ui/Char2Dlg.h"
 #include "ui/dialog_test_support.h"
-#include "ui/welcome.h"
-#include "ui/window_dialogs.h"
+#include "ui/dialogs/Char2Dlg.h"
+#include "ui/dialogs/welcome.h"
+#include "ui/dialogs/window_dialogs.h"
 #include "view/headless_display.h"
 
 using namespace sk;

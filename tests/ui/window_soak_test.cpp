@@ -21,9 +21,9 @@
 #include "game/game.h"
 #include "game/spell_menus.h"
 #include "harness/lockstep.h"
-#include "ui/board_widget.h"
-#include "ui/moveAlert.h"
-#include "ui/sound_player.h"
+#include "ui/dialogs/moveAlert.h"
+#include "ui/sound/sound_player.h"
+#include "ui/window/board_widget.h"
 #include "window_chaos.h"
 #include "window_fixture.h"
 
