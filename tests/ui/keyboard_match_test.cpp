@@ -17,6 +17,7 @@
 #include "game/dice.h"
 #include "game/fighter.h"
 #include "session/data_module.h"
+#include "ui/autoplay/click_place.h"
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
@@ -41,6 +42,13 @@ QString focusReading() {
 QWidget* focusOr(QWidget& window) {
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused : &window;
+}
+
+// The control a click of the key pick lands on: a glyph's or a square target's pick takes the
+// keyboard focus there, so that screen readers read what the mouse would click.
+QWidget* pickedControl(sk::test::TWindowCopy& copy) {
+    const std::optional<TKeyTarget>& pick = copy.window.keyPick();
+    return pick ? clickPlace(copy.window, copy.window.model(), pick->click).widget : nullptr;
 }
 
 bool aiming(const TGame& game) {
@@ -275,7 +283,8 @@ private slots:
         auto* board = copy.window.findChild<TBoardWidget*>("boardBevel");
         const TGlyph& mo = copy.mo->boardGlyph();
         QCOMPARE(board->keyFrame(), QRect(mo.left, mo.top, mo.width, mo.height));
-        QCOMPARE(QApplication::focusWidget(), copy.find("p1c1Image"));
+        QCOMPARE(pickedControl(copy), copy.find("p1c1Image"));
+        QCOMPARE(QApplication::focusWidget(), pickedControl(copy));
         QVERIFY2(focusReading().startsWith("Mo, Knight, Blue"), qPrintable(focusReading()));
         saveShot(copy.window, "focus-frame-foe");
         copy.key(Qt::Key_Tab);
@@ -325,6 +334,7 @@ private slots:
         copy.key(Qt::Key_Tab); // Mo's square, row 2, before Lot's
         QCOMPARE(copy.window.keyPick()->click.control, TUserClick::TControl::squareTarget);
         QCOMPARE(copy.window.keyPick()->click.first, 42);
+        QCOMPARE(QApplication::focusWidget(), pickedControl(copy));
         copy.key(Qt::Key_Tab);
         QCOMPARE(copy.window.keyPick()->click.first, 55);
         QVERIFY2(focusReading().startsWith("Square column 5, row 5: Lot, Knight, Blue"),

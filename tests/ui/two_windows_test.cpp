@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/spell_menus.h"
 #include "harness/lockstep.h"
+#include "ui/autoplay/click_place.h"
 #include "ui/sound/sound_player.h"
-#include "ui/window/board_widget.h"
 #include "window_fixture.h"
 
 using namespace sk;
@@ -45,45 +44,11 @@ public:
     void attach(TGame& game) override { window_.setGame(&game); }
 
     void click(const TUserClick& c) override {
-        using C = TUserClick::TControl;
         window_.syncNow();
         answer_ = c.confirmMove;
-        const Qt::KeyboardModifiers mods = c.ctrl ? Qt::ControlModifier : Qt::NoModifier;
-        switch (c.control) {
-        case C::moveButton:
-            press(moveButtonName(c.first, c.second), Qt::LeftButton, mods);
-            break;
-        case C::endAction:
-            press("EndActionBtn", Qt::LeftButton, mods);
-            break;
-        case C::weaponButton:
-            press("weaponBtn");
-            break;
-        case C::spellMenuItem:
+        press(clickPlace(window_, window_.model(), c));
+        if (c.control == TUserClick::TControl::spellMenuItem)
             chooseSpell(c.first);
-            break;
-        case C::glyph:
-            press(QString("p%1c%2Image").arg(c.first).arg(c.second));
-            break;
-        case C::statusPanel:
-            press(QString("c%1StatusGlassBtn").arg(c.first));
-            break;
-        case C::squareTarget:
-            for (TGlassArea* t : window_.findChildren<TGlassArea*>())
-                if (t->objectName().startsWith("square") && t->tag == c.first && t->isEnabled())
-                    clickAt(*t, t->rect().center());
-            break;
-        case C::boardOverlay: {
-            // Whatever lies on top at that point of the board takes the click.
-            auto* board = window_.findChild<QWidget*>("boardBevel");
-            const TBoardOverlay& o = window_.model().boardOverlay;
-            clickAt(*board, QPoint(o.left + c.first, o.top + c.second));
-            break;
-        }
-        case C::endTurn:
-            press("endTurnBtn");
-            break;
-        }
         ++clicks;
         ++kinds[static_cast<int>(c.control)];
     }
@@ -93,45 +58,32 @@ public:
     std::map<int, int> kinds; // clicks by control
 
 private:
-    static QString moveButtonName(int dx, int dy) {
-        static const char* const names[] = {"moveULBtn", "moveUBtn",  "moveURBtn", "moveLBtn",
-                                            "moveRBtn",  "moveDLBtn", "moveDBtn",  "moveDRBtn"};
-        return names[TWindowModel::directionOf(dx, dy) - 1];
+    // A control the window offers must be there.
+    void press(const TClickPlace& place) {
+        if (place.name.isEmpty())
+            return;
+        QVERIFY2(place.widget, qPrintable(place.name));
+        clickAt(*place.widget, place.at, place.modifiers);
     }
 
-    void press(const QString& name, Qt::MouseButton button = Qt::LeftButton,
-               Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        auto* w = window_.findChild<QWidget*>(name);
-        QVERIFY2(w, qPrintable(name));
-        clickAt(*w, w->rect().center(), button, mods);
-    }
-
-    // A click at a point of a widget, delivered to the window as the pointer would be.
-    void clickAt(QWidget& w, QPoint at, Qt::MouseButton button = Qt::LeftButton,
-                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    // A click at a point of a widget, delivered to the window as the pointer would be:
+    // whatever lies on top at that point takes it.
+    static void clickAt(QWidget& w, QPoint at, Qt::KeyboardModifiers mods) {
         QWidget* top = w.window();
-        QTest::mouseClick(top->windowHandle(), button, mods, w.mapTo(top, at));
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, mods, w.mapTo(top, at));
     }
 
-    // The spell button opens the caster's menu; the item is clicked in it.
+    // The spell button opened the caster's menu; the item is clicked in it.
     void chooseSpell(int tag) {
-        press("spellBtn");
         QMenu* menu = window_.spellMenu(window_.model().spellButtonMenu);
         QVERIFY(menu && menu->isVisible());
+        QAction* item = spellMenuAction(*menu, window_.model().spellButtonMenu, tag);
         for (QAction* a : menu->actions())
-            if (a->isEnabled() && !a->isSeparator() &&
-                a == spellItem(menu, window_.model().spellButtonMenu, tag)) {
+            if (a->isEnabled() && !a->isSeparator() && a == item) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
                 return;
             }
         QFAIL("the spell item is not in the open menu");
-    }
-
-    static QAction* spellItem(QMenu* menu, TSpellMenu kind, int tag) {
-        for (const TSpellMenuEntry& e : spellMenuEntries(kind))
-            if (e.tag == tag)
-                return menu->findChild<QAction*>(e.component);
-        return nullptr;
     }
 
     TDrawnPictures pictures_;

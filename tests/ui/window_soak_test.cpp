@@ -19,11 +19,10 @@
 
 #include "game/character.h"
 #include "game/game.h"
-#include "game/spell_menus.h"
 #include "harness/lockstep.h"
+#include "ui/autoplay/click_place.h"
 #include "ui/dialogs/moveAlert.h"
 #include "ui/sound/sound_player.h"
-#include "ui/window/board_widget.h"
 #include "window_chaos.h"
 #include "window_fixture.h"
 
@@ -83,78 +82,33 @@ public:
         // Between two actions the restless player has its moment too.
         QCoreApplication::processEvents();
         window_.syncNow();
-        const Qt::KeyboardModifiers mods = c.ctrl ? Qt::ControlModifier : Qt::NoModifier;
-        using C = TUserClick::TControl;
-        switch (c.control) {
-        case C::moveButton:
-            press(moveButtonName(c.first, c.second), mods);
-            break;
-        case C::endAction:
-            press("EndActionBtn", mods);
-            break;
-        case C::weaponButton:
-            press("weaponBtn");
-            break;
-        case C::spellMenuItem:
+        const TClickPlace place = clickPlace(window_, window_.model(), c);
+        if (!place.name.isEmpty() && place.widget == nullptr)
+            errors.push_back("no control " + place.name.toStdString());
+        else if (place.widget != nullptr)
+            clickAt(*place.widget, place.at, place.modifiers);
+        if (c.control == TUserClick::TControl::spellMenuItem)
             chooseSpell(c.first);
-            break;
-        case C::glyph:
-            press(QString("p%1c%2Image").arg(c.first).arg(c.second));
-            break;
-        case C::statusPanel:
-            press(QString("c%1StatusGlassBtn").arg(c.first));
-            break;
-        case C::squareTarget:
-            for (TGlassArea* t : window_.findChildren<TGlassArea*>())
-                if (t->objectName().startsWith("square") && t->tag == c.first && t->isEnabled())
-                    clickAt(*t, t->rect().center());
-            break;
-        case C::boardOverlay: {
-            auto* board = window_.findChild<QWidget*>("boardBevel");
-            const TBoardOverlay& o = window_.model().boardOverlay;
-            clickAt(*board, QPoint(o.left + c.first, o.top + c.second));
-            break;
-        }
-        case C::endTurn:
-            press("endTurnBtn");
-            break;
-        }
     }
 
     TChaos::TCounts chaosCounts() const { return chaos_.counts; }
     std::vector<std::string> errors;
 
 private:
-    static QString moveButtonName(int dx, int dy) {
-        static const char* const names[] = {"moveULBtn", "moveUBtn",  "moveURBtn", "moveLBtn",
-                                            "moveRBtn",  "moveDLBtn", "moveDBtn",  "moveDRBtn"};
-        return names[TWindowModel::directionOf(dx, dy) - 1];
-    }
-
-    void press(const QString& name, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        if (auto* w = window_.findChild<QWidget*>(name))
-            clickAt(*w, w->rect().center(), mods);
-        else
-            errors.push_back("no control " + name.toStdString());
-    }
-
     static void clickAt(QWidget& w, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* top = w.window();
         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, mods, w.mapTo(top, at));
     }
 
-    // The spell button opens the caster's menu and the item is clicked in it, unless the
+    // The spell button opened the caster's menu and the item is clicked in it, unless the
     // restless player closed the menu first.
     void chooseSpell(int tag) {
-        press("spellBtn");
         const TSpellMenu kind = window_.model().spellButtonMenu;
         QMenu* menu = window_.spellMenu(kind);
         if (!menu || !menu->isVisible())
             return;
-        for (const TSpellMenuEntry& e : spellMenuEntries(kind))
-            if (QAction* a = menu->findChild<QAction*>(e.component); a && e.tag == tag)
-                if (a->isEnabled() && menu->isVisible())
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        if (QAction* a = spellMenuAction(*menu, kind, tag); a && a->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     }
 
     // The real movement alert, modal; the restless player answers it.

@@ -24,6 +24,7 @@
 #include "game/spell_menus.h"
 #include "session/session_core.h"
 #include "session/settings/connection_flow.h"
+#include "ui/autoplay/click_place.h"
 #include "view/window_model.h"
 
 namespace sk {
@@ -67,14 +68,6 @@ void type(QWidget& field, const QString& text) {
     for (const QChar c : text)
         key(field, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown, Qt::NoModifier,
             QString(c));
-}
-
-QString moveButtonName(int dx, int dy) {
-    static const char* const names[3][3] = {{"moveULBtn", "moveUBtn", "moveURBtn"},
-                                            {"moveLBtn", nullptr, "moveRBtn"},
-                                            {"moveDLBtn", "moveDBtn", "moveDRBtn"}};
-    const char* name = names[dy + 1][dx + 1];
-    return name != nullptr ? QString::fromLatin1(name) : QString();
 }
 
 bool shownAndEnabled(const QWidget* w) {
@@ -388,50 +381,16 @@ void TAutoplay::logTurn(bool mine) {
 }
 
 void TAutoplay::perform(const TUserClick& choice) {
-    using C = TUserClick::TControl;
-    QString name;
-    QPoint at(-1, -1);
-    switch (choice.control) {
-    case C::moveButton:
-        name = moveButtonName(choice.first, choice.second);
+    if (choice.control == TUserClick::TControl::moveButton)
         confirmMove_ = choice.confirmMove;
-        break;
-    case C::endAction:
-        name = QStringLiteral("EndActionBtn");
-        break;
-    case C::weaponButton:
-        name = QStringLiteral("weaponBtn");
-        break;
-    case C::spellMenuItem:
-        pendingSpellTag_ = choice.first;
-        name = QStringLiteral("spellBtn");
-        break;
-    case C::glyph:
-        name = QStringLiteral("p%1c%2Image").arg(choice.first).arg(choice.second);
-        break;
-    case C::statusPanel:
-        name = QStringLiteral("c%1StatusGlassBtn").arg(choice.first);
-        break;
-    case C::squareTarget:
-        for (std::size_t n = 0; n < model_.squareTargets.size(); ++n)
-            if (model_.squareTargets[n].enabled && model_.squareTargets[n].tag == choice.first)
-                name = QStringLiteral("square%1GlassBtn").arg(n + 1);
-        break;
-    case C::boardOverlay:
-        name = QStringLiteral("boardImage");
-        at = QPoint(choice.first, choice.second);
-        break;
-    case C::endTurn:
-        name = QStringLiteral("endTurnBtn");
-        break;
-    }
-    QWidget* w = name.isEmpty() ? nullptr : window_.findChild<QWidget*>(name);
-    if (w == nullptr) {
-        log_ << "autoplay: no control " << name.toStdString() << "\n" << std::flush;
+    if (choice.control == TUserClick::TControl::spellMenuItem)
+        pendingSpellTag_ = choice.first; // chosen in the menu the spell button opens
+    const TClickPlace place = clickPlace(window_, model_, choice);
+    if (place.widget == nullptr) {
+        log_ << "autoplay: no control " << place.name.toStdString() << "\n" << std::flush;
         return;
     }
-    click(*w, at.x() >= 0 ? at : w->rect().center(),
-          choice.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    click(*place.widget, place.at, place.modifiers);
 }
 
 // Two copies on one screen stand side by side: the host on the left, the joiner on the right.
