@@ -23,8 +23,8 @@
 #include "ui/autoplay/click_place.h"
 #include "ui/dialogs/moveAlert.h"
 #include "ui/sound/sound_player.h"
-#include "window_chaos.h"
-#include "window_fixture.h"
+#include "ui/window_chaos.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::test;

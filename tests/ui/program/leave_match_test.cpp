@@ -6,18 +6,18 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "computer_program.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "session/data_module.h"
+#include "ui/computer_program.h"
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/program/computer_game.h"
 #include "ui/sound/sound_player.h"
 #include "ui/window/Main.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::testing_support;

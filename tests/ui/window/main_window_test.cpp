@@ -18,7 +18,7 @@
 #include "ui/window/board_widget.h"
 #include "ui/window/flight.h"
 #include "ui/window/status_panel.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::test;

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "computer_program.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "session/data_module.h"
+#include "ui/computer_program.h"
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
@@ -15,7 +15,7 @@
 #include "ui/sound/sound_player.h"
 #include "ui/window/Main.h"
 #include "ui/window/board_widget.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::testing_support;

@@ -13,7 +13,7 @@
 #include "session/settings/character_rows.h"
 #include "session/settings/options.h"
 #include "ui/support/plain_text.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::test;

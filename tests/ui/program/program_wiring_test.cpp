@@ -21,7 +21,7 @@
 #include "ui/program/program_wiring.h"
 #include "ui/replay/replay_viewer.h"
 #include "ui/window/Main.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::testing_support;

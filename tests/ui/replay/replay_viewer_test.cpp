@@ -22,7 +22,7 @@
 #include "replay/replay_control.h"
 #include "session/wire/playback.h"
 #include "ui/replay/replay_viewer.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 namespace sk::test {
 

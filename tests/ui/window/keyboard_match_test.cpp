@@ -11,19 +11,19 @@
 
 #include <cstdlib>
 
-#include "computer_program.h"
 #include "game/action_scope.h"
 #include "game/controller.h"
 #include "game/dice.h"
 #include "game/fighter.h"
 #include "session/data_module.h"
 #include "ui/autoplay/click_place.h"
+#include "ui/computer_program.h"
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/program/computer_game.h"
 #include "ui/window/board_widget.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::testing_support;

@@ -22,7 +22,7 @@
 #include "ui/assets/asset_catalogue.h"
 #include "ui/support/assets_source.h"
 #include "ui/window/board_widget.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 

@@ -14,7 +14,7 @@
 #include "harness/lockstep.h"
 #include "ui/autoplay/click_place.h"
 #include "ui/sound/sound_player.h"
-#include "window_fixture.h"
+#include "ui/window_fixture.h"
 
 using namespace sk;
 using namespace sk::test;
