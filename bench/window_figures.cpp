@@ -28,8 +28,8 @@
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "ui/Main.h"
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
+#include "ui/window/Main.h"
 
 using namespace sk;
 

@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 #
 # The rooms, lowest first, and what each may include besides itself:
 set(rooms session/wire session/settings ui/assets util game view computer replay session match
-          harness bot ui)
+          harness bot ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay ui/program ui)
 set(allow_util "")
 set(allow_game util)
 set(allow_session/wire util game)
@@ -23,7 +23,18 @@ set(allow_match util game session/wire session/settings session view computer)
 set(allow_harness util game session/wire view computer)
 # The installed bot plays fair: it neither includes nor links the cheating copy.
 set(allow_bot util game session/wire session/settings session view computer)
-set(allow_ui util game session/wire session/settings session view computer match replay ui/assets)
+# The windows' rooms: what every window shares, the sound, the main window, the dialogs, the
+# replay viewer, the autoplay driver, and the program's wiring over all of them. `ui` alone
+# is the windows as one room, for what names no room of them.
+set(allow_ui/support util game view ui/assets)
+set(allow_ui/sound ${allow_ui/support} ui/support)
+set(allow_ui/window ${allow_ui/sound} session/wire session/settings session ui/sound)
+set(allow_ui/dialogs ${allow_ui/support} session/wire session/settings session ui/support)
+set(allow_ui/replay ${allow_ui/window} replay ui/window)
+set(allow_ui/autoplay ${allow_ui/window} computer ui/window)
+set(allow_ui/program util game session/wire session/settings session view computer match replay
+                     ui/assets ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay)
+set(allow_ui ${allow_ui/program} ui/program)
 set(allow_entry ${allow_ui} ui)
 
 # The tests' folders, and the rooms each tests: it may include those rooms and what they may

@@ -17,15 +17,15 @@
 #include "session/data_module.h"
 #include "session/settings/command_line.h"
 #include "session/settings/settings_store.h"
-#include "ui/Main.h"
 #include "ui/assets/asset_catalogue.h"
 #include "ui/assets/asset_locator.h"
-#include "ui/autoplay_options.h"
-#include "ui/computer_game.h"
-#include "ui/plain_text.h"
-#include "ui/program_end.h"
-#include "ui/program_wiring.h"
-#include "ui/window_dialogs.h"
+#include "ui/autoplay/autoplay_options.h"
+#include "ui/dialogs/window_dialogs.h"
+#include "ui/program/computer_game.h"
+#include "ui/program/program_end.h"
+#include "ui/program/program_wiring.h"
+#include "ui/support/plain_text.h"
+#include "ui/window/Main.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/assets_source.h"
-#include "ui/program_end.h"
-#include "ui/sound_player.h"
+#include "ui/program/program_end.h"
+#include "ui/sound/sound_player.h"
+#include "ui/support/assets_source.h"
 
 namespace {
 

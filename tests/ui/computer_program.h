@@ -11,12 +11,12 @@
 #include "game/dice.h"
 #include "session/data_module.h"
 #include "session/settings/options.h"
-#include "ui/Main.h"
-#include "ui/computer_game.h"
 #include "ui/dialog_test_support.h"
-#include "ui/sound_player.h"
-#include "ui/welcome.h"
-#include "ui/window_dialogs.h"
+#include "ui/dialogs/welcome.h"
+#include "ui/dialogs/window_dialogs.h"
+#include "ui/program/computer_game.h"
+#include "ui/sound/sound_player.h"
+#include "ui/window/Main.h"
 #include "window_fixture.h"
 
 namespace sk::testing_support {

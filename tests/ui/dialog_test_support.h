@@ -16,7 +16,7 @@
 #include <string>
 
 #include "session/settings/settings_store.h"
-#include "ui/window_dialogs.h"
+#include "ui/dialogs/window_dialogs.h"
 
 namespace sk::testing_support {
 

@@ -26,7 +26,7 @@
 
 #include "game/game.h"
 #include "harness/digest.h"
-#include "ui/Main.h"
+#include "ui/window/Main.h"
 
 namespace sk::test {
 

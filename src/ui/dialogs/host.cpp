@@ -1,0 +1,207 @@
+#include "ui/dialogs/host.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "session/session_dialogs.h"
+#include "session/settings/options.h"
+#include "ui/support/dialog_support.h"
+#include "ui/support/plain_text.h"
+
+namespace sk {
+
+QString reachableAddresses() {
+    QStringList found;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& nic : interfaces) {
+        const auto flags = nic.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack)) {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : nic.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            // A link-local address needs its interface named to be reached from elsewhere.
+            if (ip.isLoopback() || ip.isLinkLocal() || ip.isNull()) {
+                continue;
+            }
+            const QString text = ip.toString();
+            if (!found.contains(text)) {
+                found << text;
+            }
+        }
+    }
+    return found.isEmpty() ? QStringLiteral("localhost") : found.join(QStringLiteral(", "));
+}
+
+QString portProblem(const QString& text, int lowest, int highest) {
+    bool number = false;
+    const int value = text.trimmed().toInt(&number);
+    if (number && value >= lowest && value <= highest) {
+        return {};
+    }
+    return QStringLiteral("\"%1\" is not a port this game can use.\nPlease enter a port number "
+                          "from %2 to %3.")
+        .arg(text.trimmed())
+        .arg(lowest)
+        .arg(highest);
+}
+
+THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      settings_(settings) {
+    setObjectName(QStringLiteral("HostDlg"));
+    setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
+    setWindowTitle(QStringLiteral("Host Settings"));
+    setFixedSize(365, 251);
+    QLabel* nameLabel =
+        placeLabel(*this, QStringLiteral("&Your name:"), QStringLiteral("yourNameLabel"), 20, 19);
+    yourNameField_ = new QLineEdit(this);
+    yourNameField_->setObjectName(QStringLiteral("yourNameField"));
+    yourNameField_->setGeometry(81, 16, 183, 21);
+    yourNameField_->setMaxLength(static_cast<int>(maxPlayerNameChars));
+    yourNameField_->setToolTip(QStringLiteral(
+        "Type your real name or nickname (up to 20 characters). Used by the other player to "
+        "connect to you easily in future games."));
+    nameLabel->setBuddy(yourNameField_);
+    fitText(*nameLabel, yourNameField_->x() - nameLabel->x() - 3);
+    nameLabel->adjustSize();
+
+    auto* connPanel = new QFrame(this);
+    connPanel->setObjectName(QStringLiteral("connPanel"));
+    connPanel->setFrameShape(QFrame::Panel);
+    connPanel->setFrameShadow(QFrame::Sunken);
+    connPanel->setGeometry(10, 62, 346, 86);
+    auto* typeLabel = new QLabel(QStringLiteral(" Internet Connection "), this);
+    typeLabel->setObjectName(QStringLiteral("connTypeLabel"));
+    typeLabel->setAutoFillBackground(true);
+    typeLabel->move(17, 51);
+    typeLabel->adjustSize();
+    const QLabel* addressLabel = placeLabel(*connPanel, QStringLiteral("Your IP address:"),
+                                            QStringLiteral("addressLabel"), 12, 24);
+    addressValueEdit_ = new QLineEdit(connPanel);
+    addressValueEdit_->setObjectName(QStringLiteral("addressValueEdit"));
+    // The value starts a few pixels past the label's text, whatever width the font gives it.
+    const int valueX = addressLabel->geometry().right() + 5;
+    addressValueEdit_->setGeometry(valueX, 21, 341 - valueX, 21);
+    addressValueEdit_->setReadOnly(true);
+    nameForReaders(*addressValueEdit_, addressLabel->text().chopped(1));
+    addressValueEdit_->setFrame(false);
+    addressValueEdit_->setStyleSheet(QStringLiteral("background: transparent;"));
+    addressValueEdit_->setToolTip(
+        QStringLiteral("Your computer's Internet address, for your opponent to type in. It reads "
+                       "\"localhost\" when this computer is not connected to a network."));
+    QLabel* portLabel = placeLabel(*connPanel, QStringLiteral("Listen to &port:"),
+                                   QStringLiteral("portLabel"), 12, 52);
+    portField_ = new TPortField(connPanel);
+    portField_->setObjectName(QStringLiteral("portField"));
+    portField_->setGeometry(97, 47, 56, 22);
+    portField_->setRange(minHostPort, maxHostPort);
+    portField_->setValue(defaultPort);
+    portField_->setToolTip(QStringLiteral(
+        "Enter the Internet port number to monitor for incoming connections. Usually > 1024. "
+        "You do not normally need to change this."));
+    portLabel->setBuddy(portField_);
+    QPushButton* defaults =
+        placeButton(*connPanel, QStringLiteral("&Set To Default"), QStringLiteral("defaultBtn"),
+                    167, 47, 87, 22, QStringLiteral("Set the port to Skirmark's default of 2222."));
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(9, 160, 347, 39);
+    auto* flyOverLabel = new QLabel(this);
+    flyOverLabel->setObjectName(QStringLiteral("flyOverLabel"));
+    flyOverLabel->setGeometry(17, 167, 329, 29);
+    flyOverLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* flyOver = new TFlyOverTips(*this, *flyOverLabel);
+
+    QPushButton* help =
+        placeButton(*this, QStringLiteral("&Tips"), QStringLiteral("helpBtn"), 10, 212, 80, 28,
+                    QStringLiteral("Show more help on connecting to an opponent."));
+    okBtn_ = placeButton(
+        *this, QStringLiteral("C&onnect"), QStringLiteral("okBtn"), 177, 212, 80, 28,
+        QStringLiteral("Start listening for an incoming connection using these settings."));
+    QPushButton* cancel =
+        placeButton(*this, QStringLiteral("&Cancel"), QStringLiteral("cancelBtn"), 275, 212, 80, 28,
+                    QStringLiteral("Cancel the connection process."));
+    okBtn_->setDefault(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{yourNameField_, addressValueEdit_, portField_,
+                                                      defaults, help, okBtn_, cancel, connPanel}) {
+        flyOver->watch(*w);
+    }
+    connect(yourNameField_, &QLineEdit::textChanged, this, &THostDlg::yourNameFieldChange);
+    connect(defaults, &QPushButton::clicked, this, &THostDlg::defaultBtnClick);
+    connect(okBtn_, &QPushButton::clicked, this, &THostDlg::okBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &THostDlg::reject);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (onTips) {
+            onTips();
+        }
+    });
+}
+
+std::string THostDlg::playerName() const {
+    return fromQt(yourNameField_->text());
+}
+
+std::uint16_t THostDlg::port() const {
+    return static_cast<std::uint16_t>(portField_->value());
+}
+
+void THostDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOver(*this, mainWindow);
+    addressValueEdit_->setText(reachableAddresses());
+    addressValueEdit_->setCursorPosition(0);
+    const std::string name = loadYourName(settings_);
+    if (!name.empty()) {
+        yourNameField_->setText(toQt(name));
+    }
+    portField_->setValue(loadHostPort(settings_));
+    yourNameField_->setFocus();
+    okBtn_->setDefault(true);
+    yourNameFieldChange();
+}
+
+void THostDlg::yourNameFieldChange() {
+    okBtn_->setEnabled(!yourNameField_->text().isEmpty());
+}
+
+void THostDlg::defaultBtnClick() {
+    portField_->setValue(defaultPort);
+}
+
+void THostDlg::okBtnClick() {
+    if (yourNameField_->text().isEmpty()) {
+        return;
+    }
+    const QString problem = portProblem(portField_->text(), minHostPort, maxHostPort);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Host Settings"), problem);
+        portField_->setFocus();
+        portField_->selectAll();
+        return;
+    }
+    portField_->interpretText();
+    saveHostSettings(settings_, playerName(), portField_->value());
+    done(dialog_results::ok);
+}
+
+void THostDlg::reject() {
+    done(dialog_results::cancel);
+}
+
+void THostDlg::keyPressEvent(QKeyEvent* event) {
+    if (!helpKey(*event, onTips)) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace sk
