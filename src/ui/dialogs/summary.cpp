@@ -88,6 +88,17 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Game Summary"));
     setFixedSize(515, 421);
+    installListBoxReadings();
+    buildOutcomeRow();
+    buildGrid();
+    buildChatRow();
+    buildActionRow();
+    connectHandlers();
+    resetChat();
+}
+
+// The outcome above the grid and the choice of the side shown.
+void TsummaryDlg::buildOutcomeRow() {
     auto* outcome = new TOutlinedLabel(this);
     outcome->setObjectName(QStringLiteral("outcomeLabel"));
     outcome->setGeometry(38, 11, 363, 22);
@@ -95,13 +106,15 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     outcome->setTextFormat(Qt::PlainText);
     outcome->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     outcomeLabel_ = outcome;
-    installListBoxReadings();
     playerCombo_ = new QComboBox(this);
     playerCombo_->setObjectName(QStringLiteral("playerCombo"));
     playerCombo_->setGeometry(400, 11, 106, 22);
     nameForReaders(*playerCombo_, QStringLiteral("Side shown"));
     nameForReaders(*playerCombo_->view(), QStringLiteral("Sides"));
+}
 
+// The grid of the side's characters, a heading row and a row each, their pictures beside it.
+void TsummaryDlg::buildGrid() {
     grid_ = new QTableWidget(5, 6, this);
     grid_->setObjectName(QStringLiteral("summaryGrid"));
     grid_->setGeometry(38, 38, 468, 239);
@@ -151,7 +164,9 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
         image->setStyleSheet(QStringLiteral("border: 1px solid black;"));
         images_[static_cast<std::size_t>(i)] = image;
     }
+}
 
+void TsummaryDlg::buildChatRow() {
     QLabel* sendLabel =
         placeLabel(*this, QStringLiteral("&Chat:"), QStringLiteral("sendLabel"), 8, 287);
     sendTextField_ = new QLineEdit(this);
@@ -178,6 +193,10 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     nameForReaders(*receiveTextField_, QStringLiteral("Opponent's message"));
     receiveTextField_->setMaxLength(maxChatChars);
     receiveTextField_->setStyleSheet(QStringLiteral("background: silver;"));
+}
+
+// The luck line, the rematch's state and its buttons.
+void TsummaryDlg::buildActionRow() {
     // Luck that fair dice would almost never give: said, never held against the match.
     luckLabel_ = new QLabel(this);
     luckLabel_->setObjectName(QStringLiteral("luckLabel"));
@@ -201,7 +220,9 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     playBtn_->hide();
     disconnectBtn_ = placeButton(*this, QStringLiteral("&Disconnect"),
                                  QStringLiteral("disconnectBtn"), 280, 382, 106, 28);
+}
 
+void TsummaryDlg::connectHandlers() {
     connect(playerCombo_, &QComboBox::currentIndexChanged, this, &TsummaryDlg::playerComboChange);
     connect(sendTextField_, &QLineEdit::textChanged, this,
             [this](const QString& text) { sendBtn_->setEnabled(chatEnabled_ && !text.isEmpty()); });
@@ -209,7 +230,6 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     connect(requestBtn_, &QPushButton::clicked, this, &TsummaryDlg::requestBtnClick);
     connect(playBtn_, &QPushButton::clicked, this, [this] { done(dialog_results::yes); });
     connect(disconnectBtn_, &QPushButton::clicked, this, &TsummaryDlg::disconnectBtnClick);
-    resetChat();
 }
 
 void TsummaryDlg::prepare(const TSummaryFacts& facts) {

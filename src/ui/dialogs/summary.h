@@ -75,6 +75,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildOutcomeRow();
+    void buildGrid();
+    void buildChatRow();
+    void buildActionRow();
+    void connectHandlers();
     void showOutcome();
     void showCharacterRow(const TSummarySide& side, int index);
     std::string opponentName() const;
