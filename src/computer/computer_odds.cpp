@@ -2,19 +2,33 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "game/class_table.h"
+#include "game/gear_table.h"
+#include "game/spell_same_square.h"
+#include "game/spell_table.h"
 
 namespace sk {
 
 namespace {
 
-// Two six-sided dice: 2..12.
-TOdds twoDice() {
-    TOdds o(13, 0.0);
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= 6; ++b)
-            o[static_cast<std::size_t>(a + b)] += 1.0 / 36.0;
+// The longest table of one blow: damage beyond it counts as its last entry.
+constexpr std::size_t kBlowPoints = 20;
+
+// The sum of the damage dice, every outcome of every die counted once.
+TOdds damageDice() {
+    int outcomes = 1;
+    for (int i = 0; i < rolls::damageDice; ++i)
+        outcomes *= rolls::dieFaces;
+    TOdds o(static_cast<std::size_t>(rolls::damageDice * rolls::dieFaces + 1), 0.0);
+    for (int k = 0; k < outcomes; ++k) {
+        int sum = 0;
+        for (int i = 0, rest = k; i < rolls::damageDice; ++i, rest /= rolls::dieFaces)
+            sum += rest % rolls::dieFaces + 1;
+        o[static_cast<std::size_t>(sum)] += 1.0 / outcomes;
+    }
     return o;
 }
 
@@ -26,14 +40,26 @@ TOdds convolve(const TOdds& a, const TOdds& b) {
     return o;
 }
 
+// The odds of the resisted (halved) roll with the given chance.
+TOdds halved(const TOdds& odds, double chance) {
+    TOdds o(odds.size(), 0.0);
+    for (std::size_t d = 0; d < odds.size(); ++d) {
+        o[d] += odds[d] * (1.0 - chance);
+        o[static_cast<std::size_t>(rolls::resisted(static_cast<int>(d)))] += odds[d] * chance;
+    }
+    return o;
+}
+
 } // namespace
 
-TOdds blowOdds(int weapon, int armour, int blows) {
-    static const TOdds dice = twoDice();
-    TOdds one(20, 0.0);
-    for (int s = 2; s <= 12; ++s)
-        one[static_cast<std::size_t>(std::clamp(weapon - armour + s - 5, 0, 19))] +=
-            dice[static_cast<std::size_t>(s)];
+TOdds blowOdds(int weapon, int bonus, int armour, int blows) {
+    static const TOdds dice = damageDice();
+    TOdds one(kBlowPoints, 0.0);
+    for (std::size_t s = 0; s < dice.size(); ++s)
+        if (dice[s] > 0.0)
+            one[std::min(
+                static_cast<std::size_t>(rolls::damage(weapon, bonus, armour, static_cast<int>(s))),
+                kBlowPoints - 1)] += dice[s];
     TOdds all = one;
     for (int i = 1; i < blows; ++i)
         all = convolve(all, one);
@@ -41,17 +67,12 @@ TOdds blowOdds(int weapon, int armour, int blows) {
 }
 
 TOdds diceOdds(int dice, double halfChance) {
-    TOdds die(7, 1.0 / 6.0);
+    TOdds die(static_cast<std::size_t>(rolls::dieFaces + 1), 1.0 / rolls::dieFaces);
     die[0] = 0.0;
     TOdds sum = die;
     for (int i = 1; i < dice; ++i)
         sum = convolve(sum, die);
-    TOdds o(sum.size(), 0.0);
-    for (std::size_t d = 0; d < sum.size(); ++d) {
-        o[d] += sum[d] * (1.0 - halfChance);
-        o[d / 2] += sum[d] * halfChance;
-    }
-    return o;
+    return halved(sum, halfChance);
 }
 
 double expected(const TOdds& odds) {
@@ -68,44 +89,41 @@ double atLeast(const TOdds& odds, int points) {
     return p;
 }
 
+namespace {
+
+// The position of a class's row in the class table; a code without a row throws.
+std::size_t at(TClassCode cls) {
+    const TClassRow* row = findClass(static_cast<int>(cls));
+    if (!row)
+        throw std::out_of_range("the computer's odds: no class " +
+                                std::to_string(static_cast<int>(cls)));
+    return static_cast<std::size_t>(row - classTable.data());
+}
+
+} // namespace
+
 const TClassFigures& figures(TClassCode cls) {
-    // Range, blows and resistance are the class table's; armour and weapons the computer's.
-    auto row = [](TClassCode code, int armour, int melee, int missile) {
-        const TClassRow& r = classRow(code);
-        return TClassFigures{r.moveRange, armour, melee, r.blows, missile, r.resistance};
-    };
-    static const TClassFigures knight = row(TClassCode::knight, 5, 7, 4);
-    static const TClassFigures assassin = row(TClassCode::assassin, 3, 3, 3);
-    static const TClassFigures cleric = row(TClassCode::cleric, 1, 4, 0);
-    static const TClassFigures sorceress = row(TClassCode::sorceress, 1, 2, 0);
-    switch (cls) {
-    case TClassCode::knight:
-        return knight;
-    case TClassCode::assassin:
-        return assassin;
-    case TClassCode::cleric:
-        return cleric;
-    default:
-        return sorceress;
-    }
+    static const std::array<TClassFigures, classTable.size()> table = [] {
+        std::array<TClassFigures, classTable.size()> t{};
+        for (std::size_t i = 0; i < classTable.size(); ++i) {
+            const TClassRow& r = classTable[i];
+            t[i] = {r.moveRange, armourRow(r.armour).protection, meleeRow(r.melee).damage,
+                    r.blows,     missileDamage(r.missile),       r.resistance};
+        }
+        return t;
+    }();
+    return table[at(cls)];
 }
 
 double resistChance(TClassCode cls) {
-    // The target resists when a roll of 0..100 is at most its resistance.
-    return (figures(cls).resistance + 1) / 101.0;
+    return rolls::percentChance(figures(cls).resistance);
+}
+
+int hostileSpellDice() {
+    return clericSpells[cleric::lifeDrain].dice;
 }
 
 namespace {
-
-// The odds of half the roll with the given chance.
-TOdds halved(const TOdds& odds, double chance) {
-    TOdds o(odds.size(), 0.0);
-    for (std::size_t d = 0; d < odds.size(); ++d) {
-        o[d] += odds[d] * (1.0 - chance);
-        o[d / 2] += odds[d] * chance;
-    }
-    return o;
-}
 
 TOdds mix(const TOdds& a, const TOdds& b, double chanceOfB) {
     TOdds o(std::max(a.size(), b.size()), 0.0);
@@ -116,71 +134,92 @@ TOdds mix(const TOdds& a, const TOdds& b, double chanceOfB) {
     return o;
 }
 
-// The tables below are built once: the search asks for them in its innermost loops.
-using TClassTable = std::array<TOdds, 5>;
+// The tables below are built once, one entry per row of the class table: the search asks
+// for them in its innermost loops.
+using TClassTable = std::array<TOdds, classTable.size()>;
 
 template <class F> TClassTable byClass(F f) {
     TClassTable t;
-    for (int c = 1; c <= 4; ++c)
-        t[static_cast<std::size_t>(c)] = f(static_cast<TClassCode>(c));
+    for (std::size_t c = 0; c < classTable.size(); ++c)
+        t[c] = f(classTable[c].code);
     return t;
 }
 
-std::size_t at(TClassCode cls) {
-    return static_cast<std::size_t>(std::clamp(static_cast<int>(cls), 1, 4));
+template <class F> std::array<TClassTable, classTable.size()> byClasses(F f) {
+    std::array<TClassTable, classTable.size()> t;
+    for (std::size_t a = 0; a < classTable.size(); ++a)
+        t[a] = byClass([&](TClassCode d) { return f(classTable[a].code, d); });
+    return t;
 }
 
+// A blow from hiding adds the assassin's surprise bonus, when its surprise roll succeeds.
 TOdds meleeOddsOf(TClassCode attacker, TClassCode defender, bool surprise) {
     const TClassFigures& a = figures(attacker);
     const int armour = figures(defender).armour;
-    const TOdds plain = blowOdds(a.melee, armour, a.blows);
-    return surprise ? mix(plain, blowOdds(a.melee + 4, armour, a.blows), kSurprise) : plain;
+    const TOdds plain = blowOdds(a.melee, 0, armour, a.blows);
+    return surprise ? mix(plain, blowOdds(a.melee, TAssassin::surpriseBlowBonus, armour, a.blows),
+                          kSurprise)
+                    : plain;
 }
+
+// Every harming spell's effect rolls the same dice, so one table serves them all.
+constexpr bool hostileSpellsRollAlike() {
+    for (const TClassRow& c : classTable)
+        for (std::size_t i = 0; i < spellsOf(c.code).size(); ++i) {
+            const int dice = spellsOf(c.code)[i].dice;
+            if (dice > 0 && !healsFriend(c.code, static_cast<int>(i)) &&
+                dice != clericSpells[cleric::lifeDrain].dice)
+                return false;
+        }
+    return true;
+}
+static_assert(hostileSpellsRollAlike(), "a spell of other dice needs its own odds");
 
 } // namespace
 
 const TOdds& meleeOdds(TClassCode attacker, TClassCode defender, bool surprise) {
-    static const std::array<std::array<TClassTable, 5>, 2> table = [] {
-        std::array<std::array<TClassTable, 5>, 2> t;
-        for (int s = 0; s < 2; ++s)
-            for (int a = 1; a <= 4; ++a)
-                t[static_cast<std::size_t>(s)][static_cast<std::size_t>(a)] =
-                    byClass([&](TClassCode d) {
-                        return meleeOddsOf(static_cast<TClassCode>(a), d, s == 1);
-                    });
-        return t;
-    }();
+    static const std::array<std::array<TClassTable, classTable.size()>, 2> table = {
+        byClasses([](TClassCode a, TClassCode d) { return meleeOddsOf(a, d, false); }),
+        byClasses([](TClassCode a, TClassCode d) { return meleeOddsOf(a, d, true); })};
     return table[surprise ? 1 : 0][at(attacker)][at(defender)];
 }
 
 const TOdds& missileOdds(TClassCode attacker, TClassCode defender) {
-    static const std::array<TClassTable, 5> table = [] {
-        std::array<TClassTable, 5> t;
-        for (int a = 1; a <= 4; ++a)
-            t[static_cast<std::size_t>(a)] = byClass([&](TClassCode d) {
-                return blowOdds(figures(static_cast<TClassCode>(a)).missile, figures(d).armour, 1);
-            });
-        return t;
-    }();
+    static const std::array<TClassTable, classTable.size()> table =
+        byClasses([](TClassCode a, TClassCode d) {
+            return blowOdds(figures(a).missile, 0, figures(d).armour, 1);
+        });
     return table[at(attacker)][at(defender)];
 }
 
 const TOdds& hostileSpellOdds(TClassCode target) {
     static const TClassTable table =
-        byClass([](TClassCode d) { return diceOdds(2, resistChance(d)); });
+        byClass([](TClassCode d) { return diceOdds(hostileSpellDice(), resistChance(d)); });
     return table[at(target)];
 }
 
+// The sorceress's blow with the conjured sword, halved when the target resists.
 const TOdds& magicSwordOdds(TClassCode target) {
-    static const TClassTable table = byClass(
-        [](TClassCode d) { return halved(blowOdds(7, figures(d).armour, 1), resistChance(d)); });
+    static const TClassTable table = byClass([](TClassCode d) {
+        return halved(blowOdds(meleeRow(TMagicSword::weapon).damage, 0, figures(d).armour, 1),
+                      resistChance(d));
+    });
     return table[at(target)];
 }
 
+// Up to the most dice a spell of the spell table rolls.
 const TOdds& healOdds(int dice) {
-    static const std::array<TOdds, 4> table = {TOdds{1.0}, diceOdds(1, 0.0), diceOdds(2, 0.0),
-                                               diceOdds(3, 0.0)};
-    return table[static_cast<std::size_t>(std::clamp(dice, 0, 3))];
+    static const std::vector<TOdds> table = [] {
+        int most = 0;
+        for (const TClassRow& c : classTable)
+            for (const TSpellRow& s : spellsOf(c.code))
+                most = std::max(most, s.dice);
+        std::vector<TOdds> t{TOdds{1.0}};
+        for (int d = 1; d <= most; ++d)
+            t.push_back(diceOdds(d, 0.0));
+        return t;
+    }();
+    return table[static_cast<std::size_t>(std::clamp(dice, 0, static_cast<int>(table.size()) - 1))];
 }
 
 } // namespace sk

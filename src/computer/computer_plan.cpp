@@ -8,6 +8,7 @@
 
 #include "computer/computer_odds.h"
 #include "game/board.h"
+#include "game/caster.h"
 #include "game/class_table.h"
 #include "game/spell_table.h"
 #include "view/window_model.h"
@@ -46,6 +47,8 @@ double worth(TClassCode cls) {
     return classRow(cls).worth;
 }
 
+constexpr int kFullLife = TCharacter::fullLife;
+
 // Turns after which Expert stops trading heals for blows.
 constexpr int kLongMatch = 100;
 
@@ -56,7 +59,7 @@ struct TScorer {
     const TLastSeen& lastSeen;
 
     double damageValue(const TSeenCharacter& t, const TOdds& odds) const {
-        const double perPoint = tune.killFocus ? 1.0 + (20 - t.life) / 30.0 : 1.0;
+        const double perPoint = tune.killFocus ? 1.0 + (kFullLife - t.life) / 30.0 : 1.0;
         const double kill = tune.killFocus ? worth(t.cls) : worth(t.cls) * 0.3;
         double v = 0.0;
         for (std::size_t d = 0; d < odds.size(); ++d) {
@@ -105,26 +108,21 @@ struct TScorer {
         const int d = std::max(0, distance(fc, fr, column, row) - slack);
         const double unseen = f.placed ? 1.0 : 0.5;
         double t = 0.0;
-        switch (f.cls) {
-        case TClassCode::knight:
-        case TClassCode::assassin:
+        if (isFighter(f.cls)) {
             if (d == 0)
                 t = expected(meleeOdds(f.cls, victim, !f.placed));
-            else if (d <= 3)
+            else if (d <= missileRange)
                 t = expected(missileOdds(f.cls, victim));
-            break;
-        case TClassCode::cleric:
+        } else if (f.cls == TClassCode::cleric) {
             if (d <= clericSpells[cleric::lifeDrain].range && canDrain(f))
                 t = expected(hostileSpellOdds(victim));
             else if (d == 0)
                 t = expected(meleeOdds(f.cls, victim, false));
-            break;
-        default:
+        } else if (f.cls == TClassCode::sorceress) {
             if (d <= blastReach(f) && canBlast(f))
                 t = expected(hostileSpellOdds(victim)) * (d <= 3 ? 1.1 : 1.0);
             else if (d == 0)
                 t = expected(meleeOdds(f.cls, victim, false));
-            break;
         }
         return t * unseen;
     }
@@ -180,9 +178,10 @@ struct TScorer {
             if (isFighter(c.cls)) {
                 if (d == 0)
                     best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
-                else if (d <= 3)
+                else if (d <= missileRange)
                     best = std::max(best, 0.5 * expected(missileOdds(c.cls, f.cls)));
-                if (c.cls == TClassCode::knight && d > 0 && d <= 2)
+                // A knight walks into the foe's square and strikes next turn.
+                if (c.cls == TClassCode::knight && d > 0 && d <= figures(c.cls).moveRange)
                     best = std::max(best, 0.45 * expected(meleeOdds(c.cls, f.cls, false)));
             } else if (d == 0) {
                 best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
@@ -196,10 +195,12 @@ struct TScorer {
                            : foeFighters() && view.turn < 150 ? 3
                                                               : 0;
         best -= 0.3 * std::max(0, nearest - wanted);
+        // A cleric within Send Aid's reach of a wounded friend.
         if (c.cls == TClassCode::cleric)
             for (const TSeenCharacter& o : view.own)
-                if (&o != &c && o.alive && o.placed && distance(o.column, o.row, column, row) <= 3)
-                    best += 0.04 * (20 - o.life);
+                if (&o != &c && o.alive && o.placed &&
+                    distance(o.column, o.row, column, row) <= clericSpells[cleric::sendAid].range)
+                    best += 0.04 * (kFullLife - o.life);
         return best;
     }
 
@@ -223,7 +224,7 @@ struct TScorer {
     double escapeCost(int cost) const { return cost * tune.spValue; }
 
     double healValue(const TSeenCharacter& t, const TOdds& odds) const {
-        const int missing = 20 - t.life;
+        const int missing = kFullLife - t.life;
         double v = 0.0;
         for (std::size_t h = 0; h < odds.size(); ++h) {
             v += odds[h] * std::min(static_cast<int>(h), missing);
@@ -312,7 +313,7 @@ struct TBuilder {
             return;
         for (const TSeenCharacter& t : v.foes)
             if (t.alive && t.placed && !t.shielded &&
-                distance(t.column, t.row, c.column, c.row) <= 3)
+                distance(t.column, t.row, c.column, c.row) <= missileRange)
                 add(TKind::shoot,
                     s.damageValue(t, missileOdds(c.cls, t.cls)) + here - hidingLost(t), -1, &t);
     }
@@ -339,7 +340,8 @@ struct TBuilder {
                     // The caster gets back what the foe loses.
                     TOdds back(odds.size(), 0.0);
                     for (std::size_t d = 0; d < odds.size(); ++d)
-                        back[std::min(d, static_cast<std::size_t>(t.life))] += odds[d];
+                        back[static_cast<std::size_t>(
+                            rolls::drained(static_cast<int>(d), t.life))] += odds[d];
                     v += 0.8 * s.healValue(c, back);
                 }
                 add(TKind::spellAtCharacter, v - spCost(tag) + here, tag, &t);
@@ -373,7 +375,7 @@ struct TBuilder {
                 continue;
             const TOdds odds = diceOdds(h.dice, 0.0);
             for (const TSeenCharacter& t : v.own) {
-                if (!t.alive || !t.placed || t.life >= 20)
+                if (!t.alive || !t.placed || t.life >= kFullLife)
                     continue;
                 const int d = distance(t.column, t.row, c.column, c.row);
                 const bool self = &t == &c;
@@ -485,8 +487,7 @@ void addMoves(const TScorer& s, const TSeenCharacter& c, int steps, bool checkBu
     double leaving = 0.0;
     if (const TSeenCharacter* f = v.foeAt(c.column, c.row);
         f && !f->shielded && !c.wasInvisible && !c.invisible) {
-        const double chance =
-            std::clamp((figures(f->cls).moveRange - c.moveRange + 3) / 6.0, 0.0, 1.0);
+        const double chance = rolls::partingShotChance(figures(f->cls).moveRange, c.moveRange);
         leaving = chance * expected(meleeOdds(f->cls, c.cls, false));
         if (leaving >= c.life)
             leaving += worth(c.cls) * 0.5;
@@ -553,8 +554,9 @@ std::vector<TComputerChoice> choicesFor(const TComputerView& view, const TSkillT
     TBuilder b{s, c, out, here};
     // Doing nothing: a caster regains a point, an assassin may hide.
     const bool caster = isCaster(c.cls);
-    b.add(TKind::idle, s.position(c, c.column, c.row, exposureAfter(c, false)) +
-                           (caster && c.spellPoints < 20 ? tune.spValue : 0.0));
+    b.add(TKind::idle,
+          s.position(c, c.column, c.row, exposureAfter(c, false)) +
+              (caster && c.spellPoints < TSpellCaster::fullSpellPoints ? tune.spValue : 0.0));
     b.attacks();
     if (c.cls == TClassCode::cleric) {
         b.heals();

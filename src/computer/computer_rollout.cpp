@@ -7,6 +7,7 @@
 
 #include "computer/computer_odds.h"
 #include "computer/tactician.h"
+#include "game/caster.h"
 #include "game/class_table.h"
 #include "game/spell_self.h"
 #include "game/spell_table.h"
@@ -17,8 +18,8 @@ namespace {
 
 using TKind = TComputerChoice::TKind;
 
-constexpr int kMaxLife = 20;
-constexpr int kMaxSpellPoints = 20;
+// The computer's guess at a foe caster's unseen Magic Shield, in percent.
+constexpr int kHiddenShieldPercent = 15;
 
 int draw(const TOdds& odds, TSeededRandom& random) {
     double u = random.uniform(0, 999'999) / 1e6;
@@ -40,7 +41,12 @@ std::size_t at(int i) {
 
 void heal(TSeenCharacter& t, int points) {
     if (t.alive)
-        t.life = std::min(kMaxLife, t.life + points);
+        t.life = rolls::healed(t.life, points, TCharacter::fullLife);
+}
+
+// A class that may cast Magic Shield, which drops when its turn begins.
+bool castsShield(TClassCode cls) {
+    return spellIndexOf(cls, sorceressSpells[sorceress::shield].name) >= 0;
 }
 
 TSeenCharacter* find(std::vector<TSeenCharacter>& side, int index) {
@@ -92,7 +98,7 @@ void TRolloutWorld::walk(bool mine, TSeenCharacter& a, const TComputerChoice& ch
     if (TSeenCharacter* f = foeOn(side(!mine), a.column, a.row);
         f && !a.invisible && !a.wasInvisible) {
         const double p =
-            std::clamp((figures(f->cls).moveRange - figures(a.cls).moveRange + 3) / 6.0, 0.0, 1.0);
+            rolls::partingShotChance(figures(f->cls).moveRange, figures(a.cls).moveRange);
         if (chance(p, random))
             hurt(mine, a, draw(meleeOdds(f->cls, a.cls, false), random));
     }
@@ -141,7 +147,7 @@ void TRolloutWorld::castSelf(bool mine, TSeenCharacter& a, const TComputerChoice
             (mine ? view.ownTrap : foeTraps)[at(a.column)][at(a.row)] = true;
     } else if (ch.tag == (cleric ? cleric::reveal : sorceress::reveal)) {
         for (TSeenCharacter& f : side(!mine))
-            if (std::max(std::abs(f.column - a.column), std::abs(f.row - a.row)) <= 2)
+            if (std::max(std::abs(f.column - a.column), std::abs(f.row - a.row)) <= TReveal::reach)
                 f.invisible = false;
     }
 }
@@ -157,7 +163,7 @@ void TRolloutWorld::play(bool mine, const TComputerChoice& ch, TSeededRandom& ra
     switch (ch.kind) {
     case TKind::idle:
         if (caster)
-            points = std::min(kMaxSpellPoints, points + 1);
+            points = std::min<int>(TSpellCaster::fullSpellPoints, points + 1);
         rollHiding(*a, random);
         break;
     case TKind::move:
@@ -237,7 +243,7 @@ void TRolloutWorld::beginTurn(bool mine) {
         c.ready = c.alive;
         c.moveRange = c.movesLeft = figures(c.cls).moveRange;
         c.state = 0;
-        if (c.cls == TClassCode::sorceress)
+        if (castsShield(c.cls))
             c.shielded = false;
         (mine ? ownShieldSeen : foeShieldUp)[at(c.index)] = false;
     }
@@ -255,12 +261,13 @@ void TRolloutWorld::finishTurn(bool mine, const TSkillTuning& tune, TSeededRando
             if (mine) {
                 TComputerView v = view;
                 v.selected = -1;
-                choices = c.moveRange == 3 && isCaster(c.cls) ? movesFor(v, tune, seenByMe, c)
-                                                              : choicesFor(v, tune, seenByMe, c);
+                choices = c.moveRange == TSpeed::speedRange && isCaster(c.cls)
+                              ? movesFor(v, tune, seenByMe, c)
+                              : choicesFor(v, tune, seenByMe, c);
             } else {
                 const TComputerView v = foeView();
                 const TSeenCharacter& fc = v.own[i];
-                choices = fc.moveRange == 3 && isCaster(fc.cls)
+                choices = fc.moveRange == TSpeed::speedRange && isCaster(fc.cls)
                               ? movesFor(v, tune, seenByFoe, fc)
                               : choicesFor(v, tune, seenByFoe, fc);
                 if (greedyFoe)
@@ -326,7 +333,7 @@ TRolloutWorld sampleWorld(const TComputerView& view, const TLastSeen& lastSeen,
             continue;
         // A sorceress out of sight, or seen without her shield drawn, may have one up.
         w.foeShieldUp[at(f.index)] =
-            f.shielded || (f.cls == TClassCode::sorceress && random.uniform(0, 99) < 15);
+            f.shielded || (castsShield(f.cls) && random.uniform(0, 99) < kHiddenShieldPercent);
         if (f.placed)
             continue;
         f.invisible = true;

@@ -6,6 +6,7 @@
 
 #include "computer/computer_odds.h"
 #include "computer/computer_rollout.h"
+#include "game/character.h"
 #include "game/class_table.h"
 #include "game/spell_table.h"
 #include "util/seeded_random.h"
@@ -108,7 +109,8 @@ double overshoot(const TSearchJob& job, const TComputerChoice& choice) {
         choice.targetPlayer != job.view.me)
         return 0.0;
     const TOdds& odds = healOdds(spellRow(c.cls, choice.tag).dice);
-    const int room = 20 - job.view.own[static_cast<std::size_t>(choice.targetIndex)].life;
+    const int room =
+        TCharacter::fullLife - job.view.own[static_cast<std::size_t>(choice.targetIndex)].life;
     double waste = 0.0;
     for (std::size_t h = 0; h < odds.size(); ++h)
         waste += odds[h] * std::max(0, static_cast<int>(h) - room);

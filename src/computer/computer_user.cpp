@@ -8,6 +8,7 @@
 #include "computer/computer_search.h"
 #include "computer/tactician.h"
 #include "game/board.h"
+#include "game/character.h"
 #include "game/class_table.h"
 #include "game/controller.h"
 #include "game/game.h"
@@ -325,9 +326,10 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
     }
     if (healsFriend(c.cls, choice.tag) && choice.kind == TKind::spellAtCharacter &&
         choice.targetPlayer == view.me) {
-        // The heal's dice as the spell table has them; life stops at 20.
+        // The heal's dice as the spell table has them; life stops at full.
         const TOdds odds = diceOdds(spellRow(c.cls, choice.tag).dice, 0.0);
-        const int room = 20 - view.own[static_cast<std::size_t>(choice.targetIndex)].life;
+        const int room =
+            TCharacter::fullLife - view.own[static_cast<std::size_t>(choice.targetIndex)].life;
         double waste = 0.0, points = 0.0;
         for (std::size_t h = 0; h < odds.size(); ++h) {
             points += odds[h] * static_cast<double>(h);

@@ -96,7 +96,7 @@ TSeenCharacter foeCharacter(const TCharacter& ch, const TWindowModel& model) {
     s.shielded = g.picture.fileName.find("Shield") != std::string::npos;
     // Until someone counts its spells, a foe caster may have all its points.
     if (isCaster(s.cls))
-        s.spellPoints = 20;
+        s.spellPoints = TSpellCaster::fullSpellPoints;
     return s;
 }
 

@@ -80,7 +80,7 @@ void TFoeSpellTally::apply(std::string_view message, const std::array<TClassCode
     const int spell = seen->spell;
     if (code == msg::regain) {
         int& p = points_[static_cast<std::size_t>(character)];
-        p = std::min(20, p + 1);
+        p = std::min(kFull, p + 1);
     } else {
         // A shield goes up unseen: what it cost stays unknown.
         if (code != msg::selfSpell || cls != TClassCode::sorceress || spell != sorceress::shield)

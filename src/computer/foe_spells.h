@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/caster.h"
 #include "game/message_reader.h"
 #include "game/types.h"
 
@@ -27,7 +28,8 @@ private:
 
     int foePlayer_;
     TMessageReader reader_; // the messages as the session cuts them
-    std::array<int, 4> points_{20, 20, 20, 20};
+    static constexpr int kFull = TSpellCaster::fullSpellPoints;
+    std::array<int, 4> points_{kFull, kFull, kFull, kFull};
 };
 
 } // namespace sk

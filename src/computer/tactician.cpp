@@ -68,8 +68,7 @@ double moveScore(const TComputerView& v, const TSeenCharacter& c, const TCompute
 double spellScore(const TComputerView& v, const TSeenCharacter& c, const TComputerChoice& ch) {
     const bool clericSpell = c.cls == TClassCode::cleric;
     const int t = ch.tag;
-    if (clericSpell && (t == cleric::firstAid || t == cleric::sendAid || t == cleric::heal ||
-                        t == cleric::sendHeal)) {
+    if (healsFriend(c.cls, t)) {
         const TSeenCharacter* f = find(v.own, ch.targetIndex);
         if (ch.targetPlayer != v.me || !f || f->life > 12)
             return -100.0;

@@ -13,10 +13,7 @@ namespace sk {
 
 TAssassin::TAssassin(std::string characterName, TPlayer* owner)
     : TFighter(std::move(characterName), owner) {
-    armour.setAsLeather();
-    meleeWeapon->setAsShortSword(owner);
-    missileWeapon->setAsThrowingDagger(owner);
-    setUpClass(classRow(TClassCode::assassin));
+    setUpFighter(classRow(TClassCode::assassin));
     if (owner) {
         invisiblePicture = loadPicture("Assassin" + colourName() + "2i4.bmp");
         movingPicture = loadPicture("Assassin" + colourName() + "2p.bmp");

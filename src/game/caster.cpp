@@ -124,8 +124,6 @@ void TSpellCaster::showSpellPoints() {
 
 TCleric::TCleric(std::string characterName, TPlayer* owner)
     : TSpellCaster(std::move(characterName), owner) {
-    armour.setAsRobes();
-    meleeWeapon->setAsMace(owner);
     setUpClass(classRow(TClassCode::cleric));
     setUpCasting(classRow(TClassCode::cleric));
 }

@@ -37,8 +37,10 @@ public:
     std::int32_t spellAttacks = 0;
     std::int32_t spellDamage = 0;
     std::vector<std::unique_ptr<TSpell>> spells;
-    std::uint8_t maxSpellPoints = 20;
-    std::uint8_t spellPoints = 20;
+    static constexpr int fullSpellPoints = 20; // every caster's
+
+    std::uint8_t maxSpellPoints = fullSpellPoints;
+    std::uint8_t spellPoints = fullSpellPoints;
     TPicture castPicture;
     TPicture regenPicture;
     TPicture spellFlyLeft, spellFlyRight, spellFlyUp, spellFlyDown;

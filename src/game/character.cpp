@@ -22,6 +22,8 @@ TCharacter::TCharacter(std::string characterName, TPlayer* owner)
 TCharacter::~TCharacter() = default;
 
 void TCharacter::setUpClass(const TClassRow& row) {
+    armour.setAs(row.armour);
+    meleeWeapon->setAs(row.melee, player);
     className = row.name;
     blowsPerFight = row.blows;
     moveRange = movesLeft = classMoveRange = static_cast<std::uint8_t>(row.moveRange);
@@ -256,7 +258,7 @@ void TCharacter::takeDamage(int points) {
 
 void TCharacter::heal(int points) {
     points = std::clamp(points, 0, 255);
-    life = static_cast<std::uint8_t>(std::min<int>(maxLife, life + points));
+    life = static_cast<std::uint8_t>(rolls::healed(life, points, maxLife));
     if (isLocal())
         showLife();
 }

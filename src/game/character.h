@@ -117,8 +117,10 @@ public:
     std::unique_ptr<TMeleeWeapon> meleeWeapon;
     std::int32_t blowsPerFight = 1;
     std::int32_t damageBonus = 0;
-    std::uint8_t maxLife = 20;
-    std::uint8_t life = 20;
+    static constexpr int fullLife = 20; // every class's
+
+    std::uint8_t maxLife = fullLife;
+    std::uint8_t life = fullLife;
     std::uint8_t moveRange = 1;
     std::uint8_t classMoveRange = 1; // the class's figure; moveRange differs only under Speed
     std::uint8_t movesLeft = 1;
@@ -142,8 +144,8 @@ public:
     std::int32_t turnsSurvived = -1;
 
 protected:
-    // The class constructor's common part after its weapons: the name, figures and sounds of
-    // its row of the class table and, with a player, the base pictures of the row's stem.
+    // The class constructor's common part: the armour, melee weapon, name, figures and sounds
+    // of its row of the class table and, with a player, the base pictures of the row's stem.
     void setUpClass(const TClassRow& row);
     // Loads a picture of the graphics folder; a sample without player gets the name only.
     TPicture loadPicture(const std::string& fileName) const;

@@ -4,12 +4,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/gear_table.h"
 #include "game/types.h"
 
 // The figures and names of every character class, one row each. The characters, the
 // character rows of the settings, the window's pictures, the arena, the computer and the
-// drawing tools read these rows; a class's own rules (its weapons, armour and powers) stand
-// in its own file.
+// drawing tools read these rows; the figures of its gear stand in the gear table and its
+// powers in its own rules file.
 namespace sk {
 
 struct TClassRow {
@@ -21,16 +22,23 @@ struct TClassRow {
     int moveRange;            // squares a turn
     int blows;                // blows a fight
     int resistance;           // percent: the chance of halving a hostile spell, less one
-    double worth;             // the computer's value of the piece, beside its life
+    TArmourKind armour;
+    TMeleeKind melee;
+    TMissileKind missile; // none: it cannot shoot
+    double worth;         // the computer's value of the piece, beside its life
     bool caster;
     char letter; // the arena's name for it
 };
 
 inline constexpr std::array<TClassRow, 4> classTable = {{
-    {TClassCode::knight, "Knight", "knight", "Knight", "2", 2, 1, 25, 14.0, false, 'K'},
-    {TClassCode::assassin, "Assassin", "assassin", "Assassin", "2", 3, 2, 25, 12.0, false, 'A'},
-    {TClassCode::cleric, "Cleric", "cleric", "Cleric", "3", 1, 1, 50, 12.0, true, 'C'},
-    {TClassCode::sorceress, "Sorceress", "sorceress", "Sorceror", "2", 1, 1, 50, 12.0, true, 'S'},
+    {TClassCode::knight, "Knight", "knight", "Knight", "2", 2, 1, 25, TArmourKind::plate,
+     TMeleeKind::sword, TMissileKind::bow, 14.0, false, 'K'},
+    {TClassCode::assassin, "Assassin", "assassin", "Assassin", "2", 3, 2, 25, TArmourKind::leather,
+     TMeleeKind::shortSword, TMissileKind::throwingDagger, 12.0, false, 'A'},
+    {TClassCode::cleric, "Cleric", "cleric", "Cleric", "3", 1, 1, 50, TArmourKind::robes,
+     TMeleeKind::mace, TMissileKind::none, 12.0, true, 'C'},
+    {TClassCode::sorceress, "Sorceress", "sorceress", "Sorceror", "2", 1, 1, 50, TArmourKind::robes,
+     TMeleeKind::staff, TMissileKind::none, 12.0, true, 'S'},
 }};
 
 inline constexpr int classCount = static_cast<int>(classTable.size());

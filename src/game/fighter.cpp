@@ -19,10 +19,12 @@ TFighter::TFighter(std::string characterName, TPlayer* owner)
 
 TKnight::TKnight(std::string characterName, TPlayer* owner)
     : TFighter(std::move(characterName), owner) {
-    armour.setAsPlate();
-    meleeWeapon->setAsSword(owner);
-    missileWeapon->setAsBow(owner);
-    setUpClass(classRow(TClassCode::knight));
+    setUpFighter(classRow(TClassCode::knight));
+}
+
+void TFighter::setUpFighter(const TClassRow& row) {
+    setUpClass(row);
+    missileWeapon->setAs(row.missile, player);
 }
 
 void TFighter::updateWeaponButton() {

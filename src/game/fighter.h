@@ -26,6 +26,10 @@ public:
     std::int32_t missileAttacks = 0;
     std::int32_t missileDamage = 0;
     std::unique_ptr<TMissileWeapon> missileWeapon;
+
+protected:
+    // setUpClass, and the missile weapon of the row.
+    void setUpFighter(const TClassRow& row);
 };
 
 class TKnight : public TFighter {
@@ -61,18 +65,23 @@ public:
     void bump(int direction);
     void giveBackOwnCell();
 
+    // The assassin's figures: the percent chance, less one, of hiding and of a surprise blow,
+    // and what a surprise adds to each blow.
+    static constexpr int hidingChance = 33;
+    static constexpr int surpriseBlowBonus = 4;
+
     bool invisible = false;
     bool turnedInvisible = false; // kept on both copies: set by "in", cleared at turn end
     bool engaged = false;
     bool wasInvisible = false;
-    std::uint8_t invisibilityChance = 33;
+    std::uint8_t invisibilityChance = hidingChance;
     TCircularList<TPlayer> hiddenFromPlayers; // the rules' `hiddenFrom` list
     TPicture invisiblePicture;
     TPicture movingPicture;
     std::string turnInvisibleSound = "assassin\\turnInvisible";
     std::string surpriseSound = "assassin\\surprise";
     std::string surpriseFailedSound = "assassin\\surpriseFailed";
-    std::int8_t surpriseBonus = 4;
+    std::int8_t surpriseBonus = surpriseBlowBonus;
 };
 
 } // namespace sk

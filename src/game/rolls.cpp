@@ -90,11 +90,6 @@ bool percentSucceeds(int roll, int chance) {
     return roll <= chance;
 }
 
-double percentChance(int chance) {
-    const int hits = std::clamp(chance - percentLow + 1, 0, percentHigh - percentLow + 1);
-    return static_cast<double>(hits) / (percentHigh - percentLow + 1);
-}
-
 int resisted(int points) {
     return points / 2;
 }
@@ -105,6 +100,10 @@ TOutcomes resistible(const TOutcomes& roll, int resistance) {
 
 int drained(int points, int life) {
     return std::min(points, life);
+}
+
+int healed(int life, int points, int maxLife) {
+    return std::min(maxLife, life + points);
 }
 
 bool partingShot(int roll, int foeRange, int moverRange) {

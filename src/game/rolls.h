@@ -4,6 +4,7 @@
 // formulas that turn a roll into an outcome. The acting copy rolls through these functions;
 // the receiving copy asks the same functions which outcomes fair dice could give, and how
 // likely each one is.
+#include <algorithm>
 #include <array>
 
 namespace sk {
@@ -79,7 +80,10 @@ TOutcomes damageOutcomes(int weaponDamage, int bonus, int protection);
 // A percentile roll succeeds when it is at most the chance: resistance, invisibility and
 // surprise alike.
 bool percentSucceeds(int roll, int chance);
-double percentChance(int chance);
+constexpr double percentChance(int chance) {
+    const int hits = std::clamp(chance - percentLow + 1, 0, percentHigh - percentLow + 1);
+    return static_cast<double>(hits) / (percentHigh - percentLow + 1);
+}
 
 // A resisted effect is halved, the remainder dropped.
 int resisted(int points);
@@ -87,6 +91,8 @@ int resisted(int points);
 TOutcomes resistible(const TOutcomes& roll, int resistance);
 // Life Drain takes no more than the target has left.
 int drained(int points, int life);
+// Healing brings life up to the maximum and no further.
+int healed(int life, int points, int maxLife);
 
 // Leaving a foe's square: the foe gets a parting shot when the die shows less than its
 // range less the mover's range plus partingShotBase.

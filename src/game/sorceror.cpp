@@ -6,14 +6,13 @@
 #include "game/messages.h"
 #include "game/player.h"
 #include "game/records.h"
+#include "game/spell_same_square.h"
 #include "game/spell_self.h"
 
 namespace sk {
 
 TSorceror::TSorceror(std::string characterName, TPlayer* owner)
     : TSpellCaster(std::move(characterName), owner) {
-    armour.setAsRobes();
-    meleeWeapon->setAsStaff(owner);
     setUpClass(classRow(TClassCode::sorceress));
     setUpCasting(classRow(TClassCode::sorceress));
     if (owner) {
@@ -80,10 +79,7 @@ void TSorceror::endMagicShield() {
 }
 
 void TSorceror::setMagicSword(bool sword) {
-    if (sword)
-        meleeWeapon->setAsSword(player);
-    else
-        meleeWeapon->setAsStaff(player);
+    meleeWeapon->setAs(sword ? TMagicSword::weapon : classRow(classCode()).melee, player);
 }
 
 void TSorceror::updateSpellMenu() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/gear_table.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -23,6 +24,8 @@ private:
 // One blow with a conjured sword at the foe in the sorceress's square.
 class TMagicSword : public TSameSquareSpell {
 public:
+    static constexpr TMeleeKind weapon = TMeleeKind::sword; // the blow's, while it lasts
+
     explicit TMagicSword(TSpellCaster& owner);
     bool canCast() const override;
     void cast() override;

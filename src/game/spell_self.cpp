@@ -25,8 +25,8 @@ void TReveal::resolve() {
     effects().playSound(castSound, false);
     bool found = false;
     if (const TNormalSquare* here = caster.square) {
-        for (int dc = -2; dc <= 2; ++dc)
-            for (int dr = -2; dr <= 2; ++dr)
+        for (int dc = -reach; dc <= reach; ++dc)
+            for (int dr = -reach; dr <= reach; ++dr)
                 if (here->isOnBoard(dc, dr))
                     found = sweepSquare(game().board().square(here->column + dc, here->row + dr)) ||
                             found;

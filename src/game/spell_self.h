@@ -16,6 +16,8 @@ class TSorceror;
 // caster, for the caster's player on both copies.
 class TReveal : public TSelfSpell {
 public:
+    static constexpr int reach = 2; // squares each way from the caster's
+
     using TSelfSpell::TSelfSpell; // either caster's row
     void cast() override;
     void resolve() override;

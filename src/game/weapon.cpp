@@ -15,65 +15,33 @@ TPicture TWeapon::load(const std::string& fileName) const {
     return owner.game().picture(fileName);
 }
 
-void TWeapon::setUp(const char* operation, const TPlayer* player, const std::string& weaponName,
-                    const std::string& weaponHint, int weaponDamage, const std::string& stem,
-                    const std::string& tail, const std::string& disabled,
-                    const std::string& weaponSound) {
-    name = weaponName;
-    hint = weaponHint;
-    damage = weaponDamage;
+void TWeapon::setUp(const TWeaponRow& row, const TPlayer* player) {
+    name = row.name;
+    hint = row.hint;
+    damage = row.damage;
     if (player) {
         if (player->colour > 1)
-            fatal(std::string(operation) + " - Unknown player color");
-        enabledGlyph = load(stem + (tail.empty() ? "" : colourWord(player->colour)) + tail);
+            fatal(std::string(row.operation) + " - Unknown player color");
+        const std::string tail(row.tail);
+        enabledGlyph = load(std::string(row.picture) +
+                            (tail.empty() ? "" : colourWord(player->colour)) + tail);
     }
-    disabledGlyph = load(disabled);
-    sound = weaponSound;
+    disabledGlyph = load(std::string(row.disabled));
+    sound = row.sound;
 }
 
-void TMeleeWeapon::setAsSword(const TPlayer* player) {
-    setUp("setAsSword", player, "sword", "Attack with sword", 7, "sword", "2.bmp", "sword2d.bmp",
-          "knight\\melee");
-}
-void TMeleeWeapon::setAsShortSword(const TPlayer* player) {
-    setUp("setAsShortSword", player, "short sword", "Attack with two short swords", 3, "ssword",
-          "2.bmp", "ssword2d.bmp", "assassin\\melee");
-}
-// The mace has one picture for both colours.
-void TMeleeWeapon::setAsMace(const TPlayer* player) {
-    setUp("setAsMace", player, "mace", "Attack with mace", 4, "mace1.bmp", "", "mace1d.bmp",
-          "cleric\\melee");
-}
-void TMeleeWeapon::setAsStaff(const TPlayer* player) {
-    setUp("setAsStaff", player, "staff", "Attack with staff", 2, "staff", "1.bmp", "staff1d.bmp",
-          "sorceress\\melee");
-}
-
-void TMissileWeapon::setUpMissile(const char* operation, const TPlayer* player,
-                                  const std::string& weaponName, const std::string& weaponHint,
-                                  int weaponDamage, const std::string& stem,
-                                  const std::string& flyStem, const std::string& disabled,
-                                  const std::string& weaponSound) {
-    weaponRange = 3;
-    setUp(operation, player, weaponName, weaponHint, weaponDamage, stem, "1.bmp", disabled,
-          weaponSound);
+void TMissileWeapon::setAs(TMissileKind kind, const TPlayer* player) {
+    const TWeaponRow& row = missileRow(kind);
+    weaponRange = static_cast<std::uint8_t>(missileRange);
+    setUp(row, player);
     if (player) {
-        const std::string c = flyStem + colourWord(player->colour);
+        const std::string c = std::string(row.flight) + colourWord(player->colour);
         flyLeft = load(c + "L.bmp");
         flyRight = load(c + "R.bmp");
         flyUp = load(c + "U.bmp");
         flyDown = load(c + "D.bmp");
     }
     targetCursor = cursors::crosshair;
-}
-
-void TMissileWeapon::setAsBow(const TPlayer* player) {
-    setUpMissile("setAsBow", player, "bow", "Shoot with bow", 4, "bow", "bowFly", "bow1d.bmp",
-                 "knight\\missile");
-}
-void TMissileWeapon::setAsThrowingDagger(const TPlayer* player) {
-    setUpMissile("setAsThrowingDagger", player, "throwing dagger", "Throw dagger", 3, "tdagger",
-                 "tdaggerFly", "tdagger1d.bmp", "assassin\\missile");
 }
 
 void TMissileWeapon::animateFlight(const TCharacter& target) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/gear_table.h"
 #include "game/types.h"
 
 namespace sk {
@@ -26,55 +27,47 @@ public:
     std::string sound;
 
 protected:
-    // Sets the figures; with a player, loads the colour picture `stem` + colour + `tail`.
-    void setUp(const char* operation, const TPlayer* player, const std::string& name,
-               const std::string& hint, int damage, const std::string& stem,
-               const std::string& tail, const std::string& disabled, const std::string& sound);
+    // Sets the row's figures; with a player, loads its colour picture: stem + colour + tail.
+    void setUp(const TWeaponRow& row, const TPlayer* player);
     TPicture load(const std::string& fileName) const;
 };
 
 class TMeleeWeapon : public TWeapon {
 public:
     using TWeapon::TWeapon;
-    void setAsSword(const TPlayer* player);
-    void setAsShortSword(const TPlayer* player);
-    void setAsMace(const TPlayer* player);
-    void setAsStaff(const TPlayer* player);
+    void setAs(TMeleeKind kind, const TPlayer* player) { setUp(meleeRow(kind), player); }
+    void setAsSword(const TPlayer* player) { setAs(TMeleeKind::sword, player); }
+    void setAsShortSword(const TPlayer* player) { setAs(TMeleeKind::shortSword, player); }
+    void setAsMace(const TPlayer* player) { setAs(TMeleeKind::mace, player); }
+    void setAsStaff(const TPlayer* player) { setAs(TMeleeKind::staff, player); }
 };
 
 class TMissileWeapon : public TWeapon {
 public:
     using TWeapon::TWeapon;
-    void setAsBow(const TPlayer* player);
-    void setAsThrowingDagger(const TPlayer* player);
+    void setAs(TMissileKind kind, const TPlayer* player);
+    void setAsBow(const TPlayer* player) { setAs(TMissileKind::bow, player); }
+    void setAsThrowingDagger(const TPlayer* player) { setAs(TMissileKind::throwingDagger, player); }
     // Flies from the owner's glyph to the target's, returning when the flight is over.
     void animateFlight(const TCharacter& target);
 
     std::uint8_t weaponRange = 0;
     TPicture flyLeft, flyRight, flyUp, flyDown;
     std::int32_t targetCursor = cursors::crosshair;
-
-private:
-    void setUpMissile(const char* operation, const TPlayer* player, const std::string& name,
-                      const std::string& hint, int damage, const std::string& stem,
-                      const std::string& flyStem, const std::string& disabled,
-                      const std::string& sound);
 };
 
 class TArmor {
 public:
-    void setAsPlate() { set("plate", 5); }
-    void setAsLeather() { set("leather", 3); }
-    void setAsRobes() { set("robes", 1); }
+    void setAs(TArmourKind kind) {
+        name = armourRow(kind).name;
+        protection = armourRow(kind).protection;
+    }
+    void setAsPlate() { setAs(TArmourKind::plate); }
+    void setAsLeather() { setAs(TArmourKind::leather); }
+    void setAsRobes() { setAs(TArmourKind::robes); }
 
     std::string name;
     std::int32_t protection = 0;
-
-private:
-    void set(const char* n, int p) {
-        name = n;
-        protection = p;
-    }
 };
 
 } // namespace sk
