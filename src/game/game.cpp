@@ -65,6 +65,11 @@ void TGame::resetChatPanel() {
         display().setReceiveLabel(remotePlayer->name + ":");
 }
 
+void TGame::setTexts(const ICatalogue& catalogue) {
+    texts_ = &catalogue;
+    display().setTexts(catalogue);
+}
+
 void TGame::promptEndTurn() {
     display().setPrompt(say(texts(), texts::clickEndTurn), TPromptColour::aqua);
     display().emphasizeEndTurn(true);

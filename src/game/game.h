@@ -79,7 +79,7 @@ public:
     // The reader's language for what this copy shows; English until set. What is sent is
     // always English (englishCatalogue()).
     const ICatalogue& texts() const { return *texts_; }
-    void setTexts(const ICatalogue& catalogue) { texts_ = &catalogue; }
+    void setTexts(const ICatalogue& catalogue);
     // A status line received from the other copy, in this reader's language when it is one
     // the sender's characters could have sent in this state; otherwise as received.
     std::string retold(const TPlayer& sender, const std::string& received) const;

@@ -15,6 +15,7 @@ inline constexpr std::string_view classNote = "class";
 inline constexpr std::string_view weaponNote = "weapon, after \"with a\"";
 inline constexpr std::string_view spellNote = "spell";
 inline constexpr std::string_view hintNote = "spell menu hint";
+inline constexpr std::string_view menuNote = "spell menu item, & before its key";
 
 inline constexpr std::array classNames = {TText{"Knight", classNote}, TText{"Assassin", classNote},
                                           TText{"Cleric", classNote},
@@ -49,6 +50,16 @@ inline constexpr std::array spellDescriptions = {
     TText{"Explode to injure all characters in a square", hintNote},
     TText{"Jump to any square (no disengagement)", hintNote},
     TText{"Electrocute a single foe", hintNote}};
+
+// The spell menus' items, as the window shows them (spell_menus.cpp).
+inline constexpr std::array menuItems = {
+    TText{"&First Aid", menuNote},      TText{"&Send Aid", menuNote},
+    TText{"&Heal", menuNote},           TText{"S&end Heal", menuNote},
+    TText{"&Life Drain", menuNote},     TText{"&Reveal", menuNote},
+    TText{"H&oly Symbol", menuNote},    TText{"S&peed", menuNote},
+    TText{"&Magic Sword", menuNote},    TText{"Magic &Shield", menuNote},
+    TText{"&Fireball", menuNote},       TText{"&Teleport", menuNote},
+    TText{"&Lightning Bolt", menuNote}, TText{"R&une", menuNote}};
 
 // Sentences. A character's own begin with its prefix.
 inline constexpr TText prefix{"%1 (%2): ", "a character's name and class before its sentence"};
@@ -97,6 +108,8 @@ template <class F> constexpr void forEachText(F&& f) {
     for (const TText& t : spellNames)
         f(t);
     for (const TText& t : spellDescriptions)
+        f(t);
+    for (const TText& t : menuItems)
         f(t);
     for (const TText& t : sentences)
         f(t);

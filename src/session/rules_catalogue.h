@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QtCore/QString>
+#include <QtCore/QTranslator>
+
+#include "game/catalogue.h"
+
+namespace sk {
+
+// The translators' context of the rules' texts.
+inline constexpr const char* rulesContext = "Rules";
+
+// The rules' texts in the reader's language, from Qt's translations; a text with no
+// translation stays English.
+class TQtCatalogue final : public ICatalogue {
+public:
+    // Asks the translators the application installed (QCoreApplication::translate).
+    TQtCatalogue();
+    // Asks its own translator of `language` ("de", "fr"), so that two copies in one process
+    // can read two languages; English when the game has no catalogue of that language.
+    explicit TQtCatalogue(const QString& language);
+    ~TQtCatalogue() override;
+
+    std::string lookUp(const TText& text, int count) const override;
+    // The language whose catalogue was loaded; empty for English or the installed ones.
+    const QString& language() const { return language_; }
+
+private:
+    std::unique_ptr<QTranslator> own_;
+    QString language_;
+};
+
+// One template of the table lupdate reads.
+struct TListedText {
+    std::string source;
+    std::string comment;
+    bool counted;
+};
+std::vector<TListedText> listedRulesTexts();
+
+// The compiled catalogue of a language, among the program's resources.
+QString rulesCatalogueFile(const QString& language);
+
+} // namespace sk
