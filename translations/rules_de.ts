@@ -309,15 +309,15 @@
         </message>
         <message>
             <source>Casts %1 on %2</source>
-            <translation>Wirkt %1 auf %2</translation>
+            <translation>Wirkt „%1“ auf %2</translation>
         </message>
         <message>
             <source>Casts %1 on self</source>
-            <translation>Wirkt %1 auf sich selbst</translation>
+            <translation>Wirkt „%1“ auf sich selbst</translation>
         </message>
         <message>
             <source>Casts %1 on square</source>
-            <translation>Wirkt %1 auf ein Feld</translation>
+            <translation>Wirkt „%1“ auf ein Feld</translation>
         </message>
         <message>
             <source>Casts a spell</source>
@@ -337,11 +337,11 @@
         </message>
         <message>
             <source>Select the character to cast %1 on</source>
-            <translation>Wähle die Figur, auf die du %1 wirkst</translation>
+            <translation>Wähle die Figur, auf die du „%1“ wirkst</translation>
         </message>
         <message>
             <source>Select the SQUARE to cast %1 on</source>
-            <translation>Wähle das FELD, auf das du %1 wirkst</translation>
+            <translation>Wähle das FELD, auf das du „%1“ wirkst</translation>
         </message>
         <message>
             <source>Waiting for %1...</source>
