@@ -30,7 +30,8 @@ TReplayControl::TReplayControl(TDisplay& display, TEffects& effects, TOptions& o
 TReplayControl::~TReplayControl() = default;
 
 std::unique_ptr<TPlayback> TReplayControl::fresh(bool quiet) const {
-    auto p = std::make_unique<TPlayback>(replay_, firstLine_, display_, effects_, options_, quiet);
+    auto p = std::make_unique<TPlayback>(replay_, firstLine_, display_, effects_, options_, quiet,
+                                         texts_);
     if (bothSides_)
         p->showBothSides(true);
     return p;

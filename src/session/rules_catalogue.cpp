@@ -1,6 +1,7 @@
 #include "session/rules_catalogue.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 
 namespace sk {
 
@@ -119,6 +120,34 @@ std::vector<TListedText> listedRulesTexts() {
 
 QString rulesCatalogueFile(const QString& language) {
     return QStringLiteral(":/i18n/rules_%1.qm").arg(language);
+}
+
+QString rulesLanguageOf(const QStringList& languages) {
+    for (const QString& tag : languages) {
+        const QString language =
+            tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        if (language == QLatin1String("en") || language == QLatin1String("C"))
+            return {};
+        if (!language.isEmpty() && QFile::exists(rulesCatalogueFile(language)))
+            return language;
+    }
+    return {};
+}
+
+QString installRulesCatalogue(const QStringList& languages) {
+    const QString language = rulesLanguageOf(languages);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (language.isEmpty() || !translator->load(rulesCatalogueFile(language))) {
+        delete translator;
+        return {};
+    }
+    QCoreApplication::installTranslator(translator);
+    return language;
+}
+
+const ICatalogue& installedRulesTexts() {
+    static const TQtCatalogue installed;
+    return installed;
 }
 
 TQtCatalogue::TQtCatalogue() = default;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QTranslator>
 
 #include "game/catalogue.h"
@@ -44,5 +45,15 @@ std::vector<TListedText> listedRulesTexts();
 
 // The compiled catalogue of a language, among the program's resources.
 QString rulesCatalogueFile(const QString& language);
+
+// The language of the first of `languages` ("de-DE", "fr", as QLocale::uiLanguages gives
+// them) that has a catalogue of the rules' texts; empty for English, also when "en" comes
+// first or none matches.
+QString rulesLanguageOf(const QStringList& languages);
+// Installs the rules' catalogue of that language in the application, for
+// installedRulesTexts(); returns the language installed, empty for English.
+QString installRulesCatalogue(const QStringList& languages);
+// The rules' texts as the application's installed translators give them; it holds nothing.
+const ICatalogue& installedRulesTexts();
 
 } // namespace sk

@@ -134,5 +134,19 @@ TEST(RulesCatalogue, TheCompiledCataloguesAnswerInTheirLanguage) {
               "Move to the next square (3 remaining)");
 }
 
+TEST(RulesCatalogue, TheReadersFirstLanguageWithACatalogueIsChosen) {
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{"de-DE", "en-US"}, "de"},
+        {{"fr_CA"}, "fr"},
+        {{"pt-BR", "fr-FR", "de"}, "fr"},
+        {{"en-GB", "de-DE"}, ""},
+        {{"C"}, ""},
+        {{"../de", "x", ""}, ""},
+        {{}, ""},
+    };
+    for (const auto& [languages, expected] : cases)
+        EXPECT_EQ(rulesLanguageOf(languages), expected) << languages.join(' ').toStdString();
+}
+
 } // namespace
 } // namespace sk::test
