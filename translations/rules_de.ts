@@ -397,5 +397,163 @@
                 <numerusform>%n Angriffe</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Waiting For Your Opponent</source>
+            <comment>dialog title</comment>
+            <translation>Warten auf deinen Gegner</translation>
+        </message>
+        <message>
+            <source>Connecting To The Host Game</source>
+            <comment>dialog title</comment>
+            <translation>Verbindung zur Partie des Gastgebers</translation>
+        </message>
+        <message>
+            <source>before the first turn</source>
+            <comment>inside a sentence</comment>
+            <translation>vor dem ersten Zug</translation>
+        </message>
+        <message>
+            <source>turn %1</source>
+            <comment>inside a sentence</comment>
+            <translation>Zug %1</translation>
+        </message>
+        <message>
+            <source>Turn %1, %2</source>
+            <comment>the turn and the player whose it is</comment>
+            <translation>Zug %1, %2</translation>
+        </message>
+        <message>
+            <source>turn %1, %2</source>
+            <comment>inside a sentence</comment>
+            <translation>Zug %1, %2</translation>
+        </message>
+        <message>
+            <source>message %1 of %2, %3</source>
+            <comment>the replay's position, then its turn</comment>
+            <translation>Nachricht %1 von %2, %3</translation>
+        </message>
+        <message>
+            <source>Saved by %1. %2; message %3 of %4</source>
+            <comment>the saver, the turn, the replay's position</comment>
+            <translation>Gespeichert von %1. %2; Nachricht %3 von %4</translation>
+        </message>
+        <message>
+            <source>Listening for a connection...</source>
+            <translation>Warte auf eine Verbindung...</translation>
+        </message>
+        <message>
+            <source>Contacting host...</source>
+            <translation>Gastgeber wird kontaktiert...</translation>
+        </message>
+        <message>
+            <source>Canceling connection. This may take a moment...</source>
+            <translation>Verbindung wird abgebrochen. Das kann einen Moment dauern...</translation>
+        </message>
+        <message>
+            <source>Accepting connection from: %1</source>
+            <translation>Verbindung wird angenommen von: %1</translation>
+        </message>
+        <message>
+            <source>Checking game</source>
+            <translation>Partie wird geprüft</translation>
+        </message>
+        <message>
+            <source>Checking game versions</source>
+            <translation>Spielversionen werden geprüft</translation>
+        </message>
+        <message>
+            <source>Connected successfully to host</source>
+            <translation>Erfolgreich mit dem Gastgeber verbunden</translation>
+        </message>
+        <message>
+            <source>%1 : setting up...</source>
+            <translation>%1: wird vorbereitet...</translation>
+        </message>
+        <message>
+            <source>Connections complete - starting game</source>
+            <translation>Verbindungen hergestellt – die Partie beginnt</translation>
+        </message>
+        <message>
+            <source>Setting up...</source>
+            <translation>Vorbereitung...</translation>
+        </message>
+        <message>
+            <source>Starting game...</source>
+            <translation>Die Partie beginnt...</translation>
+        </message>
+        <message>
+            <source>Connection to %1 lost. Reconnecting... %2 s</source>
+            <translation>Verbindung zu %1 verloren. Neue Verbindung... %2 s</translation>
+        </message>
+        <message>
+            <source>Can't play with different versions:</source>
+            <translation>Mit verschiedenen Versionen kann nicht gespielt werden:</translation>
+        </message>
+        <message>
+            <source>Host Version:   %1</source>
+            <translation>Version des Gastgebers: %1</translation>
+        </message>
+        <message>
+            <source>Client Version: %1</source>
+            <translation>Version des Gastes: %1</translation>
+        </message>
+        <message>
+            <source>Your connection to %1 has been lost.</source>
+            <translation>Die Verbindung zu %1 ist abgebrochen.</translation>
+        </message>
+        <message>
+            <source>%1 has left the match.</source>
+            <translation>%1 hat die Partie verlassen.</translation>
+        </message>
+        <message>
+            <source>This match cannot be continued.</source>
+            <translation>Diese Partie kann nicht fortgesetzt werden.</translation>
+        </message>
+        <message>
+            <source>Couldn't listen for a connection on port %1: %2</source>
+            <translation>Auf Port %1 kann keine Verbindung erwartet werden: %2</translation>
+        </message>
+        <message>
+            <source>Couldn't find this host.</source>
+            <translation>Dieser Rechner wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Double-check the host address and try again.</source>
+            <translation>Prüfe die Adresse des Gastgebers und versuche es noch einmal.</translation>
+        </message>
+        <message>
+            <source>The connection to the other copy was lost before the match could start.</source>
+            <translation>Die Verbindung zum Gegner brach ab, bevor die Partie beginnen konnte.</translation>
+        </message>
+        <message>
+            <source>A match needs at least one character on each side.</source>
+            <translation>Eine Partie braucht auf jeder Seite mindestens eine Figur.</translation>
+        </message>
+        <message>
+            <source>Before the first turn</source>
+            <translation>Vor dem ersten Zug</translation>
+        </message>
+        <message>
+            <source>Turn %1</source>
+            <translation>Zug %1</translation>
+        </message>
+        <message>
+            <source>Replay: %1 against %2</source>
+            <translation>Wiederholung: %1 gegen %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Host is not ready (%n tries). Trying again...</source>
+            <translation>
+                <numerusform>Der Gastgeber ist nicht bereit (%n Versuch). Neuer Versuch...</numerusform>
+                <numerusform>Der Gastgeber ist nicht bereit (%n Versuche). Neuer Versuch...</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 : joining with %n characters.</source>
+            <translation>
+                <numerusform>%1: tritt mit %n Figur bei.</numerusform>
+                <numerusform>%1: tritt mit %n Figuren bei.</numerusform>
+            </translation>
+        </message>
     </context>
 </TS>

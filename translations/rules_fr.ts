@@ -397,5 +397,163 @@
                 <numerusform>%n attaques</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Waiting For Your Opponent</source>
+            <comment>dialog title</comment>
+            <translation>En attente de votre adversaire</translation>
+        </message>
+        <message>
+            <source>Connecting To The Host Game</source>
+            <comment>dialog title</comment>
+            <translation>Connexion à la partie de l'hôte</translation>
+        </message>
+        <message>
+            <source>before the first turn</source>
+            <comment>inside a sentence</comment>
+            <translation>avant le premier tour</translation>
+        </message>
+        <message>
+            <source>turn %1</source>
+            <comment>inside a sentence</comment>
+            <translation>tour %1</translation>
+        </message>
+        <message>
+            <source>Turn %1, %2</source>
+            <comment>the turn and the player whose it is</comment>
+            <translation>Tour %1, %2</translation>
+        </message>
+        <message>
+            <source>turn %1, %2</source>
+            <comment>inside a sentence</comment>
+            <translation>tour %1, %2</translation>
+        </message>
+        <message>
+            <source>message %1 of %2, %3</source>
+            <comment>the replay's position, then its turn</comment>
+            <translation>message %1 sur %2, %3</translation>
+        </message>
+        <message>
+            <source>Saved by %1. %2; message %3 of %4</source>
+            <comment>the saver, the turn, the replay's position</comment>
+            <translation>Enregistré par %1. %2 ; message %3 sur %4</translation>
+        </message>
+        <message>
+            <source>Listening for a connection...</source>
+            <translation>En attente d'une connexion...</translation>
+        </message>
+        <message>
+            <source>Contacting host...</source>
+            <translation>Contact avec l'hôte...</translation>
+        </message>
+        <message>
+            <source>Canceling connection. This may take a moment...</source>
+            <translation>Annulation de la connexion. Cela peut prendre un moment...</translation>
+        </message>
+        <message>
+            <source>Accepting connection from: %1</source>
+            <translation>Acceptation de la connexion de : %1</translation>
+        </message>
+        <message>
+            <source>Checking game</source>
+            <translation>Vérification de la partie</translation>
+        </message>
+        <message>
+            <source>Checking game versions</source>
+            <translation>Vérification des versions du jeu</translation>
+        </message>
+        <message>
+            <source>Connected successfully to host</source>
+            <translation>Connecté à l'hôte</translation>
+        </message>
+        <message>
+            <source>%1 : setting up...</source>
+            <translation>%1 : préparation...</translation>
+        </message>
+        <message>
+            <source>Connections complete - starting game</source>
+            <translation>Connexions établies - la partie commence</translation>
+        </message>
+        <message>
+            <source>Setting up...</source>
+            <translation>Préparation...</translation>
+        </message>
+        <message>
+            <source>Starting game...</source>
+            <translation>Début de la partie...</translation>
+        </message>
+        <message>
+            <source>Connection to %1 lost. Reconnecting... %2 s</source>
+            <translation>Connexion avec %1 perdue. Reconnexion... %2 s</translation>
+        </message>
+        <message>
+            <source>Can't play with different versions:</source>
+            <translation>Impossible de jouer avec des versions différentes :</translation>
+        </message>
+        <message>
+            <source>Host Version:   %1</source>
+            <translation>Version de l'hôte : %1</translation>
+        </message>
+        <message>
+            <source>Client Version: %1</source>
+            <translation>Version du client : %1</translation>
+        </message>
+        <message>
+            <source>Your connection to %1 has been lost.</source>
+            <translation>Votre connexion avec %1 a été perdue.</translation>
+        </message>
+        <message>
+            <source>%1 has left the match.</source>
+            <translation>%1 a quitté la partie.</translation>
+        </message>
+        <message>
+            <source>This match cannot be continued.</source>
+            <translation>Cette partie ne peut pas être poursuivie.</translation>
+        </message>
+        <message>
+            <source>Couldn't listen for a connection on port %1: %2</source>
+            <translation>Impossible d'attendre une connexion sur le port %1 : %2</translation>
+        </message>
+        <message>
+            <source>Couldn't find this host.</source>
+            <translation>Impossible de trouver cet hôte.</translation>
+        </message>
+        <message>
+            <source>Double-check the host address and try again.</source>
+            <translation>Vérifiez l'adresse de l'hôte et réessayez.</translation>
+        </message>
+        <message>
+            <source>The connection to the other copy was lost before the match could start.</source>
+            <translation>La connexion avec l'adversaire a été perdue avant le début de la partie.</translation>
+        </message>
+        <message>
+            <source>A match needs at least one character on each side.</source>
+            <translation>Une partie demande au moins un personnage de chaque côté.</translation>
+        </message>
+        <message>
+            <source>Before the first turn</source>
+            <translation>Avant le premier tour</translation>
+        </message>
+        <message>
+            <source>Turn %1</source>
+            <translation>Tour %1</translation>
+        </message>
+        <message>
+            <source>Replay: %1 against %2</source>
+            <translation>Rediffusion : %1 contre %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Host is not ready (%n tries). Trying again...</source>
+            <translation>
+                <numerusform>L'hôte n'est pas prêt (%n essai). Nouvel essai...</numerusform>
+                <numerusform>L'hôte n'est pas prêt (%n essais). Nouvel essai...</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 : joining with %n characters.</source>
+            <translation>
+                <numerusform>%1 : rejoint la partie avec %n personnage.</numerusform>
+                <numerusform>%1 : rejoint la partie avec %n personnages.</numerusform>
+            </translation>
+        </message>
     </context>
 </TS>
