@@ -97,44 +97,6 @@ inline constexpr std::array sentences = {
     clickEndTurn, attackCount, totalPoints,     averagePoints, spellHint,   selfSpellHint,
     luckyDice,    endYourTurn, opponentsTurn};
 
-// The session's: the connection dialog, its error boxes and the reconnection.
-inline constexpr TText waitingForOpponent{"Waiting For Your Opponent", "dialog title"};
-inline constexpr TText connectingToHost{"Connecting To The Host Game", "dialog title"};
-inline constexpr TText listening{"Listening for a connection..."};
-inline constexpr TText contactingHost{"Contacting host..."};
-inline constexpr TText canceling{"Canceling connection. This may take a moment..."};
-inline constexpr TText accepting{"Accepting connection from: %1"};
-inline constexpr TText checkingGame{"Checking game"};
-inline constexpr TText checkingVersions{"Checking game versions"};
-inline constexpr TText hostNotReady{"Host is not ready (%n tries). Trying again...", {}, true};
-inline constexpr TText connected{"Connected successfully to host"};
-inline constexpr TText joiningWith{"%1 : joining with %n characters.", {}, true};
-inline constexpr TText nameSettingUp{"%1 : setting up..."};
-inline constexpr TText connectionsComplete{"Connections complete - starting game"};
-inline constexpr TText settingUp{"Setting up..."};
-inline constexpr TText startingGame{"Starting game..."};
-inline constexpr TText reconnecting{"Connection to %1 lost. Reconnecting... %2 s"};
-inline constexpr TText differentVersions{"Can't play with different versions:"};
-inline constexpr TText hostVersion{"Host Version:   %1"};
-inline constexpr TText clientVersion{"Client Version: %1"};
-inline constexpr TText connectionLost{"Your connection to %1 has been lost."};
-inline constexpr TText opponentLeft{"%1 has left the match."};
-inline constexpr TText cannotContinue{"This match cannot be continued."};
-inline constexpr TText listenFailed{"Couldn't listen for a connection on port %1: %2"};
-inline constexpr TText hostNotFound{"Couldn't find this host."};
-inline constexpr TText checkAddress{"Double-check the host address and try again."};
-inline constexpr TText setupLost{
-    "The connection to the other copy was lost before the match could start."};
-inline constexpr TText noCharacters{"A match needs at least one character on each side."};
-
-inline constexpr std::array sessionTexts = {
-    waitingForOpponent, connectingToHost,  listening,           contactingHost, canceling,
-    accepting,          checkingGame,      checkingVersions,    hostNotReady,   connected,
-    joiningWith,        nameSettingUp,     connectionsComplete, settingUp,      startingGame,
-    reconnecting,       differentVersions, hostVersion,         clientVersion,  connectionLost,
-    opponentLeft,       cannotContinue,    listenFailed,        hostNotFound,   checkAddress,
-    setupLost,          noCharacters};
-
 // The replay's lines.
 inline constexpr TText beforeFirstTurn{"Before the first turn"};
 inline constexpr TText beforeFirstTurnInside{"before the first turn", "inside a sentence"};
@@ -167,8 +129,6 @@ template <class F> constexpr void forEachText(F&& f) {
     for (const TText& t : menuItems)
         f(t);
     for (const TText& t : sentences)
-        f(t);
-    for (const TText& t : sessionTexts)
         f(t);
     for (const TText& t : replayTexts)
         f(t);

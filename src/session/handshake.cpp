@@ -7,7 +7,6 @@
 #include "game/messages.h"
 #include "game/player.h"
 #include "game/records.h"
-#include "game/rule_texts.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/framing.h"
 
@@ -18,7 +17,7 @@ namespace {
 void requireCharacters(const TSideRecord& side) {
     if (side.count() == 0) {
         throw TProtocolError("The other copy's set-up gives " + side.name + " no characters. " +
-                             std::string(texts::noCharacters.english));
+                             std::string(noCharactersText));
     }
 }
 
@@ -233,26 +232,23 @@ std::array<TSideRecord, 2> readPlayerSetup(std::string_view body) {
     return sides;
 }
 
-std::string versionMismatchText(const ICatalogue& in, std::string_view hostVersion,
-                                std::string_view clientVersion) {
-    return say(in, texts::differentVersions) + "\r" + say(in, texts::hostVersion, {hostVersion}) +
-           "\r" + say(in, texts::clientVersion, {clientVersion});
+std::string versionMismatchText(std::string_view hostVersion, std::string_view clientVersion) {
+    return "Can't play with different versions:\rHost Version:   " + std::string(hostVersion) +
+           "\rClient Version: " + std::string(clientVersion);
 }
 
-std::string connectionLostText(const ICatalogue& in, std::string_view opponent) {
-    return say(in, texts::connectionLost, {opponent}) + "\r\r" + say(in, texts::cannotContinue);
+std::string connectionLostText(std::string_view opponent) {
+    return "Your connection to " + std::string(opponent) + " has been lost.\r\r" +
+           "This match cannot be continued.";
 }
 
-std::string opponentLeftText(const ICatalogue& in, std::string_view opponent) {
-    return say(in, texts::opponentLeft, {opponent}) + "\r\r" + say(in, texts::cannotContinue);
+std::string opponentLeftText(std::string_view opponent) {
+    return std::string(opponent) + " has left the match.\r\r" + "This match cannot be continued.";
 }
 
-std::string hostNotFoundText(const ICatalogue& in) {
-    return say(in, texts::hostNotFound) + "\r" + say(in, texts::checkAddress);
-}
-
-std::string listenFailedText(const ICatalogue& in, int port, std::string_view reason) {
-    return say(in, texts::listenFailed, {std::to_string(port), reason});
+std::string listenFailedText(int port, std::string_view reason) {
+    return "Couldn't listen for a connection on port " + std::to_string(port) + ": " +
+           std::string(reason);
 }
 
 } // namespace sk

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/catalogue.h"
 #include "game/fields.h"
 #include "game/messages.h"
 #include "session/settings/character_rows.h"
@@ -150,15 +149,19 @@ TSideRecord readClientSetup(std::string_view body);
 // Reads the body of "ap"; a side without characters is refused as well.
 std::array<TSideRecord, 2> readPlayerSetup(std::string_view body);
 
-// The texts of the error boxes, in the catalogue's language.
-std::string versionMismatchText(const ICatalogue& in, std::string_view hostVersion,
-                                std::string_view clientVersion);
-std::string connectionLostText(const ICatalogue& in, std::string_view opponent);
+// The texts of the error boxes.
+std::string versionMismatchText(std::string_view hostVersion, std::string_view clientVersion);
+std::string connectionLostText(std::string_view opponent);
 // When the opponent's user chose to leave the match.
-std::string opponentLeftText(const ICatalogue& in, std::string_view opponent);
+std::string opponentLeftText(std::string_view opponent);
 inline constexpr std::string_view notSkirmarkText = "Oops - not a Skirmark client!";
-std::string hostNotFoundText(const ICatalogue& in);
+inline constexpr std::string_view hostNotFoundText =
+    "Couldn't find this host.\rDouble-check the host address and try again.";
 inline constexpr std::string_view noConnectionModeText = "oops - no connection mode!";
-std::string listenFailedText(const ICatalogue& in, int port, std::string_view reason);
+inline constexpr std::string_view setupLostText =
+    "The connection to the other copy was lost before the match could start.";
+inline constexpr std::string_view noCharactersText =
+    "A match needs at least one character on each side.";
+std::string listenFailedText(int port, std::string_view reason);
 
 } // namespace sk

@@ -8,7 +8,6 @@
 #include "game/messages.h"
 #include "game/player.h"
 #include "game/referee.h"
-#include "game/rule_texts.h"
 #include "session/settings/settings_store.h"
 #include "session/wire/dispatcher.h"
 
@@ -177,13 +176,13 @@ void TSessionCore::startConnection() {
     request_ = services_.dialogs.connection.connectionRequest();
     const bool hosting = mode <= TConnectionMode::hostAgain;
     TConnectionDialog& connection = services_.dialogs.connection;
-    connection.setConnectionCaption(
-        say(texts(), hosting ? texts::waitingForOpponent : texts::connectingToHost));
-    connection.setConnectionStatus(
-        say(texts(), hosting ? texts::listening : texts::contactingHost));
+    connection.setConnectionCaption(hosting ? "Waiting For Your Opponent"
+                                            : "Connecting To The Host Game");
+    connection.setConnectionStatus(hosting ? "Listening for a connection..."
+                                           : "Contacting host...");
     // A side without characters could never play; the character dialog asks for one.
     if (!anyCharacterChosen(request_.rows)) {
-        services_.dialogs.errors.showError(say(texts(), texts::noCharacters), true);
+        services_.dialogs.errors.showError(std::string(noCharactersText), true);
         connection.closeConnectionDialog(dialog_results::cancel);
         return;
     }
@@ -227,7 +226,8 @@ void TSessionCore::cancelConnection() {
             giveUpResume();
             return;
         }
-        services_.dialogs.connection.setConnectionStatus(say(texts(), texts::canceling));
+        services_.dialogs.connection.setConnectionStatus(
+            "Canceling connection. This may take a moment...");
         endSession(true);
         services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
     });
@@ -305,7 +305,7 @@ void TSessionCore::connectionLost() {
             [[fallthrough]];
         case TPhase::settingUp:
             endSession(true);
-            services_.dialogs.errors.showError(say(texts(), texts::setupLost), true);
+            services_.dialogs.errors.showError(std::string(setupLostText), true);
             services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
             break;
         case TPhase::ready:
@@ -342,8 +342,8 @@ void TSessionCore::lossDuringMatch() {
     const std::string name = opponentName();
     const bool left = peerLeaving_;
     endSession(true);
-    services_.dialogs.errors.showError(
-        left ? opponentLeftText(texts(), name) : connectionLostText(texts(), name), true);
+    services_.dialogs.errors.showError(left ? opponentLeftText(name) : connectionLostText(name),
+                                       true);
     services_.dialogs.welcome.runWelcome();
 }
 

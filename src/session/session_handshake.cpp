@@ -6,7 +6,6 @@
 #include "game/effects.h"
 #include "game/messages.h"
 #include "game/player.h"
-#include "game/rule_texts.h"
 #include "session/session_core.h"
 #include "session/session_match.h"
 #include "session/settings/settings_store.h"
@@ -37,8 +36,8 @@ void TSessionCore::accepted(const std::string& peerAddress) {
         heardFromJoiner_ = false;
         reader_ = TMessageReader();
         port_.startTimer(TSessionTimer::firstMessage);
-        services_.dialogs.connection.setConnectionStatus(
-            say(texts(), texts::accepting, {peerAddress}));
+        services_.dialogs.connection.setConnectionStatus("Accepting connection from: " +
+                                                         peerAddress);
         services_.dialogs.connection.setConnectionProgress(20);
     });
 }
@@ -52,7 +51,7 @@ void TSessionCore::backToListening() {
     phase_ = TPhase::listening;
     waitingForVersion_ = false;
     reader_ = TMessageReader();
-    services_.dialogs.connection.setConnectionStatus(say(texts(), texts::listening));
+    services_.dialogs.connection.setConnectionStatus("Listening for a connection...");
     services_.dialogs.connection.setConnectionProgress(0);
 }
 
@@ -62,7 +61,7 @@ void TSessionCore::listenFailed(const std::string& reason) {
             return;
         }
         endSession(true);
-        services_.dialogs.errors.showError(listenFailedText(texts(), request_.port, reason), true);
+        services_.dialogs.errors.showError(listenFailedText(request_.port, reason), true);
         services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
     });
 }
@@ -83,7 +82,7 @@ void TSessionCore::connected() {
         }
         phase_ = TPhase::awaitingReply;
         reader_ = TMessageReader();
-        services_.dialogs.connection.setConnectionStatus(say(texts(), texts::checkingVersions));
+        services_.dialogs.connection.setConnectionStatus("Checking game versions");
         services_.dialogs.connection.setConnectionProgress(20);
         sendLogged(clientVersionMessage());
     });
@@ -101,13 +100,14 @@ void TSessionCore::connectFailed(TConnectFailure failure) {
         TConnectionDialog& connection = services_.dialogs.connection;
         if (failure == TConnectFailure::notFound) {
             endSession(true);
-            services_.dialogs.errors.showError(hostNotFoundText(texts()), true);
+            services_.dialogs.errors.showError(std::string(hostNotFoundText), true);
             connection.closeConnectionDialog(dialog_results::cancel);
             return;
         }
         ++connectTries_;
         phase_ = TPhase::connecting;
-        connection.setConnectionStatus(sayCounted(texts(), texts::hostNotReady, connectTries_));
+        connection.setConnectionStatus("Host is not ready (" + std::to_string(connectTries_) +
+                                       " tries). Trying again...");
         // About once a second rather than at once: the host is not going to be ready sooner.
         if (connection.connectionDialogVisible()) {
             port_.startTimer(TSessionTimer::retry);
@@ -184,14 +184,14 @@ void TSessionCore::clientVersion(std::string_view body) {
         outOfTurn(msg::clientVersion);
     }
     TConnectionDialog& connection = services_.dialogs.connection;
-    connection.setConnectionStatus(say(texts(), texts::checkingGame));
+    connection.setConnectionStatus("Checking game");
     const std::string version = msg::decodeBody<TClientVersion>(body).version;
-    connection.setConnectionStatus(say(texts(), texts::checkingVersions));
+    connection.setConnectionStatus("Checking game versions");
     const std::string& hostName = match_->game.players[0]->name;
     const bool same = version == handshakeVersion;
     sendLogged(versionReplyMessage(same, hostName));
     if (!same) {
-        fatal(versionMismatchText(texts(), handshakeVersion, version), true); // the whole text
+        fatal(versionMismatchText(handshakeVersion, version), true); // the whole text
     }
 }
 
@@ -203,9 +203,9 @@ void TSessionCore::versionReply(std::string_view body) {
     TConnectionDialog& connection = services_.dialogs.connection;
     connection.hostNameReplied(hostName);
     if (!accepted) {
-        fatal(versionMismatchText(texts(), hostVersion, handshakeVersion), true);
+        fatal(versionMismatchText(hostVersion, handshakeVersion), true);
     }
-    connection.setConnectionStatus(say(texts(), texts::connected));
+    connection.setConnectionStatus("Connected successfully to host");
     connection.setConnectionProgress(25);
     createMatch(false);
     sendLogged(clientSetupMessage(request_.playerName, request_.rows));
@@ -229,12 +229,12 @@ void TSessionCore::clientSetup(std::string_view body) {
             joiner.addCharacter(entry.name, entry.classCode);
         }
     }
-    connection.setConnectionStatus(
-        sayCounted(texts(), texts::joiningWith, static_cast<int>(side.count()), {side.name}));
+    connection.setConnectionStatus(side.name + " : joining with " + std::to_string(side.count()) +
+                                   " characters.");
     if (g.players.size() == 2) {
         g.assignPlayerRoles();
         sendSetup();
-        connection.setConnectionStatus(say(texts(), texts::connectionsComplete));
+        connection.setConnectionStatus("Connections complete - starting game");
         phase_ = TPhase::ready;
         connection.closeConnectionDialog(dialog_results::yes);
     }
@@ -243,8 +243,7 @@ void TSessionCore::clientSetup(std::string_view body) {
 void TSessionCore::sendSetup() {
     const TGame& g = match_->game;
     // The one connection is the joining player's, number 1.
-    services_.dialogs.connection.setConnectionStatus(
-        say(texts(), texts::nameSettingUp, {g.players[1]->name}));
+    services_.dialogs.connection.setConnectionStatus(g.players[1]->name + " : setting up...");
     sendLogged(playerSetupMessage(g.players, 1));
 }
 
@@ -253,14 +252,14 @@ void TSessionCore::playerSetup(std::string_view body) {
         outOfTurn(msg::playerSetup);
     }
     TConnectionDialog& connection = services_.dialogs.connection;
-    connection.setConnectionStatus(say(texts(), texts::settingUp));
+    connection.setConnectionStatus("Setting up...");
     connection.setConnectionProgress(80);
     const std::array<TSideRecord, 2> sides = readPlayerSetup(body); // whole, first
     addSide(sides[0], 1, 0);
     addSide(sides[1], 8, 1);
     match_->game.assignPlayerRoles();
     connection.setConnectionProgress(100);
-    connection.setConnectionStatus(say(texts(), texts::startingGame));
+    connection.setConnectionStatus("Starting game...");
     phase_ = TPhase::ready;
     connection.closeConnectionDialog(dialog_results::yes);
 }

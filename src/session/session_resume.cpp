@@ -15,7 +15,6 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/records.h"
-#include "game/rule_texts.h"
 #include "session/session_core.h"
 #include "session/session_match.h"
 
@@ -220,8 +219,9 @@ void TSessionCore::showReconnectStatus() {
     if (lossHeld_) {
         return;
     }
-    services_.dialogs.connection.showReconnecting(
-        say(texts(), texts::reconnecting, {opponentName(), std::to_string(secondsLeft_)}));
+    services_.dialogs.connection.showReconnecting("Connection to " + opponentName() +
+                                                  " lost. Reconnecting... " +
+                                                  std::to_string(secondsLeft_) + " s");
 }
 
 void TSessionCore::resumeTick() {
@@ -242,7 +242,7 @@ void TSessionCore::giveUpResume() {
     const std::string name = opponentName();
     endSession(true);
     services_.dialogs.connection.hideReconnecting();
-    services_.dialogs.errors.showError(connectionLostText(texts(), name), true);
+    services_.dialogs.errors.showError(connectionLostText(name), true);
     services_.dialogs.welcome.runWelcome();
 }
 

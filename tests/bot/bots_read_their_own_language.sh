@@ -48,9 +48,4 @@ grep -E '^(Eve|Fay|Gus) \((Assassine|Zauberin|Ritter)\): (Greift|Wirkt)' "$work/
     >/dev/null || fail "the German host shows no attack or spell of the French side in German"
 grep -E '^(Bo|Cy|Al) \((Chevalier|Clerc|Assassin)\) : (Attaque|Lance)' "$work/mixed/join.out" \
     >/dev/null || fail "the French joiner shows no attack or spell of the German side in French"
-# The connection's own lines too.
-grep -Fx 'Spielversionen werden geprüft' "$work/mixed/host.out" >/dev/null ||
-    fail "the German host's connection lines are not German"
-grep -Fx "Contact avec l'hôte..." "$work/mixed/join.out" >/dev/null ||
-    fail "the French joiner's connection lines are not French"
 echo "German and French copies read their own languages; the messages are the English match's"
