@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>Select the character to cast %1 on</source>
-        <translation>Wähle die Figur, auf die du „%1“ wirkst</translation>
+        <translation>Wähle die Figur für „%1“</translation>
     </message>
     <message>
         <source>Select the SQUARE to cast %1 on</source>
-        <translation>Wähle das FELD, auf das du „%1“ wirkst</translation>
+        <translation>Wähle das FELD für „%1“</translation>
     </message>
     <message>
         <source>Waiting for %1...</source>

@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>(Opponent&apos;s Turn)</source>
-        <translation>(Tour de l&apos;adversaire)</translation>
+        <translation>(Tour adverse)</translation>
     </message>
     <message numerus="yes">
         <source>Move to the next square (%n remaining)</source>
