@@ -3,6 +3,7 @@
 // and the end-turn button's two captions fit the button.
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -81,6 +82,8 @@ class RulesTextsFitTest : public QObject {
 private slots:
     void everyLineFitsInEachLanguage_data();
     void everyLineFitsInEachLanguage();
+    // Last: it installs a catalogue in the application for the rest of the program.
+    void theSpellMenusSpeakTheInstalledLanguage();
 };
 
 void RulesTextsFitTest::everyLineFitsInEachLanguage_data() {
@@ -136,6 +139,22 @@ void RulesTextsFitTest::everyLineFitsInEachLanguage() {
                      endTurn->contentsRect().width() - 4,
                  qPrintable(caption));
     }
+}
+
+void RulesTextsFitTest::theSpellMenusSpeakTheInstalledLanguage() {
+    QCOMPARE(installRulesCatalogue({"de-DE", "en"}), QString("de"));
+    TWindowCopy copy;
+    QMenu* cleric = copy.window.spellMenu(TSpellMenu::cleric);
+    QMenu* sorceress = copy.window.spellMenu(TSpellMenu::sorceress);
+    QVERIFY(cleric && sorceress);
+    QStringList captions;
+    for (QMenu* menu : {cleric, sorceress})
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                captions << a->text();
+    QVERIFY2(captions.contains("&Erste Hilfe"), qPrintable(captions.join(" | ")));
+    QVERIFY2(captions.contains("Magischer S&child"), qPrintable(captions.join(" | ")));
+    QVERIFY2(!captions.contains("&Fireball"), qPrintable(captions.join(" | ")));
 }
 
 QTEST_MAIN(RulesTextsFitTest)
