@@ -12,6 +12,8 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core
           fonts-dejavu-extra imagemagick x11-apps x11-utils xdotool
           pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian devscripts)
+# Qt's lrelease, which compiles the rules' catalogues (translations/rules_*.ts).
+packages+=(qt6-l10n-tools)
 
 missing=()
 for p in "${packages[@]}"; do

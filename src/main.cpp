@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 
 #include "game/dice.h"
 #include "session/data_module.h"
+#include "session/rules_catalogue.h"
 #include "session/settings/command_line.h"
 #include "session/settings/settings_store.h"
 #include "ui/assets/asset_catalogue.h"
@@ -89,6 +91,8 @@ std::optional<int> answerWithoutWindow(const TStartCommand& command) {
 int runGame(int argc, char* argv[], const TStartCommand& command) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    // The rules' texts in the reader's language: the system's first that has a catalogue.
+    installRulesCatalogue(QLocale::system().uiLanguages());
     const std::string programFolder = fromQt(QCoreApplication::applicationDirPath()) + "/";
     QApplication::setApplicationName(QStringLiteral("Skirmark"));
     if (!assetsUsable(programFolder)) {
@@ -103,6 +107,7 @@ int runGame(int argc, char* argv[], const TStartCommand& command) {
     TWindowDialogs dialogs(settings, &mainForm);
     TskDataModule skDataModule(
         TSessionServices{mainForm.display(), mainForm, dice, options, dialogsOf(dialogs)});
+    skDataModule.core().setTexts(installedRulesTexts());
     TComputerGame computerGame(skDataModule, settings);
     dialogs.attach(skDataModule.core());
     mainForm.setSettings(&settings);

@@ -8,9 +8,11 @@
 #include <map>
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QStringList>
 
 #include "session/handshake.h"
+#include "session/rules_catalogue.h"
 #include "session/settings/settings_store.h"
 
 #include "util/text_encoding.h"
@@ -68,7 +70,7 @@ std::optional<double> parsePace(const std::string& text) {
 constexpr std::string_view valueOptions[] = {
     "join",  "port",   "name",         "characters",      "seed",
     "pace",  "tick",   "games",        "connect-timeout", "settings",
-    "skill", "replay", "save-replays", "resume-within"};
+    "skill", "replay", "save-replays", "resume-within",   "language"};
 constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume", "help", "version"};
 
 bool takesValue(std::string_view name) {
@@ -85,6 +87,7 @@ public:
 private:
     std::string unreadable() const;
     bool option(std::string_view name, std::string_view value);
+    bool language(std::string_view value);
     bool fail(const std::string& text) {
         command_.error = text;
         return false;
@@ -214,6 +217,9 @@ bool TParser::option(std::string_view name, std::string_view value) {
         o.address = std::string(value);
         return o.hosting || !o.address.empty() || fail("--join needs the host's address");
     }
+    if (name == "--language") {
+        return language(value);
+    }
     if (name == "--port") {
         std::uint16_t port = 0;
         if (!number<std::uint16_t>(name, value, 0, 65535, port)) {
@@ -333,6 +339,21 @@ std::optional<TCharacterRows> parseCharacterList(std::string_view list, std::str
     return rows;
 }
 
+// English, or a language the program holds a catalogue of; the code is letters only, so it
+// names nothing but a catalogue.
+bool TParser::language(std::string_view value) {
+    const bool letters =
+        !value.empty() && value.size() <= 8 && std::all_of(value.begin(), value.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        });
+    if (value != "en" && (!letters || !QFile::exists(rulesCatalogueFile(QString::fromUtf8(
+                                          value.data(), static_cast<qsizetype>(value.size())))))) {
+        return fail("--language takes en, de or fr, not \"" + std::string(value) + "\"");
+    }
+    command_.options.language = std::string(value);
+    return true;
+}
+
 TBotCommand parseBotCommand(const std::vector<std::string>& arguments) {
     return TParser(arguments).run();
 }
@@ -368,6 +389,8 @@ std::string botHelpText(std::string_view programName) {
            "  --save-replays DIR   save each match there as a replay (default: not saved)\n"
            "  --replay FILE        apply a saved match without playing: print its summary\n"
            "                       and the match digest\n"
+           "  --language L         the language of the status lines: en, de or fr (default\n"
+           "                       en); what is sent stays English\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "Exit status: 0 after the last match, resumed or not; 1 when no connection could\n"

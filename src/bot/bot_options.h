@@ -31,6 +31,7 @@ struct TBotOptions {
     std::optional<TComputerSkill> computer;
     std::optional<std::string> replayFolder; // saves each match there as a replay
     std::string replayFile;                  // checkReplay: the saved match to apply
+    std::string language;                    // of the rules' texts; "" or "en": English
 };
 
 // checkReplay applies a saved match headless instead of playing (--replay FILE).

@@ -66,6 +66,10 @@ THeadlessPeer::THeadlessPeer(const TBotOptions& options, std::ostream& out, std:
                                    TSessionDialogs{*this, *this, *this, *this}})),
       session_(*ownSession_), skill_(options.computer) {
     resolve(options);
+    if (!options.language.empty() && options.language != "en") {
+        texts_ = std::make_unique<TQtCatalogue>(QString::fromStdString(options.language));
+        session_.core().setTexts(*texts_);
+    }
     for (QTimer* t : {&actTimer_, &decisionTimer_, &connectDeadline_}) {
         t->setSingleShot(true);
     }

@@ -16,6 +16,7 @@
 #include "game/dice.h"
 #include "game/services.h"
 #include "session/data_module.h"
+#include "session/rules_catalogue.h"
 #include "session/settings/host_table.h"
 #include "session/settings/settings_store.h"
 
@@ -131,6 +132,7 @@ private:
     int connectTimeoutSec_ = 30;
     std::uint64_t seed_ = 0;
     std::optional<std::string> settingsFile_;
+    std::unique_ptr<TQtCatalogue> texts_; // --language; outlives the display and the session
 
     TSettingsStore settings_;
     THostTable hosts_;

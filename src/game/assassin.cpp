@@ -131,7 +131,7 @@ void TAssassin::attackFoe() {
     if (!invisible || !hiddenFromPlayers.holds(f->player)) {
         actionState = actions::fighting;
         lp.setAction(this, actions::fighting, f);
-        game().send(msg::TFight{describeAction(actions::fighting, f)});
+        game().send(msg::TFight{describeAction(englishCatalogue(), actions::fighting, f)});
         TCharacter::attackFoe();
         return;
     }
@@ -142,7 +142,8 @@ void TAssassin::attackFoe() {
     effects().playSound(success ? surpriseSound : surpriseFailedSound, true);
     game().send(
         msg::TSurprise{msg::TWho::of(this), success,
-                       describeAction(success ? actions::surprise : actions::surpriseFailed, f)});
+                       describeAction(englishCatalogue(),
+                                      success ? actions::surprise : actions::surpriseFailed, f)});
     if (!success) {
         TCharacter::attackFoe();
         return;

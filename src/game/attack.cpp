@@ -25,7 +25,7 @@ void TCharacter::fight() {
     TCharacter* f = otherOccupant();
     actionState = actions::fighting;
     localPlayer().setAction(this, actions::fighting, f);
-    game().send(msg::TFight{describeAction(actions::fighting, f)});
+    game().send(msg::TFight{describeAction(englishCatalogue(), actions::fighting, f)});
     attackFoe();
     finishAction();
     localPlayer().selectNextCharacter();

@@ -9,6 +9,7 @@
 #include "game/messages.h"
 #include "game/player.h"
 #include "game/records.h"
+#include "game/rule_texts.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -100,7 +101,7 @@ void TSpellCaster::finishAction() {
 
 void TSpellCaster::showRegain() {
     showPicture(regenPicture);
-    display().setPrompt(characterPrefix() + "Regains a spell point!", TPromptColour::yellow);
+    display().setPrompt(characterPrefix() + say(texts(), texts::regains), TPromptColour::yellow);
     effects().playSound(spellRegenerateSound, true);
     showPicture(normalPicture);
 }
@@ -113,7 +114,7 @@ void TSpellCaster::resetForTurn() {
 }
 
 std::string TSpellCaster::spellStatistics() const {
-    return statisticsText(spellAttacks, spellDamage);
+    return statisticsText(texts(), spellAttacks, spellDamage);
 }
 
 void TSpellCaster::showSpellPoints() {

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/rolls.h"
+#include "game/rule_texts.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -95,51 +96,61 @@ bool TCharacter::standsInOwnCell() const {
 
 // --- Texts --------------------------------------------------------------------------------
 
-std::string TCharacter::characterPrefix() const {
-    return name + " (" + className + "): ";
+const ICatalogue& TCharacter::texts() const {
+    return player ? game().texts() : englishCatalogue();
 }
 
-std::string TCharacter::describeAction(int state, const TCharacter* other) const {
-    const std::string p = characterPrefix();
+std::string TCharacter::characterPrefix() const {
+    return characterPrefix(texts());
+}
+
+std::string TCharacter::characterPrefix(const ICatalogue& in) const {
+    return say(in, texts::prefix, {name, texts::piece(in, className, texts::classNote)});
+}
+
+std::string TCharacter::describeAction(const ICatalogue& in, int state, const TCharacter* other,
+                                       const TSpell* spell) const {
+    const std::string p = characterPrefix(in);
     const std::string o = other ? other->name : std::string();
-    auto spellName = [this]() -> std::string {
-        const TSpell* s = game().currentSpell;
-        return s ? s->name : std::string();
-    };
+    auto weapon = [&](const TWeapon& w) { return texts::piece(in, w.name, texts::weaponNote); };
+    if (!spell && player)
+        spell = game().currentSpell;
+    const std::string s = spell ? texts::piece(in, spell->name, texts::spellNote) : std::string();
     switch (state) {
     case actions::fighting:
-        return p + "Attacks " + o + " with a " + meleeWeapon->name + ".";
+        return p + say(in, texts::attacksWith, {o, weapon(*meleeWeapon)});
     case actions::surpriseFailed:
-        return p + "Attacks " + o + ", but fails to surprise.";
+        return p + say(in, texts::surpriseFails, {o});
     case actions::surprise:
-        return p + "Attacks " + o + " by surprise!";
+        return p + say(in, texts::surprises, {o});
     case actions::partingShot:
-        return p + o + " gets a parting shot!";
+        return p + say(in, texts::partingShot, {o});
     case actions::gotAway:
-        return p + "Got away from " + o + ".";
+        return p + say(in, texts::gotAway, {o});
     case actions::shooting:
         if (const TFighter* f = asFighter())
-            return p + "Attacks " + o + " with a " + f->missileWeapon->name + ".";
+            return p + say(in, texts::attacksWith, {o, weapon(*f->missileWeapon)});
         break;
     case actions::castingOnCharacter:
-        return p + "Casts " + spellName() + " on " + (other == this ? std::string("self") : o);
+        return p +
+               (other == this ? say(in, texts::castsOnSelf, {s}) : say(in, texts::castsOn, {s, o}));
     case actions::castingOnSquare:
-        return p + "Casts " + spellName() + " on square";
+        return p + say(in, texts::castsOnSquare, {s});
     default:
         break;
     }
     fatal("Oops - unknown character action");
 }
 
-std::string TCharacter::statisticsText(int count, int total) {
-    std::string text = std::to_string(count) + " attacks";
+std::string TCharacter::statisticsText(const ICatalogue& in, int count, int total) {
+    std::string text = sayCounted(in, texts::attackCount, count);
     if (count > 0)
-        text += "\rTotal pts. = " + std::to_string(total) +
-                "\rAvg. pts. = " + std::to_string(total / count);
+        text += "\r" + say(in, texts::totalPoints, {std::to_string(total)}) + "\r" +
+                say(in, texts::averagePoints, {std::to_string(total / count)});
     return text;
 }
 std::string TCharacter::meleeStatistics() const {
-    return statisticsText(meleeAttacks, meleeDamage);
+    return statisticsText(texts(), meleeAttacks, meleeDamage);
 }
 std::string TCharacter::missileStatistics() const {
     return "-";
@@ -375,7 +386,7 @@ bool TCharacter::anyFoeInRange(int range) const {
 
 void TCharacter::updateWeaponButton() {
     display().setWeaponButtonLook(meleeWeapon->enabledGlyph, meleeWeapon->disabledGlyph,
-                                  meleeWeapon->hint + "|");
+                                  texts::piece(texts(), meleeWeapon->hint, {}) + "|");
     display().setWeaponButton(actionState == actions::choosing && hasFoeToFight());
 }
 

@@ -22,6 +22,8 @@ class TFighter;
 class TAssassin;
 class TSpellCaster;
 class TSorceror;
+class TSpell;
+class ICatalogue;
 
 // The shared part of the four playing pieces. Every character exists on both copies; the
 // owner's copy acts for it and sends what happened, the other copy applies the same
@@ -39,7 +41,14 @@ public:
     virtual void updateWeaponButton();
     virtual void disengage();
     virtual bool mustDisengage();
-    virtual std::string describeAction(int state, const TCharacter* other) const;
+    // The status line of an action in the catalogue's language; a spell's names the spell
+    // (the one being cast when none is given).
+    std::string describeAction(const ICatalogue& in, int state, const TCharacter* other,
+                               const TSpell* spell = nullptr) const;
+    // In the reader's language.
+    std::string describeAction(int state, const TCharacter* other) const {
+        return describeAction(texts(), state, other);
+    }
     virtual void setControls(int status);
     virtual void showName();
     virtual void showLife();
@@ -50,7 +59,11 @@ public:
     virtual void enterSquare(TNormalSquare& square, int bumpDirection);
     // Steps or teleports into a square of its own will (not a bump or a re-seating).
     void arrive(TNormalSquare& square, int bumpDirection);
+    // "Name (Class): " in the reader's language, or in the catalogue's.
     std::string characterPrefix() const;
+    std::string characterPrefix(const ICatalogue& in) const;
+    // The reader's language of this character's game (English for a sample).
+    const ICatalogue& texts() const;
     virtual void moveStep(int dx, int dy);
     virtual void attackFoe();
     virtual void fight();
@@ -154,7 +167,7 @@ protected:
     // Puts this character into a cell of its square and draws it there.
     void takeCell(TCell& cell);
     // Statistics text for one kind of damage.
-    static std::string statisticsText(int count, int total);
+    static std::string statisticsText(const ICatalogue& in, int count, int total);
     // The colour word of the owner's player; ends the program on an unknown colour.
     std::string colourName() const;
 };

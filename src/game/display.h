@@ -6,6 +6,8 @@
 
 namespace sk {
 
+class ICatalogue;
+
 // Client area of the main window; a control moved to (kWindowWidth, kWindowHeight) is
 // parked out of sight.
 inline constexpr int kWindowWidth = 620;
@@ -80,6 +82,8 @@ public:
     virtual void setEndTurnButton(bool enabled) = 0;
     virtual void disableActions() = 0;
     virtual void setTurnOwner(bool mine) = 0;
+    // The reader's language of the texts the display words itself (the end-turn button).
+    virtual void setTexts(const ICatalogue& catalogue) { (void)catalogue; }
     virtual void emphasizeEndTurn(bool on) = 0;
 
     // Status bar and chat row.

@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "game/records.h"
 #include "game/rolls.h"
+#include "game/rule_texts.h"
 
 namespace sk {
 
@@ -37,7 +38,7 @@ void TFighter::updateWeaponButton() {
             enabled = false;
     }
     display().setWeaponButtonLook(offered->enabledGlyph, offered->disabledGlyph,
-                                  offered->hint + "|");
+                                  texts::piece(texts(), offered->hint, {}) + "|");
     display().setWeaponButton(enabled);
 }
 
@@ -47,7 +48,7 @@ void TFighter::cancelTargeting() {
 }
 
 std::string TFighter::missileStatistics() const {
-    return statisticsText(missileAttacks, missileDamage);
+    return statisticsText(texts(), missileAttacks, missileDamage);
 }
 
 void TFighter::startAiming() {
@@ -60,7 +61,8 @@ void TFighter::shootAt(TCharacter& target) {
     markFoesInRange(TMark::none, missileWeapon->weaponRange, cursors::normal);
     actionState = actions::shooting;
     localPlayer().setAction(this, actions::shooting, &target);
-    game().send(msg::TShotAnnounced{describeAction(actions::shooting, &target)});
+    game().send(
+        msg::TShotAnnounced{describeAction(englishCatalogue(), actions::shooting, &target)});
     const int d = rollMissileDamage(target);
     game().send(msg::TShot{msg::TWho::of(this), msg::TWho::of(&target), d});
     display().setWeaponButton(false);

@@ -14,11 +14,13 @@
 #include "game/records.h"
 #include "game/referee.h"
 #include "game/rolls.h"
+#include "game/rule_texts.h"
 
 namespace sk {
 
 TGame::TGame(TGameServices services, bool isHost)
-    : services_(services), isHost_(isHost), referee_(std::make_unique<TReferee>(*this)) {
+    : services_(services), texts_(&englishCatalogue()), isHost_(isHost),
+      referee_(std::make_unique<TReferee>(*this)) {
     deadCharacterBitmap = effects().loadPicture("DeadChar2.bmp");
     display().setDeadCharacterBitmap(deadCharacterBitmap);
     display().clearPanels(); // nothing of the last match, its gravestones, until ours are set
@@ -63,8 +65,13 @@ void TGame::resetChatPanel() {
         display().setReceiveLabel(remotePlayer->name + ":");
 }
 
+void TGame::setTexts(const ICatalogue& catalogue) {
+    texts_ = &catalogue;
+    display().setTexts(catalogue);
+}
+
 void TGame::promptEndTurn() {
-    display().setPrompt("Click END TURN to finish", TPromptColour::aqua);
+    display().setPrompt(say(texts(), texts::clickEndTurn), TPromptColour::aqua);
     display().emphasizeEndTurn(true);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/catalogue.h"
 #include "game/services.h"
 #include "game/types.h"
 #include "util/circular_list.h"
@@ -75,6 +76,13 @@ public:
     TDice& dice() const { return services_.dice; }
     TOptions& options() const { return services_.options; }
     TSessionHooks& session() const { return services_.session; }
+    // The reader's language for what this copy shows; English until set. What is sent is
+    // always English (englishCatalogue()).
+    const ICatalogue& texts() const { return *texts_; }
+    void setTexts(const ICatalogue& catalogue);
+    // A status line received from the other copy, in this reader's language when it is one
+    // the sender's characters could have sent in this state; otherwise as received.
+    std::string retold(const TPlayer& sender, const std::string& received) const;
     // The account of the other copy's turn that every received message is checked against.
     TReferee& referee() const { return *referee_; }
     TGameBoard& board() const;
@@ -100,6 +108,7 @@ public:
 
 private:
     TGameServices services_;
+    const ICatalogue* texts_;
     bool isHost_;
     std::vector<std::unique_ptr<TPlayer>> ownedPlayers_;
     std::unique_ptr<TGameBoard> board_;

@@ -91,11 +91,12 @@ void TCharacter::disengage() {
     const int roll = game().rollDice(rolls::disengageDice);
     if (rolls::partingShot(roll, f->moveRange, moveRange)) {
         localPlayer().setAction(this, actions::partingShot, f);
-        game().send(msg::TPartingShot{describeAction(actions::partingShot, f)});
+        game().send(msg::TPartingShot{describeAction(englishCatalogue(), actions::partingShot, f)});
         f->attackFoe();
         return;
     }
-    game().send(msg::TGotAway{msg::TWho::of(this), describeAction(actions::gotAway, f)});
+    game().send(msg::TGotAway{msg::TWho::of(this),
+                              describeAction(englishCatalogue(), actions::gotAway, f)});
     if (f->hiddenFrom(*player))
         return;
     localPlayer().setAction(this, actions::gotAway, f);

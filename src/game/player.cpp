@@ -10,6 +10,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/messages.h"
+#include "game/rule_texts.h"
 #include "game/spell.h"
 
 namespace sk {
@@ -225,20 +226,23 @@ void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* 
         game().display().setWeaponButton(false);
         game().display().setSpellButton(false);
     }
-    const std::string p = character->characterPrefix();
+    const ICatalogue& in = game().texts();
+    const std::string p = character->characterPrefix(in);
     std::string text;
     TPromptColour tint = TPromptColour::lime;
     switch (state) {
     case actions::choosing:
-        text = p + "Choose an action, or select another character";
+        text = p + say(in, texts::chooseAction);
         break;
     case actions::moving:
-        text =
-            p + "Move to the next square (" + std::to_string(character->movesLeft) + " remaining)";
+        text = p + sayCounted(in, texts::moveNext, character->movesLeft);
         break;
     case actions::choosingFoe:
-        text = p + "Select the foe to attack with a " +
-               (character->asFighter() ? character->asFighter()->missileWeapon->name : "");
+        text = p + say(in, texts::selectFoe,
+                       {character->asFighter()
+                            ? texts::piece(in, character->asFighter()->missileWeapon->name,
+                                           texts::weaponNote)
+                            : std::string()});
         tint = TPromptColour::red;
         break;
     case actions::choosingSpell:
@@ -247,11 +251,13 @@ void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* 
         break;
     case actions::choosingCharacterTarget:
     case actions::choosingSquareTarget: {
-        const std::string spell = game().currentSpell ? game().currentSpell->name : std::string();
-        text = p +
-               (state == actions::choosingCharacterTarget ? "Select the character to cast "
-                                                          : "Select the SQUARE to cast ") +
-               spell + " on";
+        const std::string spell =
+            game().currentSpell ? texts::piece(in, game().currentSpell->name, texts::spellNote)
+                                : std::string();
+        text = p + say(in,
+                       state == actions::choosingCharacterTarget ? texts::selectCharacter
+                                                                 : texts::selectSquare,
+                       {spell});
         tint = TPromptColour::yellow;
         break;
     }
@@ -268,7 +274,7 @@ void TUserPlayer::setAction(TCharacter* character, int state, const TCharacter* 
 // --- TOtherPlayer -------------------------------------------------------------------------
 
 void TOtherPlayer::startTurn() {
-    game().display().setPrompt("Waiting for " + name + "...", TPromptColour::aqua);
+    game().display().setPrompt(say(game().texts(), texts::waitingFor, {name}), TPromptColour::aqua);
 }
 
 void TOtherPlayer::defeated() {

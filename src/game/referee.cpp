@@ -9,6 +9,7 @@
 #include "game/fighter.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rule_texts.h"
 
 namespace sk {
 
@@ -110,7 +111,7 @@ void TReferee::requireFree(const TCharacter& c) {
 void TReferee::observe(TLuckKind kind, const TOutcomes& fair, int value, int better) {
     if (!luck_.observe(kind, fair, value, better) || !side())
         return;
-    luckLine_ = side()->name + "'s dice were improbably lucky this match";
+    luckLine_ = say(game_.texts(), texts::luckyDice, {side()->name});
     luckLineAfter_ = messages_;
     game_.effects().logDebug(luckLine_ + " (" + luckKindName(kind) + ")");
 }

@@ -1,6 +1,7 @@
 // What every spell shares: when it may be cast, its menu hint, the common steps of a cast on
 // the casting copy and of its effect on both copies.
 #include "game/spell.h"
+#include "game/rule_texts.h"
 
 #include <algorithm>
 
@@ -32,9 +33,12 @@ void TSpell::setMenuEnabled(bool enabled) {
 }
 
 std::string TSpell::buildHint() const {
-    const std::string range =
-        static_cast<std::int8_t>(spellRange) < 0 ? std::string("self") : std::to_string(spellRange);
-    return "~(Points: " + std::to_string(spellCost) + ", Range: " + range + ")  " + description;
+    const ICatalogue& in = caster.texts();
+    const std::string cost = std::to_string(spellCost);
+    const std::string what = texts::piece(in, description, texts::hintNote);
+    if (static_cast<std::int8_t>(spellRange) < 0)
+        return say(in, texts::selfSpellHint, {cost, what});
+    return say(in, texts::spellHint, {cost, std::to_string(spellRange), what});
 }
 
 TGame& TSpell::game() const {
@@ -56,8 +60,11 @@ void TSpell::becomeCurrent() {
 void TSpell::announceAndPay(int state, const TCharacter* target) {
     caster.actionState = static_cast<std::uint8_t>(state);
     caster.localPlayer().setAction(&caster, state, target);
-    game().send(msg::TSpellAnnounced{isPrivate ? caster.characterPrefix() + "Casts a spell"
-                                               : caster.describeAction(state, target)});
+    // The other copy reads English, and retells it in its reader's language.
+    const ICatalogue& english = englishCatalogue();
+    game().send(msg::TSpellAnnounced{isPrivate ? caster.characterPrefix(english) +
+                                                     say(english, texts::castsASpell)
+                                               : caster.describeAction(english, state, target)});
     caster.spellPoints =
         static_cast<std::uint8_t>(caster.spellPoints - std::min(caster.spellPoints, spellCost));
     display().setPanelSpellPoints(caster.characterNumber, caster.spellPoints);

@@ -102,6 +102,9 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
                                                                      : static_cast<TDice&>(dice);
         game = std::make_unique<TGame>(TGameServices{shown, played, rolls, *this, options, *this},
                                        isHost);
+        if (const ICatalogue* texts = isHost ? setup.host.texts : setup.joiner.texts)
+            game->setTexts(*texts);
+        display.keepPrompts = setup.keepPrompts;
         for (int i = 0; i < 2; ++i) {
             const TSideSetup& s = i == 0 ? setup.host : setup.joiner;
             const bool own = (i == 0) == isHost;
@@ -346,6 +349,8 @@ TMatchResult TLockstepMatch::play() {
     result_.turns = host_->game ? host_->game->turnNumber : 0;
     result_.hostSent = std::move(host_->sent);
     result_.joinerSent = std::move(joiner_->sent);
+    result_.hostPrompts = std::move(host_->display.prompts);
+    result_.joinerPrompts = std::move(joiner_->display.prompts);
     for (auto [side, decisions, turns] :
          {std::tuple{host_.get(), &result_.hostDecisions, &result_.hostTurns},
           std::tuple{joiner_.get(), &result_.joinerDecisions, &result_.joinerTurns}})

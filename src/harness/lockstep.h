@@ -15,6 +15,7 @@
 namespace sk {
 
 class TGame;
+class ICatalogue;
 class TDisplay;
 class TEffects;
 struct TWindowModel;
@@ -40,6 +41,7 @@ struct TSideSetup {
     TOptions options;
     TStrategy strategy = TStrategy::virtualUser; // who clicks for this side
     TThinkLimits think;                          // how long a searching computer may think
+    const ICatalogue* texts = nullptr;           // the reader's language; none: English
 };
 
 struct TMatchSetup {
@@ -55,6 +57,7 @@ struct TMatchSetup {
     std::function<std::unique_ptr<TCopyWindow>(bool hosting)> window;
     TCheatKind cheat = TCheatKind::none; // how the joining copy cheats (the host's: hostCheats)
     bool hostCheats = false;
+    bool keepPrompts = false; // keep every status line each headless copy showed
 };
 
 // Random sides of one to four characters of any classes, random options.
@@ -73,6 +76,7 @@ struct TMatchResult {
     std::string outcome;      // "Ann wins" or "Bob wins"
     std::vector<std::string> hostSent;
     std::vector<std::string> joinerSent;
+    std::vector<std::string> hostPrompts, joinerPrompts; // with keepPrompts
     // Thinking time of a computer side, in microseconds: per decision and per own turn.
     std::vector<double> hostDecisions, joinerDecisions;
     std::vector<double> hostChoices, joinerChoices; // the decisions that chose afresh

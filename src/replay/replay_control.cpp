@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/player.h"
+#include "game/rule_texts.h"
 #include "session/wire/playback.h"
 
 namespace sk {
@@ -30,7 +31,8 @@ TReplayControl::TReplayControl(TDisplay& display, TEffects& effects, TOptions& o
 TReplayControl::~TReplayControl() = default;
 
 std::unique_ptr<TPlayback> TReplayControl::fresh(bool quiet) const {
-    auto p = std::make_unique<TPlayback>(replay_, firstLine_, display_, effects_, options_, quiet);
+    auto p = std::make_unique<TPlayback>(replay_, firstLine_, display_, effects_, options_, quiet,
+                                         texts_);
     if (bothSides_)
         p->showBothSides(true);
     return p;
@@ -142,34 +144,38 @@ int TReplayControl::turns() const {
 // begin a sentence.
 std::string TReplayControl::turnText(bool capital) const {
     const TGame& g = playback_->game();
+    const ICatalogue& in = g.texts();
     if (g.turnNumber <= 0)
-        return capital ? "Before the first turn" : "before the first turn";
-    std::string text = (capital ? "Turn " : "turn ") + std::to_string(g.turnNumber);
+        return say(in, capital ? texts::beforeFirstTurn : texts::beforeFirstTurnInside);
+    const std::string turn = std::to_string(g.turnNumber);
     if (g.currentPlayer)
-        text += ", " + g.currentPlayer->name;
-    return text;
+        return say(in, capital ? texts::turnOf : texts::turnOfInside,
+                   {turn, g.currentPlayer->name});
+    return say(in, capital ? texts::turnNumber : texts::turnNumberInside, {turn});
 }
 
 std::string TReplayControl::positionLine() const {
     if (!isOpen())
         return {};
-    return "message " + std::to_string(playback_->position()) + " of " +
-           std::to_string(playback_->size()) + ", " + turnText(false);
+    return say(playback_->game().texts(), texts::messageOf,
+               {std::to_string(playback_->position()), std::to_string(playback_->size()),
+                turnText(false)});
 }
 
 std::string TReplayControl::statusLine() const {
     if (!isOpen())
         return {};
-    return "Saved by " + playback_->saver().name + ". " + turnText(true) + "; message " +
-           std::to_string(playback_->position()) + " of " + std::to_string(playback_->size());
+    return say(playback_->game().texts(), texts::savedBy,
+               {playback_->saver().name, turnText(true), std::to_string(playback_->position()),
+                std::to_string(playback_->size())});
 }
 
 std::string TReplayControl::title() const {
     if (!isOpen())
         return {};
     const TPlayer& saver = playback_->saver();
-    return "Replay: " + saver.name + " against " +
-           playback_->game().players[1U - saver.playerNumber]->name;
+    return say(playback_->game().texts(), texts::replayTitle,
+               {saver.name, playback_->game().players[1U - saver.playerNumber]->name});
 }
 
 } // namespace sk

@@ -12,6 +12,7 @@ namespace sk {
 class TDisplay;
 class TEffects;
 class TPlayback;
+class ICatalogue;
 struct TOptions;
 
 // What the replay's controls do, on any display: the window only hands keys and buttons to
@@ -21,6 +22,8 @@ struct TOptions;
 class TReplayControl {
 public:
     TReplayControl(TDisplay& display, TEffects& effects, TOptions& options);
+    // The reader's language of the replays opened from now on (English until set).
+    void setTexts(const ICatalogue& texts) { texts_ = &texts; }
     ~TReplayControl();
     TReplayControl(const TReplayControl&) = delete;
     TReplayControl& operator=(const TReplayControl&) = delete;
@@ -74,6 +77,7 @@ private:
     TDisplay& display_;
     TEffects& effects_;
     TOptions& options_;
+    const ICatalogue* texts_ = nullptr;
     TReplay replay_;
     int firstLine_ = 0;
     std::unique_ptr<TPlayback> playback_;

@@ -28,6 +28,12 @@ TSessionCore::TSessionCore(TSessionServices services, TSessionPort& port)
 
 TSessionCore::~TSessionCore() = default;
 
+void TSessionCore::setTexts(const ICatalogue& catalogue) {
+    texts_ = &catalogue;
+    if (match_)
+        match_->game.setTexts(catalogue);
+}
+
 TGame* TSessionCore::game() const {
     return match_ ? &match_->game : nullptr;
 }

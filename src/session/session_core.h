@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/catalogue.h"
 #include "game/fatal.h"
 #include "game/services.h"
 #include "session/handshake.h"
@@ -68,6 +69,11 @@ public:
     ~TSessionCore() override;
     TSessionCore(const TSessionCore&) = delete;
     TSessionCore& operator=(const TSessionCore&) = delete;
+
+    // The reader's language of the rules' texts in every match from now on (English until
+    // set); the catalogue outlives the session.
+    void setTexts(const ICatalogue& catalogue);
+    const ICatalogue& texts() const { return *texts_; }
 
     // --- What the dialogs and the window ask ----------------------------------------------
     // The welcome dialog (tag 1) and the connection dialog (tag 2) start the dialog timer.
@@ -291,6 +297,7 @@ private:
 
     TSessionServices services_;
     TSessionPort& port_;
+    const ICatalogue* texts_ = &englishCatalogue();
     bool isHost_ = false;
     TConnectionMode connectionMode_ = TConnectionMode::none;
     TPlayerKind joinerKind_ = TPlayerKind::other;

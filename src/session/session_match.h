@@ -66,7 +66,9 @@ struct TSessionCore::TMatch {
     TMatch(TSessionCore& core, bool hosting)
         : link(core), game(TGameServices{core.services_.display, core.services_.effects,
                                          core.services_.dice, link, core.services_.options, link},
-                           hosting) {}
+                           hosting) {
+        game.setTexts(core.texts());
+    }
     // Milliseconds since the match was created, for the journal.
     std::int64_t millis() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(

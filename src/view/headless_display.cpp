@@ -77,6 +77,12 @@ std::vector<std::string> THeadlessDisplay::soundNames() const {
     return names;
 }
 
+void THeadlessDisplay::setPrompt(const std::string& text, TPromptColour colour) {
+    if (keepPrompts)
+        prompts.push_back(text);
+    TModelDisplay::setPrompt(text, colour);
+}
+
 void THeadlessDisplay::clearRecords() {
     sounds.clear();
     waits.clear();
@@ -85,6 +91,7 @@ void THeadlessDisplay::clearRecords() {
     sentLines.clear();
     receivedLines.clear();
     fatalErrors.clear();
+    prompts.clear();
 }
 
 } // namespace sk

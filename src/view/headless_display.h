@@ -40,6 +40,7 @@ public:
     void logReceived(const std::string& text) override;
     TPicture loadPicture(const std::string& fileName) override;
     bool confirmMultipleMove() override;
+    void setPrompt(const std::string& text, TPromptColour colour) override;
     void showFatalError(const std::string& text, bool beep) override;
 
     // Answers of the movement alert, oldest first; when none is queued the user moves.
@@ -55,6 +56,9 @@ public:
     std::vector<std::string> sentLines;
     std::vector<std::string> receivedLines;
     std::vector<std::string> fatalErrors;
+    // Every status line shown, once keepPrompts is set (a whole match's worth is long).
+    bool keepPrompts = false;
+    std::vector<std::string> prompts;
 
     // Names of the sounds played so far, in order.
     std::vector<std::string> soundNames() const;

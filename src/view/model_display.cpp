@@ -1,5 +1,7 @@
 #include "view/model_display.h"
 
+#include "game/rule_texts.h"
+
 namespace sk {
 
 void TModelDisplay::setPanelStatus(int index, TPanelStatus status) {
@@ -129,6 +131,7 @@ void TModelDisplay::disableActions() {
 }
 void TModelDisplay::setTurnOwner(bool mine) {
     model_.setTurnOwner(mine);
+    model_.endTurnButton.caption = say(*texts_, mine ? texts::endYourTurn : texts::opponentsTurn);
     changed(TRedraw::now);
 }
 void TModelDisplay::emphasizeEndTurn(bool on) {

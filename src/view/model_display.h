@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/catalogue.h"
 #include "game/display.h"
 #include "view/window_model.h"
 
@@ -59,6 +60,7 @@ public:
     void setEndTurnButton(bool enabled) override;
     void disableActions() override;
     void setTurnOwner(bool mine) override;
+    void setTexts(const ICatalogue& catalogue) override { texts_ = &catalogue; }
     void emphasizeEndTurn(bool on) override;
 
     void setPrompt(const std::string& text, TPromptColour colour) override;
@@ -78,6 +80,7 @@ protected:
     }
 
 private:
+    const ICatalogue* texts_ = &englishCatalogue();
     TSpellMenuItemState& menuItem(TSpellMenu menu, int tag);
     TWindowModel model_;
     TModelObserver* observer_ = nullptr;

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "replay/replay_control.h"
+#include "session/rules_catalogue.h"
 #include "session/saved_match.h"
 #include "session/wire/playback.h"
 #include "view/headless_display.h"
@@ -148,6 +149,32 @@ TEST(ReplayControl, ABadFileOpensNothingAndABadMessageStopsTheReplayThere) {
     ASSERT_TRUE(c.control.stepBack());
     EXPECT_FALSE(c.control.failed());
     EXPECT_LT(c.control.position(), stopped);
+}
+
+// A replay shown to a French reader: both sides' status lines in French, the saved messages
+// (English) retold as the live match was.
+TEST(ReplayControl, AReplayIsShownInTheReadersLanguage) {
+    const TQtCatalogue french("fr");
+    ASSERT_EQ(french.language(), "fr");
+    THeadlessDisplay display;
+    display.keepPrompts = true;
+    TOptions options;
+    TReplayControl control(display, display, options);
+    control.setTexts(french);
+    std::string error;
+    ASSERT_TRUE(control.open(savedMatch().hostReplay, error)) << error;
+    control.setPlaying(true);
+    while (control.advance()) {
+    }
+    ASSERT_FALSE(control.failed()) << control.error();
+    int attacks = 0;
+    for (const std::string& line : display.prompts) {
+        EXPECT_EQ(line.find("Attacks "), std::string::npos) << line;
+        EXPECT_EQ(line.find("Waiting for"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Moving..."), std::string::npos) << line;
+        attacks += line.find(") : Attaque ") != std::string::npos;
+    }
+    EXPECT_GT(attacks, 0) << ::testing::PrintToString(display.prompts);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/player.h"
 #include "game/records.h"
 #include "game/referee.h"
+#include "game/rule_texts.h"
 #include "session/wire/framing.h"
 
 namespace sk {
@@ -108,7 +109,8 @@ void moveStep(const TFrom& from, const msg::TMoveStep& m) {
     from.referee.step(mover);
     if (!mover.hiddenFrom(*from.game.localPlayer)) {
         from.game.effects().playSound(mover.moveSound, false);
-        from.game.display().setPrompt(mover.characterPrefix() + "Moving...", TPromptColour::lime);
+        from.game.display().setPrompt(
+            mover.characterPrefix() + say(from.game.texts(), texts::moving), TPromptColour::lime);
     }
     mover.arrive(target, m.bump);
 }
@@ -187,13 +189,13 @@ void normalPicture(const TFrom& from, const msg::TNormalPicture& m) {
 template <TPromptColour Colour, void (TReferee::*Announce)(), class R>
 void prompt(const TFrom& from, const R& m) {
     (from.referee.*Announce)();
-    from.game.display().setPrompt(m.text, Colour);
+    from.game.display().setPrompt(from.game.retold(from.sender, m.text), Colour);
 }
 
 void gotAway(const TFrom& from, const msg::TGotAway& m) {
     TCharacter& c = sendersCharacter(from, m.mover, "mover");
     from.referee.gotAway(c);
-    from.game.display().setPrompt(m.text, TPromptColour::lime);
+    from.game.display().setPrompt(from.game.retold(from.sender, m.text), TPromptColour::lime);
     from.game.effects().logDebug(c.name + " got away from char");
     from.game.effects().playSound(c.gotAwaySound, true);
 }
@@ -202,7 +204,7 @@ void surprise(const TFrom& from, const msg::TSurprise& m) {
     TAssassin& a = sendersAssassin(from, m.assassin);
     from.referee.surprise(a, m.success);
     from.game.effects().playSound(m.success ? a.surpriseSound : a.surpriseFailedSound, true);
-    from.game.display().setPrompt(m.text, TPromptColour::red);
+    from.game.display().setPrompt(from.game.retold(from.sender, m.text), TPromptColour::red);
 }
 
 void rematch(const TFrom& from, bool accepted) {

@@ -93,8 +93,8 @@ struct TProcessing {
 } // namespace
 
 TPlayback::TPlayback(TReplay replay, int firstMessageLine, TDisplay& display, TEffects& effects,
-                     TOptions& options, bool quiet)
-    : replay_(std::move(replay)), firstLine_(firstMessageLine), display_(display),
+                     TOptions& options, bool quiet, const ICatalogue* texts)
+    : texts_(texts), replay_(std::move(replay)), firstLine_(firstMessageLine), display_(display),
       effects_(std::make_unique<TQuietEffects>(effects)), dice_(std::make_unique<TNoDice>()),
       options_(options) {
     findActions();
@@ -113,6 +113,7 @@ void TPlayback::build(bool quiet) {
     const bool savedByHost = host && host->number == replay_.savedBy;
     game_ = std::make_unique<TGame>(
         TGameServices{display_, *effects_, *dice_, line_, options_, hooks_}, savedByHost);
+    game_->setTexts(texts_ ? *texts_ : englishCatalogue());
     std::vector<const TReplayPlayer*> byNumber(2, nullptr);
     for (const TReplayPlayer& p : replay_.players)
         byNumber[static_cast<std::size_t>(p.number)] = &p;

@@ -13,6 +13,7 @@
 namespace sk {
 
 class TDisplay;
+class ICatalogue;
 class TGame;
 class TPlayer;
 class TReferee;
@@ -30,9 +31,10 @@ class TPlayback {
 public:
     // `replay` is one readReplay accepted, `firstMessageLine` the file line of its first
     // message. The display, effects and options are the window's or a headless display's.
-    // The match begins as every match does, with its sound unless `quiet`.
+    // The match begins as every match does, with its sound unless `quiet`; its texts are in
+    // the reader's language of `texts` (English when none).
     TPlayback(TReplay replay, int firstMessageLine, TDisplay& display, TEffects& effects,
-              TOptions& options, bool quiet = false);
+              TOptions& options, bool quiet = false, const ICatalogue* texts = nullptr);
     ~TPlayback();
     TPlayback(const TPlayback&) = delete;
     TPlayback& operator=(const TPlayback&) = delete;
@@ -78,6 +80,7 @@ private:
         void write(const std::string&) override {}
     };
     void build(bool quiet);
+    const ICatalogue* texts_;
     void apply(const TJournalEntry& entry);
     void refuse(std::size_t index, const std::string& why);
     void findActions();

@@ -19,6 +19,7 @@
 
 #include "replay/replay_control.h"
 #include "session/replay_store.h"
+#include "session/rules_catalogue.h"
 #include "ui/support/dialog_support.h"
 #include "ui/support/plain_text.h"
 #include "ui/window/Main.h"
@@ -30,6 +31,7 @@ TReplayViewer::TReplayViewer(TMainForm& window, TOptions& options, std::ostream&
       control_(std::make_unique<TReplayControl>(window.display(), window, options)), log_(log) {
     playTimer_.setSingleShot(true);
     connect(&playTimer_, &QTimer::timeout, this, &TReplayViewer::advance);
+    control_->setTexts(installedRulesTexts());
 }
 
 TReplayViewer::~TReplayViewer() {

@@ -18,8 +18,10 @@
 #include "game/controller.h"
 #include "game/fatal.h"
 #include "game/game.h"
+#include "game/rule_texts.h"
 #include "game/spell_menus.h"
 #include "session/data_module.h"
+#include "session/rules_catalogue.h"
 #include "session/settings/options.h"
 #include "ui/assets/asset_catalogue.h"
 #include "ui/sound/sound_player.h"
@@ -361,7 +363,8 @@ void TMainForm::buildSpellMenus() {
                 menu->addSeparator();
                 continue;
             }
-            QAction* item = menu->addAction(QString::fromUtf8(e.caption));
+            QAction* item = menu->addAction(QString::fromStdString(
+                texts::piece(installedRulesTexts(), e.caption, texts::menuNote)));
             item->setObjectName(e.component);
             item->setEnabled(false);
             const int tag = e.tag;
