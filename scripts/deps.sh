@@ -12,6 +12,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core
           fonts-dejavu-extra imagemagick x11-apps x11-utils xdotool
           pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian devscripts)
+# Opening the hosting port on a home router (UPnP IGD, NAT-PMP), and the router daemon and
+# firewall of its test in network namespaces.
+packages+=(libminiupnpc-dev libnatpmp-dev miniupnpd-nftables nftables iproute2)
 
 missing=()
 for p in "${packages[@]}"; do
