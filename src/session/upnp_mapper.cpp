@@ -70,7 +70,12 @@ private:
     std::string findRouter() {
         forget();
         int error = 0;
-        UPNPDev* devices = upnpDiscover(discoveryMs, nullptr, nullptr, 0, 0, 2, &error);
+        // One search, for the gateway itself: a device of a later version answers it too,
+        // and each further kind searched would wait as long again when none answers.
+        static constexpr const char* gateways[] = {
+            "urn:schemas-upnp-org:device:InternetGatewayDevice:1", nullptr};
+        UPNPDev* devices =
+            upnpDiscoverDevices(gateways, discoveryMs, nullptr, nullptr, 0, 0, 2, &error, 0);
         if (devices == nullptr) {
             return "no router answered";
         }

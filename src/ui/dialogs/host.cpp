@@ -58,7 +58,7 @@ QString portProblem(const QString& text, int lowest, int highest) {
 namespace {
 
 // The rows the router's checkbox and its answer take below the port.
-constexpr int routerRows = 66;
+constexpr int routerRows = 78;
 
 } // namespace
 
@@ -124,13 +124,13 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     openRouterPortBox_ = new QCheckBox(QStringLiteral("Open the port on my &router"), connPanel);
     openRouterPortBox_->setObjectName(QStringLiteral("openRouterPortBox"));
     openRouterPortBox_->setGeometry(12, 78, 329, 20);
-    openRouterPortBox_->setToolTip(QStringLiteral(
-        "Ask your home router to forward the port to this computer (UPnP or NAT-PMP), so that "
-        "a player on the internet can join you. The port is closed again when you stop hosting."));
+    openRouterPortBox_->setToolTip(
+        QStringLiteral("Ask your router to forward the port to you, so that players on the "
+                       "internet can join. It is closed when you stop hosting."));
     nameForReaders(*openRouterPortBox_, openRouterPortBox_->text());
     internetValue_ = new QLabel(connPanel);
     internetValue_->setObjectName(QStringLiteral("internetAddressLabel"));
-    internetValue_->setGeometry(12, 100, 329, 44);
+    internetValue_->setGeometry(12, 100, 329, 56);
     internetValue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     internetValue_->setWordWrap(true);
     internetValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
