@@ -131,6 +131,10 @@ void TRouterPort::close() {
 
 void TRouterPort::closeNow() {
     close();
+    flush();
+}
+
+void TRouterPort::flush() {
     if (thread_) {
         // Every job posted before has run once this empty one has.
         QMetaObject::invokeMethod(

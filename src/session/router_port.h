@@ -58,6 +58,8 @@ public:
     void close();
     // Removes the mapping and returns once the router has been asked (the way out).
     void closeNow();
+    // Returns once every call asked of the router so far has been made.
+    void flush();
 
     const TRouterState& state() const { return state_; }
     int renewals() const { return renewals_; }

@@ -111,8 +111,8 @@ struct RouterPortTest : testing::Test {
                        60000);
     }
     TRouterPort& router() { return hosting->peer->session().routerPort(); }
-    // Waits until the router port has answered everything asked of it so far.
-    void settle() { router().closeNow(); }
+    // Waits until the router has been asked everything asked of the router port so far.
+    void settle() { router().flush(); }
 
     std::shared_ptr<TRouterLog> log = std::make_shared<TRouterLog>();
     std::unique_ptr<TPeer> hosting;
@@ -190,11 +190,19 @@ TEST_F(RouterPortTest, AResumedMatchKeepsTheMapping) {
         return session;
     };
     host(1, std::move(knobs));
+    // Whether the mapping was ever given up while the match was under way.
+    bool offInPlay = false;
+    QObject::connect(&router(), &TRouterPort::changed, [&] {
+        const TGame* game = hosting->peer->session().core().game();
+        offInPlay =
+            offInPlay || (router().state().phase == TRouterPhase::off && game && !game->gameOver);
+    });
     join();
     ASSERT_TRUE(waitFor([&] { return resumable(hosting->peer->session().core()); }));
     cuttable->cut();
     ASSERT_TRUE(bothFinished());
     EXPECT_EQ(hosting->peer->session().core().resumes(), 1);
+    EXPECT_FALSE(offInPlay);
     settle();
     const auto calls = log->seen();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
