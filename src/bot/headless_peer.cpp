@@ -131,8 +131,9 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
             renewed = port.renewals();
             print("The router renewed the mapping (" + std::to_string(renewed) + ").");
         } else if (port.state().phase != TRouterPhase::off) {
-            note("router: " + routerStateText(port.state()));
-            print(routerStateText(port.state()));
+            const std::string text = routerStateText(port.state(), globalIpv6Addresses());
+            note("router: " + text);
+            print(text);
         }
     });
 }

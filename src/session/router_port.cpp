@@ -1,5 +1,7 @@
 #include "session/router_port.h"
 
+#include <QNetworkInterface>
+
 namespace sk {
 
 namespace {
@@ -9,7 +11,9 @@ constexpr int shortestRenewalMs = 500;
 
 } // namespace
 
-std::string routerStateText(const TRouterState& state) {
+namespace {
+
+std::string ipv4Text(const TRouterState& state) {
     const std::string port = std::to_string(state.port);
     switch (state.phase) {
     case TRouterPhase::off:
@@ -24,6 +28,43 @@ std::string routerStateText(const TRouterState& state) {
     }
     return "Ports cannot be opened automatically (" + state.result.reason + "). Forward port " +
            port + " by hand, or let the other player host.";
+}
+
+} // namespace
+
+std::string routerStateText(const TRouterState& state, const QList<QHostAddress>& ipv6) {
+    std::string text = ipv4Text(state);
+    if (!ipv6.isEmpty() && state.port != 0) {
+        // One address is enough to join by; the first the system lists.
+        text += "\nOver IPv6: [" + ipv6.front().toString().toStdString() +
+                "]:" + std::to_string(state.port);
+    }
+    return text;
+}
+
+bool reachableOverIpv6(const QHostAddress& address) {
+    bool mappedIpv4 = false; // ::ffff:a.b.c.d is an IPv4 address in IPv6 clothes
+    address.toIPv4Address(&mappedIpv4);
+    return !mappedIpv4 && address.protocol() == QAbstractSocket::IPv6Protocol &&
+           address.isGlobal() && !address.isUniqueLocalUnicast() && !address.isLinkLocal() &&
+           !address.isLoopback() && !address.isMulticast();
+}
+
+QList<QHostAddress> globalIpv6Addresses() {
+    QList<QHostAddress> found;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& nic : interfaces) {
+        if (!nic.flags().testFlag(QNetworkInterface::IsUp)) {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : nic.addressEntries()) {
+            const QHostAddress ip(entry.ip().toIPv6Address()); // without its scope
+            if (reachableOverIpv6(entry.ip()) && !found.contains(ip)) {
+                found << ip;
+            }
+        }
+    }
+    return found;
 }
 
 TRouterPort::TRouterPort(QObject* parent)

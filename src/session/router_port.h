@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -28,8 +30,15 @@ struct TRouterState {
 };
 
 // The line the host dialog shows for the state: the address outside, the question under
-// way, or what to do by hand.
-std::string routerStateText(const TRouterState& state);
+// way, or what to do by hand; and where this computer has addresses the internet reaches
+// over IPv6 without the router's translation, a line "Over IPv6: [ADDRESS]:PORT".
+std::string routerStateText(const TRouterState& state, const QList<QHostAddress>& ipv6 = {});
+
+// Whether the internet reaches `address` itself: a global IPv6 unicast address (not a
+// unique-local, link-local, loopback or IPv4 one).
+bool reachableOverIpv6(const QHostAddress& address);
+// Those of the addresses of the interfaces that are up.
+QList<QHostAddress> globalIpv6Addresses();
 
 // Keeps the router forwarding the hosting port for as long as the copy hosts: the mapper's
 // calls, which wait on the network, run on a thread of their own, one at a time and in the

@@ -303,6 +303,32 @@ TEST(ExternalAddress, OnlyAnAddressTheInternetReachesIsShown) {
               "between it and the internet");
 }
 
+// Over IPv6 the internet reaches this computer itself: only a global address is shown, and
+// the first one with the hosting port.
+TEST(Ipv6Address, OnlyAGlobalAddressIsShownBesideTheRoutersAnswer) {
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"2a0e:97c0:77::2", true},
+        {"2600:1f18::1", true},
+        {"fd00::2", false},
+        {"fc12::1", false},
+        {"fe80::1", false},
+        {"::1", false},
+        {"::", false},
+        {"ff02::1", false},
+        {"11.22.33.1", false},
+        {"::ffff:11.22.33.1", false},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(reachableOverIpv6(QHostAddress(QString::fromLatin1(text))), shown) << text;
+    }
+    TRouterState state{TRouterPhase::mapped, 2222, {}};
+    state.result.externalAddress = "11.22.33.1";
+    state.result.externalPort = 2222;
+    EXPECT_EQ(routerStateText(state, {QHostAddress("2a0e:97c0:77::2"), QHostAddress("2600::1")}),
+              "Your address on the internet: 11.22.33.1:2222\nOver IPv6: [2a0e:97c0:77::2]:2222");
+    EXPECT_EQ(routerStateText(state), "Your address on the internet: 11.22.33.1:2222");
+}
+
 // Mappers tried in turn: the first that maps the port serves the renewals and the close.
 TEST(ChainMapper, TheFirstRouterThatMapsThePortKeepsIt) {
     auto none = std::make_shared<TRouterLog>();

@@ -58,7 +58,7 @@ QString portProblem(const QString& text, int lowest, int highest) {
 namespace {
 
 // The rows the router's checkbox and its answer take below the port.
-constexpr int routerRows = 78;
+constexpr int routerRows = 90;
 
 } // namespace
 
@@ -130,7 +130,7 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     nameForReaders(*openRouterPortBox_, openRouterPortBox_->text());
     internetValue_ = new QLabel(connPanel);
     internetValue_->setObjectName(QStringLiteral("internetAddressLabel"));
-    internetValue_->setGeometry(12, 100, 329, 56);
+    internetValue_->setGeometry(12, 100, 329, 68);
     internetValue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     internetValue_->setWordWrap(true);
     internetValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -188,6 +188,7 @@ void THostDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     centreOver(*this, mainWindow);
     addressValueEdit_->setText(reachableAddresses());
+    ipv6_ = ipv6Given_.value_or(globalIpv6Addresses());
     addressValueEdit_->setCursorPosition(0);
     const std::string name = loadYourName(settings_);
     if (!name.empty()) {
@@ -238,7 +239,7 @@ void THostDlg::askRouter() {
 
 void THostDlg::showRouterState() {
     if (routerPort_) {
-        internetValue_->setText(toQt(routerStateText(routerPort_->state())));
+        internetValue_->setText(toQt(routerStateText(routerPort_->state(), ipv6_)));
     }
 }
 

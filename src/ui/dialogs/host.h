@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QHostAddress>
+#include <QList>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -39,6 +42,8 @@ public:
     QWidget* mainWindow = nullptr;
     // The session's router port, none: no line about the router.
     void setRouterPort(TRouterPort* routerPort);
+    // Instead of this computer's own global IPv6 addresses (tests).
+    void setIpv6Addresses(QList<QHostAddress> addresses) { ipv6Given_ = std::move(addresses); }
 
     std::string playerName() const;
     std::uint16_t port() const;
@@ -62,6 +67,8 @@ private:
     QCheckBox* openRouterPortBox_ = nullptr;
     QLabel* internetValue_ = nullptr;
     TRouterPort* routerPort_ = nullptr;
+    QList<QHostAddress> ipv6_; // this computer's global IPv6 addresses, read at each showing
+    std::optional<QList<QHostAddress>> ipv6Given_;
 
     void askRouter();
     void showRouterState();

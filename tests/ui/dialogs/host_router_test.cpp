@@ -94,19 +94,24 @@ private slots:
             router.setMakeMapper([asked] { return std::make_unique<TFakeRouter>(asked); });
             THostDlg dlg(settings.store);
             dlg.setRouterPort(&router);
+            // The widest IPv6 address there is.
+            dlg.setIpv6Addresses({QHostAddress("2a0e:ffff:ffff:ffff:ffff:ffff:ffff:ffff")});
             dlg.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             auto* line = child<QLabel>(dlg, "internetAddressLabel");
             QVERIFY(line->text().contains("asking your router to open port 9999"));
             checkFits(*line);
             QTRY_VERIFY(router.state().phase != TRouterPhase::asking);
+            const QString ipv6("\nOver IPv6: [2a0e:ffff:ffff:ffff:ffff:ffff:ffff:ffff]:9999");
             QCOMPARE(line->text(), maps ? QString("Your address on the internet: "
-                                                  "203.254.254.254:9999")
+                                                  "203.254.254.254:9999") +
+                                              ipv6
                                         : QString("Ports cannot be opened automatically (the "
                                                   "router gave the address 255.255.255.255, "
                                                   "which nobody outside can reach). Forward "
                                                   "port 9999 by hand, or let the other player "
-                                                  "host."));
+                                                  "host.") +
+                                              ipv6);
             checkFits(*line);
             shoot(dlg, maps ? "mapped" : "none");
             auto* box = child<QCheckBox>(dlg, "openRouterPortBox");
