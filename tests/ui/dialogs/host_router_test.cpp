@@ -97,10 +97,11 @@ private slots:
             // The widest IPv6 address there is.
             dlg.setIpv6Addresses({QHostAddress("2a0e:ffff:ffff:ffff:ffff:ffff:ffff:ffff")});
             dlg.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            // Before any event runs, the answer cannot have come yet.
             auto* line = child<QLabel>(dlg, "internetAddressLabel");
             QVERIFY(line->text().contains("asking your router to open port 9999"));
             checkFits(*line);
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             QTRY_VERIFY(router.state().phase != TRouterPhase::asking);
             const QString ipv6("\nOver IPv6: [2a0e:ffff:ffff:ffff:ffff:ffff:ffff:ffff]:9999");
             QCOMPARE(line->text(), maps ? QString("Your address on the internet: "
