@@ -11,6 +11,7 @@
 #   none      both off: the host says what to do by hand and still hosts inside home; the
 #             time to listening with no router against a host that does not ask
 #   lease     a lease of 4 s renewed through a match that lasts longer
+#   ipv6      the host's global IPv6 address told beside the router's answer, and joined
 #   window    the window (skirmark --autoplay, under Xvfb) hosting against a bot
 # Without root, or where namespaces cannot be made, it says why and exits 77 (skipped).
 #
@@ -21,7 +22,7 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 window="$(dirname "$bot")/skirmark"
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(upnp natpmp none lease window)
+[ ${#cases[@]} -gt 0 ] || cases=(upnp natpmp none lease ipv6 window)
 
 skip() {
     echo "SKIP: $*"
@@ -73,7 +74,20 @@ topology() {
         ip -n "$router" link set "${prefix}x" up && ip -n "$wan" link set "${prefix}w" up &&
         ip -n "$home" route add default via 192.168.77.1 &&
         ip netns exec "$router" sysctl -qw net.ipv4.ip_forward=1 &&
+        ipv6_links &&
         firewall
+}
+
+# Global IPv6 addresses, as a provider would give them, inside these namespaces only: home
+# 2a0e:97c0:77::2 behind the router, the wan 2a0e:97c0:ff::2.
+ipv6_links() {
+    ip netns exec "$router" sysctl -qw net.ipv6.conf.all.forwarding=1 &&
+        ip -n "$home" addr add 2a0e:97c0:77::2/64 dev "${prefix}h" nodad &&
+        ip -n "$router" addr add 2a0e:97c0:77::1/64 dev "${prefix}l" nodad &&
+        ip -n "$router" addr add 2a0e:97c0:ff::1/64 dev "${prefix}x" nodad &&
+        ip -n "$wan" addr add 2a0e:97c0:ff::2/64 dev "${prefix}w" nodad &&
+        ip -n "$home" -6 route add default via 2a0e:97c0:77::1 &&
+        ip -n "$wan" -6 route add 2a0e:97c0:77::/64 via 2a0e:97c0:ff::1
 }
 
 # Debian's nft_init.sh cannot run (its helper script is missing): the table and chains
@@ -91,6 +105,7 @@ table inet filter {
     type filter hook forward priority 0; policy drop;
     ct state established,related accept
     iifname "${prefix}l" oifname "${prefix}x" accept
+    ip6 daddr 2a0e:97c0:77::2 tcp dport 2307 accept
     jump miniupnpd
   }
   chain prerouting {
@@ -283,6 +298,19 @@ case_lease() {
     [ "$(mapped 2305)" -eq 0 ] || fail "lease: the mapping outlived the match"
     grep -q "remove port mapping 2305 TCP because it has expired" "$work/miniupnpd.log" &&
         fail "lease: miniupnpd saw the lease run out"
+}
+
+# The host tells its global IPv6 address beside the router's answer, and a joiner in the wan
+# plays through it (the router lets IPv6 in on that port).
+case_ipv6() {
+    start_router yes no || { fail "ipv6: miniupnpd did not start"; return; }
+    copy "$home" ipv6.host "${host_args[@]}" --port 2307 --open-router-port
+    await_line ipv6.host "Over IPv6: [2a0e:97c0:77::2]:2307" ||
+        { fail "ipv6: the host did not tell its IPv6 address: $(cat "$work/ipv6.host.out")"; return; }
+    copy "$wan" ipv6.join --join 2a0e:97c0:77::2 --port 2307 "${join_args[@]}"
+    await_exit ipv6.join && await_exit ipv6.host || { fail "ipv6: the match did not end"; return; }
+    [ "$(cat "$work/ipv6.join.status")" = 0 ] || fail "ipv6: the joiner ended with $(cat "$work/ipv6.join.status")"
+    grep -q "Match digest" "$work/ipv6.join.out" && echo "ipv6: played through the host's own IPv6 address"
 }
 
 # The window hosts under --autoplay with the router asked, and a bot joins from the wan at
