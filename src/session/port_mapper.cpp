@@ -2,7 +2,10 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 namespace sk {
 
@@ -18,6 +21,38 @@ bool inBlock(std::uint32_t address, std::uint32_t block, int bits) {
 
 } // namespace
 
+namespace {
+
+struct TBlock {
+    std::uint32_t block;
+    int bits;
+};
+// The private and shared blocks: an address in one lies behind a router.
+constexpr TBlock innerBlocks[] = {
+    {0x0A000000, 8}, {0xAC100000, 12}, {0xC0A80000, 16}, {0x64400000, 10}};
+
+bool inAny(std::uint32_t address, const TBlock* begin, const TBlock* end) {
+    return std::any_of(begin, end,
+                       [address](const TBlock& b) { return inBlock(address, b.block, b.bits); });
+}
+
+} // namespace
+
+bool localNetworkUrl(const std::string& url) {
+    constexpr std::string_view scheme = "http://";
+    if (url.size() > 2048 || !url.starts_with(scheme)) {
+        return false;
+    }
+    const std::size_t end = url.find_first_of(":/", scheme.size());
+    const std::string host = url.substr(scheme.size(), end - scheme.size());
+    in_addr parsed{};
+    if (host.size() > longestDottedQuad || inet_pton(AF_INET, host.c_str(), &parsed) != 1) {
+        return false;
+    }
+    const std::uint32_t a = ntohl(parsed.s_addr);
+    return inBlock(a, 0xA9FE0000, 16) || inAny(a, std::begin(innerBlocks), std::end(innerBlocks));
+}
+
 std::string externalAddressProblem(const std::string& text) {
     in_addr parsed{};
     if (text.empty() || text.size() > longestDottedQuad || text.find('\0') != std::string::npos ||
@@ -25,26 +60,16 @@ std::string externalAddressProblem(const std::string& text) {
         return "the router gave no usable address";
     }
     const std::uint32_t a = ntohl(parsed.s_addr);
-    struct TBlock {
-        std::uint32_t block;
-        int bits;
-    };
     // Addresses no one outside reaches: this network, loopback, link-local, multicast and
     // the reserved rest; the private and shared ones mean another router stands outside.
     static constexpr TBlock unreachable[] = {
         {0x00000000, 8}, {0x7F000000, 8}, {0xA9FE0000, 16}, {0xE0000000, 3}};
-    static constexpr TBlock inner[] = {
-        {0x0A000000, 8}, {0xAC100000, 12}, {0xC0A80000, 16}, {0x64400000, 10}};
-    for (const TBlock& b : unreachable) {
-        if (inBlock(a, b.block, b.bits)) {
-            return "the router gave the address " + text + ", which nobody outside can reach";
-        }
+    if (inAny(a, std::begin(unreachable), std::end(unreachable))) {
+        return "the router gave the address " + text + ", which nobody outside can reach";
     }
-    for (const TBlock& b : inner) {
-        if (inBlock(a, b.block, b.bits)) {
-            return "the router's own address " + text +
-                   " is a private one: another router stands between it and the internet";
-        }
+    if (inAny(a, std::begin(innerBlocks), std::end(innerBlocks))) {
+        return "the router's own address " + text +
+               " is a private one: another router stands between it and the internet";
     }
     return {};
 }

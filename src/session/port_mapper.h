@@ -35,6 +35,11 @@ public:
 // when it can): not a dotted IPv4 address, or one nobody on the internet could reach.
 std::string externalAddressProblem(const std::string& text);
 
+// Whether a router's control address ("http://A.B.C.D:PORT/...") lies on the local network
+// (a private, shared or link-local IPv4 address): a device that names anything else is not
+// the home router, and the game sends it nothing.
+bool localNetworkUrl(const std::string& url);
+
 // Tries its mappers in turn until one maps the port; renew and close go to that one.
 class TChainMapper : public IPortMapper {
 public:

@@ -87,6 +87,9 @@ private:
         if (found != 1) {
             return found == 0 ? "no router answered" : "the router is not connected";
         }
+        if (!localNetworkUrl(bounded(urls_.controlURL, 2049))) {
+            return "the device that answered is not on the local network";
+        }
         lanAddress_ = bounded(lan.data(), lan.size());
         return {};
     }

@@ -303,6 +303,32 @@ TEST(ExternalAddress, OnlyAnAddressTheInternetReachesIsShown) {
               "between it and the internet");
 }
 
+// A device that answers the search but names a control address off the local network gets
+// nothing sent to it.
+TEST(ControlUrl, OnlyARouterOnTheLocalNetworkIsAsked) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"http://192.168.77.1:39067/ctl/IPConn", true},
+        {"http://10.0.0.1/upnp/control", true},
+        {"http://172.31.255.254:5000/x", true},
+        {"http://169.254.1.1:80/", true},
+        {"http://100.64.0.1:80/", true},
+        {"http://11.22.33.1:80/ctl", false},
+        {"http://8.8.8.8:80/ctl", false},
+        {"http://172.32.0.1:80/", false},
+        {"https://192.168.1.1/ctl", false},
+        {"http://router.example:80/ctl", false},
+        {"http://192.168.1.1.evil.example/ctl", false},
+        {"http://192.168.1.1@11.22.33.1/ctl", false},
+        {"http://[fe80::1]:80/", false},
+        {"", false},
+        {"http://", false},
+        {"http://192.168.1.1" + std::string(5000, '/'), false},
+    };
+    for (const auto& [url, local] : cases) {
+        EXPECT_EQ(localNetworkUrl(url), local) << url.substr(0, 60);
+    }
+}
+
 // Over IPv6 the internet reaches this computer itself: only a global address is shown, and
 // the first one with the hosting port.
 TEST(Ipv6Address, OnlyAGlobalAddressIsShownBesideTheRoutersAnswer) {
