@@ -198,6 +198,8 @@ TBotCommand TParser::run() {
         command_.error = "say --host or --join ADDRESS";
     } else if (!o.hosting && o.port == std::uint16_t{0}) {
         command_.error = "--port 0 is for hosting only";
+    } else if (!o.hosting && o.openRouterPort) {
+        command_.error = "--open-router-port is for hosting only";
     } else {
         command_.action = TBotAction::play;
     }

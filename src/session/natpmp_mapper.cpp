@@ -1,11 +1,11 @@
 // Port mapping through NAT-PMP, with libnatpmp: the router is the default gateway.
 #include <arpa/inet.h>
 #include <natpmp.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <thread>
 
 #include "session/port_mapper.h"
 
@@ -15,6 +15,8 @@ namespace {
 
 // The library retries for about a minute; the game waits this long for each answer.
 constexpr auto answerWait = std::chrono::milliseconds(2000);
+// How often a pending answer is looked for.
+constexpr long lookAgainMs = 10;
 // A lease longer than a week is not one this game asked for.
 constexpr std::uint32_t longestLeaseSec = 604800;
 
@@ -123,9 +125,10 @@ private:
             if (left.count() <= 0) {
                 return false;
             }
+            // The library's socket does not block: look again soon, or at its next resend.
             const long untilRetry = retry.tv_sec * 1000 + retry.tv_usec / 1000;
-            pollfd wait{pmp.s, POLLIN, 0};
-            poll(&wait, 1, static_cast<int>(std::clamp<long>(untilRetry, 1, left.count())));
+            std::this_thread::sleep_for(std::chrono::milliseconds(
+                std::clamp<long>(untilRetry, 1, std::min<long>(left.count(), lookAgainMs))));
         }
     }
 

@@ -319,21 +319,9 @@ case_window() {
     [ -x "$window" ] || { echo "window: no skirmark beside the bot, not run"; return; }
     start_router yes yes || { fail "window: miniupnpd did not start"; return; }
     start_xvfb "$work/xvfb.log" || { fail "window: could not start Xvfb"; return; }
-    mkdir -p "$work/window.home"
-    (
-        ip netns exec "$home" env HOME="$work/window.home" XDG_CONFIG_HOME="$work/window.home" \
-            XDG_DATA_HOME="$work/window.home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work" \
-            PULSE_SERVER=unix:/nonexistent SKIRMARK_AUTOPLAY_PACE=0.03 SKIRMARK_AUTOPLAY_PORT=2306 \
-            SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT=1 SKIRMARK_AUTOPLAY_SHOTS="$work/shots" \
-            bash -c 'echo $$ >"$0"; exec "$@"' "$work/window.pid" "$window" /SERVER --autoplay \
-            --autoplay-games 1 2>&1
-        echo $? >"$work/window.status"
-    ) | stamp >"$work/window.out" &
-    for _ in $(seq 300); do
-        [ "$(mapped 2306)" -ge 1 ] && break
-        sleep 0.1
-    done
-    [ "$(mapped 2306)" -ge 1 ] || { fail "window: the window mapped nothing"; return; }
+    mkdir -p "$work/window.home" "$work/window_signal.home"
+    window_host window 2306
+    await_mapping 2306 || { fail "window: the window mapped nothing"; return; }
     copy "$wan" window.join --join 11.22.33.1 --port 2306 "${join_args[@]}" --pace 0.03
     await_exit window.join 1800 || { fail "window: the match did not end"; return; }
     [ "$(cat "$work/window.join.status")" = 0 ] || fail "window: the bot ended with $(cat "$work/window.join.status")"
@@ -344,6 +332,41 @@ case_window() {
         mkdir -p "$ROUTER_NETNS_SHOTS" && cp "$work"/shots/*host* "$ROUTER_NETNS_SHOTS"/ 2>/dev/null
     fi
     echo "window: played through the router's mapping"
+
+    # A window that hosts and is sent SIGTERM (a logout) leaves no mapping behind.
+    : >"$work/miniupnpd.log"
+    window_host window_signal 2308
+    await_mapping 2308 || { fail "window: the second window mapped nothing"; return; }
+    kill -TERM "$(cat "$work/window_signal.pid")"
+    await_exit window_signal 300 || { fail "window: the window did not quit on SIGTERM"; return; }
+    [ "$(mapped 2308)" -eq 0 ] || fail "window: the mapping outlived the window that quit"
+    grep -q "DeletePortMapping" "$work/miniupnpd.log" ||
+        fail "window: the window that quit did not remove its mapping"
+    echo "window: SIGTERM removed the mapping"
+}
+
+# Starts the window hosting on `port` under --autoplay in home, asking the router.
+window_host() {
+    local who=$1 port=$2
+    rm -f "$work/$who.status"
+    (
+        ip netns exec "$home" env HOME="$work/$who.home" XDG_CONFIG_HOME="$work/$who.home" \
+            XDG_DATA_HOME="$work/$who.home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work" \
+            PULSE_SERVER=unix:/nonexistent SKIRMARK_AUTOPLAY_PACE=0.03 \
+            SKIRMARK_AUTOPLAY_PORT="$port" SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT=1 \
+            SKIRMARK_AUTOPLAY_SHOTS="$work/shots" \
+            bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" /SERVER --autoplay \
+            --autoplay-games 1 2>&1
+        echo $? >"$work/$who.status"
+    ) | stamp >"$work/$who.out" &
+}
+
+await_mapping() {
+    for _ in $(seq 300); do
+        [ "$(mapped "$1")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 topology || skip "the namespaces or the router's firewall could not be set up"

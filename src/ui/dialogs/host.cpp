@@ -134,6 +134,7 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     internetValue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     internetValue_->setWordWrap(true);
     internetValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nameForReaders(*internetValue_, QStringLiteral("Your address on the internet"));
     internetValue_->setToolTip(QStringLiteral(
         "The address a player on the internet joins you at, as your router told it. Select it "
         "to copy it."));
@@ -240,6 +241,7 @@ void THostDlg::askRouter() {
 void THostDlg::showRouterState() {
     if (routerPort_) {
         internetValue_->setText(toQt(routerStateText(routerPort_->state(), ipv6_)));
+        internetValue_->setAccessibleDescription(internetValue_->text()); // read beside its name
     }
 }
 
