@@ -14,6 +14,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian devscripts)
 # Qt's lrelease, which compiles the rules' catalogues (translations/rules_*.ts).
 packages+=(qt6-l10n-tools)
+# Opening the hosting port on a home router (UPnP IGD, NAT-PMP), and the router daemon and
+# firewall of its test in network namespaces.
+packages+=(libminiupnpc-dev libnatpmp-dev miniupnpd-nftables nftables iproute2)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -110,6 +110,10 @@ int runGame(int argc, char* argv[], const TStartCommand& command) {
     skDataModule.core().setTexts(installedRulesTexts());
     TComputerGame computerGame(skDataModule, settings);
     dialogs.attach(skDataModule.core());
+    // An autoplay run asks the router only when its test says so.
+    if (!command.autoplay.options.enabled || command.autoplay.options.openRouterPort) {
+        dialogs.routerPort = &skDataModule.routerPort();
+    }
     mainForm.setSettings(&settings);
     mainForm.setSession(&skDataModule);
 

@@ -68,10 +68,12 @@ std::optional<double> parsePace(const std::string& text) {
 
 // The options with a value; the others are switches.
 constexpr std::string_view valueOptions[] = {
-    "join",  "port",   "name",         "characters",      "seed",
-    "pace",  "tick",   "games",        "connect-timeout", "settings",
-    "skill", "replay", "save-replays", "resume-within",   "language"};
-constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume", "help", "version"};
+    "join",        "port",   "name",         "characters",      "seed",
+    "pace",        "tick",   "games",        "connect-timeout", "settings",
+    "skill",       "replay", "save-replays", "resume-within",   "language",
+    "router-lease"};
+constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume",
+                                              "help", "version",  "open-router-port"};
 
 bool takesValue(std::string_view name) {
     return std::find(std::begin(valueOptions), std::end(valueOptions), name) !=
@@ -200,6 +202,8 @@ TBotCommand TParser::run() {
         command_.error = "say --host or --join ADDRESS";
     } else if (!o.hosting && o.port == std::uint16_t{0}) {
         command_.error = "--port 0 is for hosting only";
+    } else if (!o.hosting && o.openRouterPort) {
+        command_.error = "--open-router-port is for hosting only";
     } else {
         command_.action = TBotAction::play;
     }
@@ -269,6 +273,13 @@ bool TParser::option(std::string_view name, std::string_view value) {
     if (name == "--no-resume") {
         o.resume = false;
         return true;
+    }
+    if (name == "--open-router-port") {
+        o.openRouterPort = true;
+        return true;
+    }
+    if (name == "--router-lease") {
+        return number(name, value, 2, 604800, o.routerLeaseSec);
     }
     if (name == "--resume-within") {
         return number(name, value, 1, 3600, o.resumeWithinSec);
@@ -386,6 +397,11 @@ std::string botHelpText(std::string_view programName) {
            "                       copy without resuming does (default: the two copies find\n"
            "                       each other again and play on)\n"
            "  --resume-within S    seconds a match lost in play is waited for (default 60)\n"
+           "  --open-router-port   hosting, ask the home router to forward the port (UPnP\n"
+           "                       IGD, then NAT-PMP), print the address outside, keep the\n"
+           "                       mapping renewed and remove it at the end (default: off)\n"
+           "  --router-lease S     seconds of the lease asked from the router (default 3600);\n"
+           "                       the mapping is renewed at half of the lease granted\n"
            "  --save-replays DIR   save each match there as a replay (default: not saved)\n"
            "  --replay FILE        apply a saved match without playing: print its summary\n"
            "                       and the match digest\n"

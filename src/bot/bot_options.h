@@ -26,6 +26,8 @@ struct TBotOptions {
     int connectTimeoutSec = 30;         // joining: how long to keep trying
     bool resume = true;                 // a connection lost in play is resumed
     int resumeWithinSec = 60;           // how long a lost match is waited for
+    bool openRouterPort = false;        // hosting asks the home router to forward the port
+    int routerLeaseSec = 3600;          // the lease asked for the router's mapping
     std::optional<std::string> settingsFile;
     // Plays with the computer's strategy at this skill instead of the random virtual user.
     std::optional<TComputerSkill> computer;

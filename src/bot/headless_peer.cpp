@@ -126,6 +126,20 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     }
     session_.core().setResumeEnabled(options.resume);
     session_.core().setResumeDeadline(options.resumeWithinSec);
+    TRouterPort& router = session_.routerPort();
+    router.setEnabled(hosting_ && options.openRouterPort);
+    router.setLeaseSec(options.routerLeaseSec);
+    connect(&router, &TRouterPort::changed, this, [this, renewed = 0]() mutable {
+        const TRouterPort& port = session_.routerPort();
+        if (port.renewals() != renewed) {
+            renewed = port.renewals();
+            print("The router renewed the mapping (" + std::to_string(renewed) + ").");
+        } else if (port.state().phase != TRouterPhase::off) {
+            const std::string text = routerStateText(port.state(), globalIpv6Addresses());
+            note("router: " + text);
+            print(text);
+        }
+    });
 }
 
 int THeadlessPeer::scaled(int ms) const {

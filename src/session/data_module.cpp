@@ -212,6 +212,7 @@ void TskDataModule::listen(std::uint16_t port) {
         core_.listenFailed(server_.errorString().toStdString());
         return;
     }
+    router_.open(server_.serverPort());
     emit listening(server_.serverPort());
 }
 
@@ -535,6 +536,7 @@ void TskDataModule::closeConnection() {
             Qt::QueuedConnection);
     }
     server_.close();
+    router_.close();
     dropAllCandidates();
     if (QTcpSocket* socket = connection_.data()) {
         connection_ = nullptr;

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "session/router_port.h"
 #include "session/session_core.h"
 
 namespace sk {
@@ -65,6 +66,8 @@ public:
     void setTimings(const TSessionTimings& timings);
     const TSessionTimings& timings() const { return timings_; }
     void setHostLookup(THostLookup lookup) { lookup_ = std::move(lookup); }
+    // Asks the router to forward the port while the server listens (when enabled).
+    TRouterPort& routerPort() { return router_; }
 
     // The port the server listens on (the chosen one when 0 was asked), 0 when not listening.
     std::uint16_t listeningPort() const;
@@ -148,6 +151,7 @@ private:
     bool partnerListening_ = false;   // hosting: waiting for the partner to connect
     bool partnerLinked_ = false;      // the in-process connection is open
     int inFlight_ = 0;                // writes not yet delivered to the partner
+    TRouterPort router_;
     TSessionCore core_;
 };
 

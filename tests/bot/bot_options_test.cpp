@@ -44,6 +44,29 @@ TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
     EXPECT_EQ(c.options.connectTimeoutSec, 30);
 }
 
+TEST(BotCommandLine, AsksTheRouterOnlyWhenTold) {
+    const TBotCommand plain = parse({"--host"});
+    EXPECT_FALSE(plain.options.openRouterPort);
+    EXPECT_EQ(plain.options.routerLeaseSec, 3600);
+    const TBotCommand c = parse({"--host", "--open-router-port", "--router-lease", "30"});
+    ASSERT_EQ(c.action, TBotAction::play) << c.error;
+    EXPECT_TRUE(c.options.openRouterPort);
+    EXPECT_EQ(c.options.routerLeaseSec, 30);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--host", "--router-lease", "1"},
+         "--router-lease takes a whole number from 2 to 604800, not \"1\""},
+        {{"--host", "--router-lease", "604801"},
+         "--router-lease takes a whole number from 2 to 604800, not \"604801\""},
+        {{"--host", "--open-router-port=yes"}, "--open-router-port takes no value"},
+        {{"--join", "x", "--open-router-port"}, "--open-router-port is for hosting only"},
+    };
+    for (const auto& [line, error] : refused) {
+        const TBotCommand r = parse(line);
+        EXPECT_EQ(r.action, TBotAction::usageError) << error;
+        EXPECT_EQ(r.error, error);
+    }
+}
+
 TEST(BotCommandLine, AnswersHelpAndVersionFirst) {
     EXPECT_EQ(parse({"--help", "--bogus"}).action, TBotAction::showHelp);
     EXPECT_EQ(parse({"--host", "--version"}).action, TBotAction::showVersion);

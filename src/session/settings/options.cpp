@@ -42,6 +42,14 @@ bool loadResumeLostMatches(const TSettingsStore& settings) {
     return settings.readBool(generalSection, "ResumeLostMatches", true);
 }
 
+bool loadOpenRouterPort(const TSettingsStore& settings) {
+    return settings.readBool(generalSection, "OpenRouterPort", true);
+}
+
+void saveOpenRouterPort(TSettingsStore& settings, bool on) {
+    settings.writeBool(generalSection, "OpenRouterPort", on);
+}
+
 bool loadKeepChatInReplays(const TSettingsStore& settings) {
     return settings.readBool(generalSection, keepChatKey, false);
 }

@@ -31,6 +31,11 @@ void saveOption(TSettingsStore& settings, TOption option, bool on);
 // "0" switches it off (the copy then behaves as one without resuming).
 bool loadResumeLostMatches(const TSettingsStore& settings);
 
+// "OpenRouterPort": whether hosting asks the home router to forward the port (UPnP IGD,
+// NAT-PMP); on when missing, and "0" switches it off.
+bool loadOpenRouterPort(const TSettingsStore& settings);
+void saveOpenRouterPort(TSettingsStore& settings, bool on);
+
 // "KeepChatInReplays": whether the chat is saved in the replays; off when missing.
 bool loadKeepChatInReplays(const TSettingsStore& settings);
 void saveKeepChatInReplays(TSettingsStore& settings, bool on);

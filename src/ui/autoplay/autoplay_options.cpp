@@ -44,6 +44,11 @@ void readEnvironment(TAutoplayCommand& command,
         if (!o.port)
             command.error = "SKIRMARK_AUTOPLAY_PORT must be a port from 1 to 9999";
     }
+    if (const auto router = environment("SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT")) {
+        if (*router != "0" && *router != "1")
+            command.error = "SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT must be 0 or 1";
+        o.openRouterPort = *router == "1";
+    }
     if (const auto shots = environment("SKIRMARK_AUTOPLAY_SHOTS"))
         o.shotsFolder = *shots;
     if (const auto seed = environment("SKIRMARK_AUTOPLAY_SEED")) {
@@ -124,6 +129,8 @@ std::string programHelpText() {
            "  SKIRMARK_AUTOPLAY_PORT=N   the port to type into the host or join dialog\n"
            "  SKIRMARK_AUTOPLAY_SHOTS=D  save screenshots of notable moments in folder D\n"
            "  SKIRMARK_AUTOPLAY_SEED=N   seed of the player's choices\n"
+           "  SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT=1  ask the home router for the hosting\n"
+           "                             port as the settings say (default 0: never asked)\n"
            "\n"
            "With --replay, for tests:\n"
            "  SKIRMARK_REPLAY_SHOTS=D    save the window at each position as D/replay-at-N.png\n"
@@ -134,6 +141,11 @@ std::string programHelpText() {
            "otherwise. A replay that cannot be opened or read is named in a message and the\n"
            "welcome dialog follows. SIGTERM, SIGINT and SIGHUP end it with 0, leaving a match\n"
            "under way as a player who quits (the other copy is told, the replay saved).\n"
+           "\n"
+           "Hosting, the game asks the home router to forward its port (UPnP IGD, then\n"
+           "NAT-PMP) and shows the address the internet reaches it by; the port is closed\n"
+           "again when hosting ends. Switch it off with the host dialog's \"Open the port\n"
+           "on my router\" or OpenRouterPort=0 in the settings file.\n"
            "\n"
            "Every match is saved as a replay in ~/.local/share/skirmark/matches (following\n"
            "XDG_DATA_HOME), or in matches/ beside the settings of an unpacked copy; the last\n"

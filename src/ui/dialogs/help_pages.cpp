@@ -213,12 +213,19 @@ std::string connecting() {
            " - A messenger can start Skirmark as the host with the switch /SERVER, and as the "
            "joining side with /CLIENT followed by the host's address. The dialogs still ask you "
            "to confirm.\n\n"
+           "Hosting through a home router\n"
+           " - While you host, Skirmark asks your router to forward the port to your computer "
+           "(UPnP or NAT-PMP) and shows \"Your address on the internet\" in the host dialog: "
+           "give that address and port to your opponent. The port is closed again when you "
+           "stop hosting or quit. When no router answers, the dialog says so. To switch it "
+           "off, clear Open the port on my router in the host dialog (OpenRouterPort=0 in the "
+           "settings file).\n\n"
            "Firewalls\n"
            " - The host's computer must accept incoming connections on the port it listens on "
            "(" +
            port +
-           "). Behind a home router, forward that port to the host's computer, or "
-           "let the player without a firewall host.\n";
+           "). Behind a home router that opens no ports on request, forward that port to the "
+           "host's computer by hand, or let the player without a firewall host.\n";
 }
 
 std::string moving(const TSamples& s) {

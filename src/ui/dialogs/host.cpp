@@ -1,5 +1,6 @@
 #include "ui/dialogs/host.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "session/router_port.h"
 #include "session/session_dialogs.h"
 #include "session/settings/options.h"
 #include "ui/support/dialog_support.h"
@@ -53,13 +55,20 @@ QString portProblem(const QString& text, int lowest, int highest) {
         .arg(highest);
 }
 
+namespace {
+
+// The rows the router's checkbox and its answer take below the port.
+constexpr int routerRows = 90;
+
+} // namespace
+
 THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings) {
     setObjectName(QStringLiteral("HostDlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setWindowTitle(QStringLiteral("Host Settings"));
-    setFixedSize(365, 251);
+    setFixedSize(365, 251 + routerRows);
     QLabel* nameLabel =
         placeLabel(*this, QStringLiteral("&Your name:"), QStringLiteral("yourNameLabel"), 20, 19);
     yourNameField_ = new QLineEdit(this);
@@ -77,7 +86,7 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     connPanel->setObjectName(QStringLiteral("connPanel"));
     connPanel->setFrameShape(QFrame::Panel);
     connPanel->setFrameShadow(QFrame::Sunken);
-    connPanel->setGeometry(10, 62, 346, 86);
+    connPanel->setGeometry(10, 62, 346, 86 + routerRows);
     auto* typeLabel = new QLabel(QStringLiteral(" Internet Connection "), this);
     typeLabel->setObjectName(QStringLiteral("connTypeLabel"));
     typeLabel->setAutoFillBackground(true);
@@ -112,32 +121,53 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
         placeButton(*connPanel, QStringLiteral("&Set To Default"), QStringLiteral("defaultBtn"),
                     167, 47, 87, 22, QStringLiteral("Set the port to Skirmark's default of 2222."));
 
+    openRouterPortBox_ = new QCheckBox(QStringLiteral("Open the port on my &router"), connPanel);
+    openRouterPortBox_->setObjectName(QStringLiteral("openRouterPortBox"));
+    openRouterPortBox_->setGeometry(12, 78, 329, 20);
+    openRouterPortBox_->setToolTip(
+        QStringLiteral("Ask your router to forward the port to you, so that players on the "
+                       "internet can join. It is closed when you stop hosting."));
+    nameForReaders(*openRouterPortBox_, openRouterPortBox_->text());
+    internetValue_ = new QLabel(connPanel);
+    internetValue_->setObjectName(QStringLiteral("internetAddressLabel"));
+    internetValue_->setGeometry(12, 100, 329, 68);
+    internetValue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    internetValue_->setWordWrap(true);
+    internetValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nameForReaders(*internetValue_, QStringLiteral("Your address on the internet"));
+    internetValue_->setToolTip(QStringLiteral(
+        "The address a player on the internet joins you at, as your router told it. Select it "
+        "to copy it."));
+
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(9, 160, 347, 39);
+    frame->setGeometry(9, 160 + routerRows, 347, 39);
     auto* flyOverLabel = new QLabel(this);
     flyOverLabel->setObjectName(QStringLiteral("flyOverLabel"));
-    flyOverLabel->setGeometry(17, 167, 329, 29);
+    flyOverLabel->setGeometry(17, 167 + routerRows, 329, 29);
     flyOverLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* flyOver = new TFlyOverTips(*this, *flyOverLabel);
 
     QPushButton* help =
-        placeButton(*this, QStringLiteral("&Tips"), QStringLiteral("helpBtn"), 10, 212, 80, 28,
-                    QStringLiteral("Show more help on connecting to an opponent."));
+        placeButton(*this, QStringLiteral("&Tips"), QStringLiteral("helpBtn"), 10, 212 + routerRows,
+                    80, 28, QStringLiteral("Show more help on connecting to an opponent."));
     okBtn_ = placeButton(
-        *this, QStringLiteral("C&onnect"), QStringLiteral("okBtn"), 177, 212, 80, 28,
+        *this, QStringLiteral("C&onnect"), QStringLiteral("okBtn"), 177, 212 + routerRows, 80, 28,
         QStringLiteral("Start listening for an incoming connection using these settings."));
     QPushButton* cancel =
-        placeButton(*this, QStringLiteral("&Cancel"), QStringLiteral("cancelBtn"), 275, 212, 80, 28,
-                    QStringLiteral("Cancel the connection process."));
+        placeButton(*this, QStringLiteral("&Cancel"), QStringLiteral("cancelBtn"), 275,
+                    212 + routerRows, 80, 28, QStringLiteral("Cancel the connection process."));
     okBtn_->setDefault(true);
     for (QWidget* w : std::initializer_list<QWidget*>{yourNameField_, addressValueEdit_, portField_,
-                                                      defaults, help, okBtn_, cancel, connPanel}) {
+                                                      defaults, help, okBtn_, cancel, connPanel,
+                                                      openRouterPortBox_, internetValue_}) {
         flyOver->watch(*w);
     }
     connect(yourNameField_, &QLineEdit::textChanged, this, &THostDlg::yourNameFieldChange);
     connect(defaults, &QPushButton::clicked, this, &THostDlg::defaultBtnClick);
+    connect(openRouterPortBox_, &QCheckBox::toggled, this, &THostDlg::openRouterPortChange);
+    connect(portField_, &QSpinBox::editingFinished, this, &THostDlg::askRouter);
     connect(okBtn_, &QPushButton::clicked, this, &THostDlg::okBtnClick);
     connect(cancel, &QPushButton::clicked, this, &THostDlg::reject);
     connect(help, &QPushButton::clicked, this, [this] {
@@ -159,12 +189,16 @@ void THostDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     centreOver(*this, mainWindow);
     addressValueEdit_->setText(reachableAddresses());
+    ipv6_ = ipv6Given_.value_or(globalIpv6Addresses());
     addressValueEdit_->setCursorPosition(0);
     const std::string name = loadYourName(settings_);
     if (!name.empty()) {
         yourNameField_->setText(toQt(name));
     }
     portField_->setValue(loadHostPort(settings_));
+    const QSignalBlocker quiet(openRouterPortBox_);
+    openRouterPortBox_->setChecked(loadOpenRouterPort(settings_));
+    askRouter();
     yourNameField_->setFocus();
     okBtn_->setDefault(true);
     yourNameFieldChange();
@@ -176,6 +210,39 @@ void THostDlg::yourNameFieldChange() {
 
 void THostDlg::defaultBtnClick() {
     portField_->setValue(defaultPort);
+    askRouter();
+}
+
+void THostDlg::setRouterPort(TRouterPort* routerPort) {
+    routerPort_ = routerPort;
+    if (routerPort_) {
+        connect(routerPort_, &TRouterPort::changed, this, &THostDlg::showRouterState);
+    }
+}
+
+void THostDlg::openRouterPortChange(bool on) {
+    saveOpenRouterPort(settings_, on);
+    askRouter();
+}
+
+// Asks the router for the port in the field (off: removes what was asked). The question runs
+// off the event thread; its answer comes back through showRouterState.
+void THostDlg::askRouter() {
+    if (!routerPort_) {
+        return;
+    }
+    routerPort_->setEnabled(openRouterPortBox_->isChecked());
+    if (portProblem(portField_->text(), minHostPort, maxHostPort).isEmpty()) {
+        routerPort_->open(static_cast<std::uint16_t>(portField_->text().trimmed().toInt()));
+    }
+    showRouterState();
+}
+
+void THostDlg::showRouterState() {
+    if (routerPort_) {
+        internetValue_->setText(toQt(routerStateText(routerPort_->state(), ipv6_)));
+        internetValue_->setAccessibleDescription(internetValue_->text()); // read beside its name
+    }
 }
 
 void THostDlg::okBtnClick() {
@@ -195,6 +262,9 @@ void THostDlg::okBtnClick() {
 }
 
 void THostDlg::reject() {
+    if (routerPort_) {
+        routerPort_->close(); // not hosting after all
+    }
     done(dialog_results::cancel);
 }
 

@@ -130,6 +130,7 @@ THostDlg& TWindowDialogs::host() const {
         host_ = std::make_unique<THostDlg>(settings_);
         host_->hide();
         host_->mainWindow = mainWindow_;
+        host_->setRouterPort(routerPort);
         host_->onTips = [this] { help().showPage("connectTabSheet"); };
     }
     return *host_;

@@ -16,6 +16,7 @@ namespace sk {
 
 class TCharacter2Dlg;
 class THostDlg;
+class TRouterPort;
 class Tjoin2Dlg;
 class TWelcomeDlg;
 class TconnectionDlg;
@@ -53,6 +54,9 @@ public:
     TsummaryDlg& summary() const;
     TconnectionDlg& connection() const;
     TmoveAlertDlg& moveAlert() const;
+
+    // The session's router port, which the host dialog asks and shows (none: not asked).
+    TRouterPort* routerPort = nullptr;
 
     // What the program does around the flow.
     std::function<void()> quitProgram;                 // Quit, or the welcome dialog closed

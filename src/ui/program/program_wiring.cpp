@@ -129,7 +129,10 @@ void TProgramWiring::wireDialogs() {
         computerGame.setSkill(skill);
     };
     computerGame.onFailure = [&dialogs](const std::string& text) { dialogs.showError(text, true); };
-    dialogs.endProgram = [](int status) { std::exit(status); };
+    dialogs.endProgram = [&session = parts_.session](int status) {
+        session.routerPort().closeNow();
+        std::exit(status);
+    };
     // A file that cannot be played is named, and with no replay open the welcome dialog
     // returns, as it does at a replay's end.
     TReplayViewer& replay = *replay_;
@@ -171,6 +174,9 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder, const
         session.messengerAddress = line.messengerAddress;
         const std::string replays = replayFolderFor(where.file.string(), programFolder);
         session.setResumeEnabled(loadResumeLostMatches(parts.settings));
+        // Only a program that gave the dialogs the router port asks the router.
+        parts.session.routerPort().setEnabled(dialogs.routerPort != nullptr &&
+                                              loadOpenRouterPort(parts.settings));
         session.setReplayFolder(replays);
         dialogs.replayFolder = replays;
         QTimer::singleShot(100, &dialogs, [&dialogs, replayFile] {
@@ -202,6 +208,7 @@ void TProgramWiring::endOnSignals(std::function<void(int status)> end) {
         std::cerr << "skirmark: " << TQuitSignals::nameOf(signal) << " received: quitting\n"
                   << std::flush;
         parts_.session.core().leaveMatch();
+        parts_.session.routerPort().closeNow(); // the router forwards nothing to a copy gone
         end(EXIT_SUCCESS);
     };
 }

@@ -1,0 +1,186 @@
+#include "session/router_port.h"
+
+#include <QNetworkInterface>
+
+namespace sk {
+
+namespace {
+
+// A renewal comes at half the lease, and never sooner than this.
+constexpr int shortestRenewalMs = 500;
+
+} // namespace
+
+namespace {
+
+std::string ipv4Text(const TRouterState& state) {
+    const std::string port = std::to_string(state.port);
+    switch (state.phase) {
+    case TRouterPhase::off:
+        return "Your address on the internet: not asked (Open the port on my router is off).";
+    case TRouterPhase::asking:
+        return "Your address on the internet: asking your router to open port " + port + "...";
+    case TRouterPhase::mapped:
+        return "Your address on the internet: " + state.result.externalAddress + ":" +
+               std::to_string(state.result.externalPort);
+    case TRouterPhase::none:
+        break;
+    }
+    return "Ports cannot be opened automatically (" + state.result.reason + "). Forward port " +
+           port + " by hand, or let the other player host.";
+}
+
+} // namespace
+
+std::string routerStateText(const TRouterState& state, const QList<QHostAddress>& ipv6) {
+    std::string text = ipv4Text(state);
+    if (!ipv6.isEmpty() && state.port != 0) {
+        // One address is enough to join by; the first the system lists.
+        text += "\nOver IPv6: [" + ipv6.front().toString().toStdString() +
+                "]:" + std::to_string(state.port);
+    }
+    return text;
+}
+
+bool reachableOverIpv6(const QHostAddress& address) {
+    bool mappedIpv4 = false; // ::ffff:a.b.c.d is an IPv4 address in IPv6 clothes
+    address.toIPv4Address(&mappedIpv4);
+    return !mappedIpv4 && address.protocol() == QAbstractSocket::IPv6Protocol &&
+           address.isGlobal() && !address.isUniqueLocalUnicast() && !address.isLinkLocal() &&
+           !address.isLoopback() && !address.isMulticast();
+}
+
+QList<QHostAddress> globalIpv6Addresses() {
+    QList<QHostAddress> found;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& nic : interfaces) {
+        if (!nic.flags().testFlag(QNetworkInterface::IsUp)) {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : nic.addressEntries()) {
+            const QHostAddress ip(entry.ip().toIPv6Address()); // without its scope
+            if (reachableOverIpv6(entry.ip()) && !found.contains(ip)) {
+                found << ip;
+            }
+        }
+    }
+    return found;
+}
+
+TRouterPort::TRouterPort(QObject* parent)
+    : QObject(parent), makeMapper_(makeRouterMapper),
+      mapper_(std::make_shared<std::unique_ptr<IPortMapper>>()) {
+    renewTimer_.setSingleShot(true);
+    connect(&renewTimer_, &QTimer::timeout, this, &TRouterPort::renew);
+}
+
+TRouterPort::~TRouterPort() {
+    closeNow();
+    if (thread_) {
+        // The mapper goes on its own thread, after every job before it.
+        QMetaObject::invokeMethod(
+            worker_, [mapper = mapper_] { mapper->reset(); }, Qt::BlockingQueuedConnection);
+        thread_->quit();
+        thread_->wait();
+        delete worker_;
+    }
+}
+
+void TRouterPort::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) {
+        close();
+    }
+}
+
+void TRouterPort::post(std::function<void(IPortMapper&)> job) {
+    if (!thread_) {
+        thread_ = std::make_unique<QThread>();
+        worker_ = new QObject;
+        worker_->moveToThread(thread_.get());
+        thread_->start();
+    }
+    QMetaObject::invokeMethod(
+        worker_,
+        [mapper = mapper_, make = makeMapper_, job = std::move(job)] {
+            if (!*mapper) {
+                *mapper = make();
+            }
+            job(**mapper);
+        },
+        Qt::QueuedConnection);
+}
+
+void TRouterPort::open(std::uint16_t port) {
+    if (!enabled_ || (state_.port == port && (state_.phase == TRouterPhase::asking ||
+                                              state_.phase == TRouterPhase::mapped))) {
+        return;
+    }
+    renewTimer_.stop();
+    const std::uint64_t serial = ++serial_;
+    state_ = TRouterState{TRouterPhase::asking, port, {}};
+    emit changed();
+    const int lease = leaseSec_;
+    post([this, serial, port, lease](IPortMapper& mapper) {
+        const TMappingResult result = mapper.open(port, lease);
+        QMetaObject::invokeMethod(
+            this, [this, serial, result] { answered(serial, result, false); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TRouterPort::renew() {
+    const std::uint64_t serial = serial_;
+    const std::uint16_t port = state_.port;
+    const int lease = leaseSec_;
+    post([this, serial, port, lease](IPortMapper& mapper) {
+        TMappingResult result = mapper.renew(lease);
+        if (!result.mapped) {
+            result = mapper.open(port, lease); // a router that restarted forgot the mapping
+        }
+        QMetaObject::invokeMethod(
+            this, [this, serial, result] { answered(serial, result, true); }, Qt::QueuedConnection);
+    });
+}
+
+void TRouterPort::answered(std::uint64_t serial, const TMappingResult& result, bool renewal) {
+    if (serial != serial_ || state_.phase == TRouterPhase::off) {
+        return; // asked for a port since given up
+    }
+    renewals_ += renewal && result.mapped ? 1 : 0;
+    state_.result = result;
+    state_.phase = result.mapped ? TRouterPhase::mapped : TRouterPhase::none;
+    if (result.mapped && result.leaseSec > 0) {
+        renewTimer_.start(std::max(result.leaseSec * 500, shortestRenewalMs));
+    }
+    emit changed();
+}
+
+void TRouterPort::close() {
+    renewTimer_.stop();
+    ++serial_;
+    if (state_.phase == TRouterPhase::off) {
+        return;
+    }
+    const bool asked = state_.phase != TRouterPhase::none;
+    state_ = TRouterState{TRouterPhase::off, state_.port, {}};
+    if (asked) {
+        post([](IPortMapper& mapper) { mapper.close(); });
+    }
+    emit changed();
+}
+
+void TRouterPort::closeNow() {
+    close();
+    flush();
+}
+
+void TRouterPort::flush() {
+    if (thread_) {
+        // Every job posted before has run once this empty one has.
+        QMetaObject::invokeMethod(
+            worker_, [] {}, Qt::BlockingQueuedConnection);
+    }
+}
+
+} // namespace sk
