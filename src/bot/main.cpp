@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/bot_options.h"
@@ -34,7 +35,11 @@ int main(int argc, char* argv[]) {
     // Made before the peer and gone after it: a signal never reaches a peer that is gone.
     sk::TQuitSignals quitSignals;
     sk::THeadlessPeer peer(command.options, std::cout, std::cerr);
-    quitSignals.onSignal = [&peer](int signal) {
+    // Signals that come together are read together: the first asks to quit, the rest repeat it.
+    quitSignals.onSignal = [&peer, quitting = false](int signal) mutable {
+        if (std::exchange(quitting, true)) {
+            return;
+        }
         std::cout << sk::TQuitSignals::nameOf(signal) << " received: quitting.\n" << std::flush;
         peer.quit();
     };
