@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 # not read.
 #
 # The rooms, lowest first, and what each may include besides itself:
-set(rooms session/wire session/settings ui/assets util game view computer replay session match
+set(rooms session/wire session/settings ui/assets util game view computer replay lobby session match
           harness bot ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay ui/program ui)
 set(allow_util "")
 set(allow_game util)
@@ -17,6 +17,7 @@ set(allow_session/settings util game)
 set(allow_view util game)
 set(allow_computer util game view)
 set(allow_replay util game session/wire)
+set(allow_lobby util game)
 set(allow_ui/assets util game view)
 set(allow_session util game session/wire session/settings)
 set(allow_match util game session/wire session/settings session view computer)
@@ -44,7 +45,7 @@ set(allow_entry ${allow_ui} ui)
 # checks through the other copy's dispatcher, and holds the rule tables to the computer's
 # figures; the loopback tests play with headless bots.
 set(test_rooms tests/bot/cheatbot tests/session/measure tests/util tests/game tests/view
-               tests/computer tests/wire tests/settings tests/harness tests/assets tests/replay
+               tests/computer tests/wire tests/lobby tests/settings tests/harness tests/assets tests/replay
                tests/session tests/match tests/bot tests/ui tests/e2e bench fuzz)
 set(tests_util util)
 set(tests_game computer session/wire)
@@ -52,6 +53,7 @@ set(tests_view view)
 set(tests_computer computer)
 set(tests_wire session/wire harness)
 set(tests_settings session/settings)
+set(tests_lobby lobby)
 set(tests_harness harness)
 set(tests_assets ui/assets)
 set(tests_replay replay bot)
