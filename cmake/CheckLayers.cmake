@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 # not read.
 #
 # The rooms, lowest first, and what each may include besides itself:
-set(rooms session/wire session/settings ui/assets util game view computer replay lobby session match
+set(rooms session/wire session/settings ui/assets util game view computer replay lobby session online match
           harness bot ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay ui/program ui)
 set(allow_util "")
 set(allow_game util)
@@ -18,12 +18,14 @@ set(allow_view util game)
 set(allow_computer util game view)
 set(allow_replay util game session/wire)
 set(allow_lobby util game)
+# The XMPP account and the lobby room (Qt Core and libstrophe).
+set(allow_online util game lobby)
 set(allow_ui/assets util game view)
 set(allow_session util game session/wire session/settings)
 set(allow_match util game session/wire session/settings session view computer)
 set(allow_harness util game session/wire view computer)
 # The installed bot plays fair: it neither includes nor links the cheating copy.
-set(allow_bot util game session/wire session/settings session view computer)
+set(allow_bot util game session/wire session/settings session view computer lobby online)
 # The windows' rooms: what every window shares, the sound, the main window, the dialogs, the
 # replay viewer, the autoplay driver, and the program's wiring over all of them. `ui` alone
 # is the windows as one room, for what names no room of them.

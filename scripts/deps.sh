@@ -12,6 +12,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core
           fonts-dejavu-extra imagemagick x11-apps x11-utils xdotool
           pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian devscripts)
+# The lobby: libstrophe for XMPP, QtKeychain for the account's password in the desktop's
+# keyring, and prosody and openssl for the tests that run a real server.
+packages+=(libstrophe-dev qtkeychain-qt6-dev prosody openssl)
 
 missing=()
 for p in "${packages[@]}"; do
