@@ -66,26 +66,14 @@ std::optional<double> parsePace(const std::string& text) {
 }
 
 // The options with a value; the others are switches.
-constexpr std::string_view valueOptions[] = {"join",
-                                             "port",
-                                             "name",
-                                             "characters",
-                                             "seed",
-                                             "pace",
-                                             "tick",
-                                             "games",
-                                             "connect-timeout",
-                                             "settings",
-                                             "skill",
-                                             "replay",
-                                             "save-replays",
-                                             "resume-within",
-                                             "xmpp",
-                                             "lobby",
-                                             "xmpp-password-file",
-                                             "xmpp-server",
-                                             "xmpp-ca",
-                                             "announce"};
+// clang-format off
+constexpr std::string_view valueOptions[] = {
+    "join",  "port",   "name",         "characters",      "seed",
+    "pace",  "tick",   "games",        "connect-timeout", "settings",
+    "skill", "replay", "save-replays", "resume-within",   "xmpp",
+    "lobby", "xmpp-password-file",     "xmpp-server",     "xmpp-ca",
+    "announce", "invite", "wait-invitation"};
+// clang-format on
 constexpr std::string_view switchOptions[] = {"host",    "computer",   "no-resume",     "help",
                                               "version", "join-lobby", "lobby-loopback"};
 
@@ -238,11 +226,11 @@ std::string TParser::lobbyError() const {
     if (o.lobby->jid.empty()) {
         return "--join-lobby and the lobby's options need --xmpp JID";
     }
-    if (!o.hosting && !o.lobby->joinFirst) {
+    if (!o.hosting && !o.lobby->joinFirst && o.lobby->answer.empty()) {
         return "--xmpp is for --host or --join-lobby";
     }
-    if (o.lobby->joinFirst && !o.lobby->announce.empty()) {
-        return "--announce is for --host";
+    if (!o.hosting && (!o.lobby->announce.empty() || !o.lobby->invite.empty())) {
+        return "--announce and --invite are for --host";
     }
     return {};
 }
@@ -280,6 +268,17 @@ bool TParser::lobbyOption(std::string_view name, std::string_view value) {
         return !text.empty() || fail("--xmpp-ca needs a file name");
     } else if (name == "--announce") {
         lobby().announce.push_back(text);
+    } else if (name == "--invite") {
+        if (!online::plausibleJid(value)) {
+            return fail("--invite takes an address such as friend@example.org");
+        }
+        lobby().invite = text;
+    } else if (name == "--wait-invitation") {
+        if (text != "accept" && text != "decline") {
+            return fail("--wait-invitation takes accept or decline");
+        }
+        lobby().answer = text;
+        command_.options.hosting = false;
     } else if (name == "--lobby-loopback") {
         lobby().allowLoopback = true;
     } else {
@@ -290,10 +289,11 @@ bool TParser::lobbyOption(std::string_view name, std::string_view value) {
 
 bool TParser::option(std::string_view name, std::string_view value) {
     TBotOptions& o = command_.options;
-    if (name == "--join-lobby" && roleGiven_) {
+    const bool lobbyRole = name == "--join-lobby" || name == "--wait-invitation";
+    if (lobbyRole && roleGiven_) {
         return fail("say one of --host, --join and --join-lobby");
     }
-    if (name == "--join-lobby") {
+    if (lobbyRole) {
         roleGiven_ = true;
     }
     if (lobbyOption(name, value)) {
@@ -303,7 +303,8 @@ bool TParser::option(std::string_view name, std::string_view value) {
         return false;
     }
     if (name == "--host" || name == "--join") {
-        if (roleGiven_ && command_.options.lobby && command_.options.lobby->joinFirst) {
+        if (roleGiven_ && command_.options.lobby &&
+            (command_.options.lobby->joinFirst || !command_.options.lobby->answer.empty())) {
             return fail("say one of --host, --join and --join-lobby");
         }
         if (roleGiven_) {
@@ -480,6 +481,9 @@ std::string botHelpText(std::string_view programName) {
            "  --announce ADDRESS   hosting: an address to announce (repeatable; default the\n"
            "                       machine's public and private addresses)\n"
            "  --lobby-loopback     announce and join loopback addresses (tests on one machine)\n"
+           "  --invite JID         hosting: invite this contact to the match\n"
+           "  --wait-invitation accept|decline\n"
+           "                       with --xmpp, wait for an invitation and join or decline it\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "Exit status: 0 after the last match, resumed or not; 1 when no connection could\n"

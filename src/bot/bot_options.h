@@ -22,6 +22,8 @@ struct TBotLobby {
     std::string caFile;                // an authority trusted besides the system's store
     std::vector<std::string> announce; // hosting: the addresses announced
     bool allowLoopback = false;        // loopback addresses are announced and joined (tests)
+    std::string invite;                // hosting: the contact invited to the match
+    std::string answer; // "accept" or "decline": waits for an invitation and answers so
 };
 
 // What skirmark-bot was asked to do. Values left out on the command line come from the

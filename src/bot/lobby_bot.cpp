@@ -94,9 +94,16 @@ TLobbyBot::TLobbyBot(const TBotOptions& options, std::ostream& out, std::ostream
             out_ << "Refused an announcement: " << why << "\n" << std::flush;
         }
     };
+    client_.onInvitationsChanged = [this] { invitationsChanged(); };
+    client_.onDeclined = [this](const std::string& from) {
+        out_ << lobby::plainName(from, 64) << " declines the invitation.\n" << std::flush;
+        if (!lobby_.invite.empty() && !matchBegun_) {
+            finish(bot_exit::noMatch);
+        }
+    };
     waitTimer_.setSingleShot(true);
     connect(&waitTimer_, &QTimer::timeout, this, [this] {
-        err_ << "skirmark-bot: no open game in the lobby room within " << options_.connectTimeoutSec
+        err_ << "skirmark-bot: no open game or invitation within " << options_.connectTimeoutSec
              << " s\n";
         finish(bot_exit::noMatch);
     });
@@ -115,7 +122,7 @@ void TLobbyBot::start() {
     }
     const std::string room = lobby_.room.empty() ? online::defaultRoom(lobby_.jid) : lobby_.room;
     client_.signIn(account, {room, options_.name ? *options_.name : std::string("Bot")});
-    if (lobby_.joinFirst) {
+    if (!options_.hosting) {
         waitTimer_.start(options_.connectTimeoutSec * 1000);
     } else {
         startPeer(options_);
@@ -141,6 +148,7 @@ void TLobbyBot::stateChanged() {
             finish(bot_exit::noMatch);
         }
     }
+    inviteWhenReady();
     if (client_.inRoom() != inRoom_) {
         inRoom_ = client_.inRoom();
         out_ << (inRoom_ ? "In the lobby room." : "Out of the lobby room.") << "\n" << std::flush;
@@ -168,6 +176,40 @@ void TLobbyBot::gamesChanged() {
     }
 }
 
+void TLobbyBot::inviteWhenReady() {
+    if (lobby_.invite.empty() || invited_ || !offer_ || matchBegun_ ||
+        client_.state() != online::TXmppState::online) {
+        return;
+    }
+    invited_ = true;
+    client_.invite(lobby_.invite, options_.name ? *options_.name : std::string("Bot"), *offer_);
+    out_ << "Invited " << lobby_.invite << ".\n" << std::flush;
+}
+
+void TLobbyBot::invitationsChanged() {
+    if (lobby_.answer.empty() || peer_ || finished_ || client_.invitations().pending().empty()) {
+        return;
+    }
+    const lobby::TInvitation invitation = client_.invitations().pending().front();
+    out_ << lobby::invitationPrompt(invitation.name) << ".\n" << std::flush;
+    waitTimer_.stop();
+    if (lobby_.answer == "decline") {
+        client_.decline(invitation.sender, options_.name ? *options_.name : std::string("Bot"));
+        out_ << "Declined.\n" << std::flush;
+        finish(bot_exit::done);
+        return;
+    }
+    client_.accept(invitation.sender);
+    TBotOptions options = options_;
+    options.hosting = false;
+    options.address = invitation.offer.addresses.front();
+    options.port = invitation.offer.port;
+    out_ << "Joining " << invitation.name << "'s game at " << options.address << " port "
+         << invitation.offer.port << ".\n"
+         << std::flush;
+    startPeer(options);
+}
+
 void TLobbyBot::startPeer(const TBotOptions& options) {
     peer_ = std::make_unique<THeadlessPeer>(options, out_, err_);
     peer_->onFinished = [this](int status) { finish(status); };
@@ -183,7 +225,7 @@ void TLobbyBot::startPeer(const TBotOptions& options) {
 }
 
 void TLobbyBot::listening(std::uint16_t port) {
-    if (lobby_.joinFirst || matchBegun_) {
+    if (!options_.hosting || matchBegun_) {
         return;
     }
     const lobby::TGameOffer offer{std::string(handshakeVersion), announcedAddresses(lobby_), port,
@@ -193,7 +235,9 @@ void TLobbyBot::listening(std::uint16_t port) {
         finish(bot_exit::usage);
         return;
     }
+    offer_ = offer;
     client_.announce(offer);
+    inviteWhenReady();
     out_ << "Announcing the game in the lobby: " << offer.addresses.front() << " port " << port
          << ".\n"
          << std::flush;

@@ -38,6 +38,8 @@ private:
     void stateChanged();
     void gamesChanged();
     void startPeer(const TBotOptions& options);
+    void inviteWhenReady();
+    void invitationsChanged();
     void listening(std::uint16_t port);
     void finish(int status);
 
@@ -51,6 +53,8 @@ private:
     bool inRoom_ = false;
     std::string shownState_;
     bool matchBegun_ = false;
+    std::optional<lobby::TGameOffer> offer_; // hosting: what is announced
+    bool invited_ = false;
     std::set<std::string> refusalsShown_;
     bool finished_ = false;
     int exitStatus_ = -1;

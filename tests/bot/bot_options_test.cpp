@@ -164,6 +164,16 @@ TEST(BotLobbyCommandLine, ReadsTheLobbysOptions) {
     EXPECT_TRUE(join.options.lobby->joinFirst);
     EXPECT_EQ(join.options.lobby->room, ""); // the JID's own server's room
     EXPECT_FALSE(parseBotCommand({"--host"}).options.lobby);
+
+    const TBotCommand invited =
+        parseBotCommand({"--wait-invitation", "decline", "--xmpp", "dee@example.org"});
+    ASSERT_EQ(invited.action, TBotAction::play) << invited.error;
+    EXPECT_FALSE(invited.options.hosting);
+    EXPECT_EQ(invited.options.lobby->answer, "decline");
+    const TBotCommand inviting =
+        parseBotCommand({"--host", "--xmpp", "ann@example.org", "--invite", "dee@example.org"});
+    ASSERT_EQ(inviting.action, TBotAction::play) << inviting.error;
+    EXPECT_EQ(inviting.options.lobby->invite, "dee@example.org");
 }
 
 TEST(BotLobbyCommandLine, RefusesWhatItCannotFollow) {
@@ -185,7 +195,15 @@ TEST(BotLobbyCommandLine, RefusesWhatItCannotFollow) {
         {{"--host", "--xmpp", "a@example.org", "--xmpp-server", "h:99999"},
          "--xmpp-server takes HOST or HOST:PORT"},
         {{"--join-lobby", "--xmpp", "a@example.org", "--announce", "203.0.113.5"},
-         "--announce is for --host"},
+         "--announce and --invite are for --host"},
+        {{"--wait-invitation", "accept", "--xmpp", "a@example.org", "--invite", "b@example.org"},
+         "--announce and --invite are for --host"},
+        {{"--wait-invitation", "maybe", "--xmpp", "a@example.org"},
+         "--wait-invitation takes accept or decline"},
+        {{"--join", "x", "--wait-invitation", "accept", "--xmpp", "a@example.org"},
+         "say one of --host, --join and --join-lobby"},
+        {{"--host", "--xmpp", "a@example.org", "--invite", "nobody"},
+         "--invite takes an address such as friend@example.org"},
         // The password never comes from the command line.
         {{"--host", "--xmpp", "a@example.org", "--xmpp-password", "secret"},
          "unknown option --xmpp-password"},

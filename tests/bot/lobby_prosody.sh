@@ -154,3 +154,36 @@ case "$host_outcome|$join_outcome" in
 esac
 grep -q "^Joining Eve" join.out && fail "the joiner joined a game of another release"
 echo "lobby match: $host_outcome / $join_outcome"
+
+# Invitations: one declined politely (the host hears it and gives up), one accepted and played.
+invite_pair() { # ANSWER
+    # shellcheck disable=SC2046
+    "$bot" --wait-invitation "$1" --name Dee --seed 8 --tick 1 --connect-timeout 60 \
+        $(xmpp joiner --xmpp-ca "$work/ca.crt") >"invited-$1.out" 2>"invited-$1.err" &
+    join_pid=$!
+    pids+=("$join_pid")
+    wait_for "invited-$1.out" "In the lobby room" "$join_pid" || fail "the invited bot did not sign in"
+    # shellcheck disable=SC2046
+    timeout 60 "$bot" --host --port 0 --name Ann --seed 7 --tick 1 --announce 127.0.0.1 \
+        --invite joiner@localhost $(xmpp host --xmpp-ca "$work/ca.crt") >"inviting-$1.out" \
+        2>"inviting-$1.err" &
+    host_pid=$!
+    pids+=("$host_pid")
+    wait "$join_pid"
+    join_status=$?
+    wait "$host_pid"
+    host_status=$?
+}
+invite_pair decline
+[ "$join_status" -eq 0 ] || fail "the declining bot exited with $join_status"
+[ "$host_status" -eq 1 ] || fail "the declined host exited with $host_status"
+grep -q "^host@localhost invites you to a match" invited-decline.out || fail "no invitation shown"
+grep -q "declines the invitation" inviting-decline.out || fail "the host heard no decline"
+grep -q "^Joining" invited-decline.out && fail "a declined invitation was joined"
+invite_pair accept
+[ "$join_status" -eq 0 ] || fail "the invited bot exited with $join_status"
+[ "$host_status" -eq 0 ] || fail "the inviting host exited with $host_status"
+grep -q "^Joining host@localhost's game at 127.0.0.1 port" invited-accept.out ||
+    fail "the invitation was not joined"
+[ -n "$(outcome invited-accept.out)" ] || fail "the invited match has no summary"
+echo "invitations: declined, and accepted: $(outcome invited-accept.out)"
