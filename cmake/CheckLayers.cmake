@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 #
 # The rooms, lowest first, and what each may include besides itself:
 set(rooms session/wire session/settings ui/assets util game view computer replay lobby session online match
-          harness bot ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay ui/program ui)
+          harness bot ui/support ui/sound ui/window ui/dialogs ui/lobby ui/replay ui/autoplay ui/program ui)
 set(allow_util "")
 set(allow_game util)
 set(allow_session/wire util game)
@@ -33,10 +33,13 @@ set(allow_ui/support util game view ui/assets)
 set(allow_ui/sound ${allow_ui/support} ui/support)
 set(allow_ui/window ${allow_ui/sound} session/wire session/settings session ui/sound)
 set(allow_ui/dialogs ${allow_ui/support} session/wire session/settings session ui/support)
+# The lobby's windows: the open games, the chat, the account and the invitation.
+set(allow_ui/lobby ${allow_ui/support} ui/support lobby online)
 set(allow_ui/replay ${allow_ui/window} replay ui/window)
 set(allow_ui/autoplay ${allow_ui/window} computer ui/window)
 set(allow_ui/program util game session/wire session/settings session view computer match replay
-                     ui/assets ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay)
+                     ui/assets ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay
+                     lobby online ui/lobby)
 set(allow_ui ${allow_ui/program} ui/program)
 set(allow_entry ${allow_ui} ui)
 
