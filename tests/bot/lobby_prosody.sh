@@ -66,14 +66,22 @@ for user in host joiner eve; do
     printf 'pw-%s\n' "$user" >"$user.pw"
 done
 printf 'not-the-password\n' >wrong.pw
-prosody --config "$work/prosody.cfg.lua" >prosody.out 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-    kill -0 "${pids[0]}" 2>/dev/null || skip "prosody did not start: $(tail -n 3 prosody.out prosody.err 2>/dev/null)"
-    sleep 0.1
-done
-(exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || skip "prosody does not listen on $port"
+start_prosody() {
+    prosody --config "$work/prosody.cfg.lua" >>prosody.out 2>&1 &
+    prosody_pid=$!
+    pids+=("$prosody_pid")
+    for _ in $(seq 1 100); do
+        (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return 0
+        kill -0 "$prosody_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+stop_prosody() {
+    kill "$prosody_pid"
+    wait "$prosody_pid" 2>/dev/null
+}
+start_prosody || skip "prosody did not start: $(tail -n 3 prosody.out prosody.err 2>/dev/null)"
 
 room=skirmark@conference.localhost
 xmpp() { # USER [--xmpp-ca FILE] ...
@@ -82,9 +90,9 @@ xmpp() { # USER [--xmpp-ca FILE] ...
     echo --xmpp "$user@localhost" --lobby "$room" --xmpp-server "127.0.0.1:$port" \
         --xmpp-password-file "$work/$user.pw" --lobby-loopback "$@"
 }
-wait_for() { # FILE TEXT PID
+wait_for() { # FILE TEXT PID [COUNT]
     for _ in $(seq 1 300); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
+        [ "$(grep -c "$2" "$1" 2>/dev/null)" -ge "${4:-1}" ] && return 0
         kill -0 "$3" 2>/dev/null || return 1
         sleep 0.1
     done
@@ -154,6 +162,40 @@ case "$host_outcome|$join_outcome" in
 esac
 grep -q "^Joining Eve" join.out && fail "the joiner joined a game of another release"
 echo "lobby match: $host_outcome / $join_outcome"
+
+# The server stopped while the joiner waits in the lobby and started again: the joiner signs
+# in again by itself and finds the game announced after; stopped again during the match, the
+# match plays on to its end.
+room=restart@conference.localhost
+# shellcheck disable=SC2046
+"$bot" --join-lobby --name Dee --seed 8 --tick 1 --pace 0.05 --connect-timeout 90 \
+    $(xmpp joiner --xmpp-ca "$work/ca.crt") >rejoin.out 2>rejoin.err &
+join_pid=$!
+pids+=("$join_pid")
+wait_for rejoin.out "In the lobby room" "$join_pid" || fail "the joiner did not enter the room"
+stop_prosody
+wait_for rejoin.out "connection to the server was lost" "$join_pid" || fail "no word of the lost server"
+start_prosody || fail "prosody did not start again"
+wait_for rejoin.out "In the lobby room" "$join_pid" 2 || fail "the lobby did not come back"
+# shellcheck disable=SC2046
+"$bot" --host --port 0 --name Ann --seed 7 --tick 1 --pace 0.05 --announce 127.0.0.1 \
+    $(xmpp host --xmpp-ca "$work/ca.crt") >rehost.out 2>rehost.err &
+host_pid=$!
+pids+=("$host_pid")
+wait_for rejoin.out "^Starting game" "$join_pid" || fail "the match did not start"
+stop_prosody
+grep -q "^Game Summary" rejoin.out && fail "the match ended before the server stopped: slow it"
+wait "$join_pid"
+join_status=$?
+wait "$host_pid"
+host_status=$?
+[ "$host_status" -eq 0 ] || fail "the host of the match without a server exited with $host_status"
+[ "$join_status" -eq 0 ] || fail "the joiner of the match without a server exited with $join_status"
+[ -n "$(outcome rejoin.out)" ] && [ "$(outcome rehost.out | cut -c1-3)" = "Ann" ] ||
+    fail "the match without a server has no outcome"
+echo "server stopped and started: the lobby came back, and a match played on: $(outcome rehost.out)"
+start_prosody || fail "prosody did not start for the invitations"
+room=skirmark@conference.localhost
 
 # Invitations: one declined politely (the host hears it and gives up), one accepted and played.
 invite_pair() { # ANSWER
