@@ -1,10 +1,16 @@
 #include "ui/program/lobby_wiring.h"
 
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "online/xmpp_client.h"
+#include "session/data_module.h"
 #include "session/handshake.h"
 #include "session/session_core.h"
+#include "session/settings/character_rows.h"
 #include "session/settings/options.h"
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/lobby/account_dialog.h"
@@ -13,9 +19,46 @@
 
 namespace sk {
 
-TLobbyWiring::TLobbyWiring(TMainForm& window, TWindowDialogs& dialogs, TSessionCore& session,
+TLobbyWiring::TLobbyWiring(TMainForm& window, TWindowDialogs& dialogs, TskDataModule& session,
                            const TSettingsStore& settings)
     : window_(window), dialogs_(dialogs), session_(session), settings_(settings) {}
+
+namespace {
+
+// The machine's addresses a joiner elsewhere may reach: never loopback or link-local.
+std::vector<std::string> ownAddresses() {
+    std::vector<std::string> found;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        std::string usable = lobby::checkedAddress(address.toString().toStdString(), false);
+        if (!usable.empty() && found.size() < lobby::TOfferLimits{}.maxAddresses) {
+            found.push_back(std::move(usable));
+        }
+    }
+    return found;
+}
+
+int sidesOf(const TCharacterRows& rows) {
+    return static_cast<int>(std::count_if(
+        rows.begin(), rows.end(), [](const TCharacterRow& r) { return r.classCode != noClass; }));
+}
+
+} // namespace
+
+void TLobbyWiring::announceHosting() {
+    std::optional<lobby::TGameOffer> offer;
+    const std::uint16_t port = session_.listeningPort();
+    if (port != 0 && !session_.core().matchUnderWay() && !session_.pairedInProcess()) {
+        offer = lobby::TGameOffer{std::string(handshakeVersion), ownAddresses(), port,
+                                  std::max(1, sidesOf(loadCharacterRows(settings_)))};
+        if (offer->addresses.empty()) {
+            offer.reset();
+        }
+    }
+    if (offer != offer_) {
+        offer_ = offer;
+        client_->announce(offer);
+    }
+}
 
 TLobbyWiring::~TLobbyWiring() {
     if (client_) {
@@ -44,9 +87,24 @@ void TLobbyWiring::make() {
     lobby_->onJoin = [this](const lobby::TOpenGame& game) {
         joinAddress(game.offer.addresses.front());
     };
-    lobby_->onInvite = [this](const std::string&) {
-        lobby_->showState("Host a game first: the invitation carries its address and port.");
+    lobby_->onInvite = [this](const std::string& jid) {
+        announceHosting();
+        if (!offer_) {
+            lobby_->showState("Host a game first: the invitation carries its address and port.");
+            return;
+        }
+        const std::string name = loadYourName(settings_);
+        client_->invite(jid, name.empty() ? "A player" : name, *offer_);
+        lobby_->showState("Invited " + jid + ".");
     };
+    QObject::connect(&session_, &TskDataModule::listening, lobby_.get(),
+                     [this] { announceHosting(); });
+    QObject::connect(&session_, &TskDataModule::messageApplied, lobby_.get(),
+                     [this] { announceHosting(); });
+    // Nothing says when the host stops listening (a cancelled dialog): a look now and then.
+    hostingCheck_.setInterval(5000);
+    QObject::connect(&hostingCheck_, &QTimer::timeout, lobby_.get(), [this] { announceHosting(); });
+    hostingCheck_.start();
 }
 
 void TLobbyWiring::openAccount() {
@@ -56,17 +114,19 @@ void TLobbyWiring::openAccount() {
     }
     const std::string nick = loadYourName(settings_);
     client_->signIn(account_->account(), account_->room(nick.empty() ? "Player" : nick));
+    offer_.reset();
+    announceHosting();
     lobby_->show();
     lobby_->raise();
 }
 
 void TLobbyWiring::joinAddress(const std::string& address) {
-    if (session_.matchUnderWay()) {
+    if (session_.core().matchUnderWay()) {
         lobby_->showState("Finish the match under way before joining another.");
         return;
     }
-    session_.setConnectionMode(TConnectionMode::joinFromMessenger);
-    session_.messengerAddress = address;
+    session_.core().setConnectionMode(TConnectionMode::joinFromMessenger);
+    session_.core().messengerAddress = address;
     dialogs_.runWelcome();
 }
 

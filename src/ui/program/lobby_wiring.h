@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QTimer>
+
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "lobby/game_offer.h"
 
 namespace sk {
 
 class TMainForm;
 class TOnlineAccountDialog;
 class TLobbyWindow;
+class TskDataModule;
 class TSessionCore;
 class TSettingsStore;
 class TWindowDialogs;
@@ -20,7 +26,7 @@ class TXmppClient;
 // asks for confirmation; nothing is joined while a match is under way.
 class TLobbyWiring {
 public:
-    TLobbyWiring(TMainForm& window, TWindowDialogs& dialogs, TSessionCore& session,
+    TLobbyWiring(TMainForm& window, TWindowDialogs& dialogs, TskDataModule& session,
                  const TSettingsStore& settings);
     ~TLobbyWiring();
     TLobbyWiring(const TLobbyWiring&) = delete;
@@ -33,15 +39,20 @@ private:
     void make();
     void joinAddress(const std::string& address);
     void invitationsChanged();
+    // While this copy listens for a joiner and no match is under way, the room is told of
+    // its game; otherwise the announcement is taken back.
+    void announceHosting();
 
     TMainForm& window_;
     TWindowDialogs& dialogs_;
-    TSessionCore& session_;
+    TskDataModule& session_;
     const TSettingsStore& settings_;
     std::unique_ptr<online::TXmppClient> client_;
     std::unique_ptr<TOnlineAccountDialog> account_;
     std::unique_ptr<TLobbyWindow> lobby_;
     bool asking_ = false;
+    std::optional<lobby::TGameOffer> offer_; // what the room was last told
+    QTimer hostingCheck_;
 };
 
 } // namespace sk

@@ -70,7 +70,7 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
     }
     wireWindow();
     wireDialogs();
-    lobby_ = std::make_unique<TLobbyWiring>(parts_.window, parts_.dialogs, parts_.session.core(),
+    lobby_ = std::make_unique<TLobbyWiring>(parts_.window, parts_.dialogs, parts_.session,
                                             parts_.settings);
     parts_.window.hooks.openOnlineAccount = [lobby = lobby_.get()] { lobby->openAccount(); };
 }
