@@ -85,7 +85,7 @@ void TLobbyWiring::make() {
     client_->onInvitationsChanged = [this] { invitationsChanged(); };
     lobby_->onSendChat = [this](const std::string& text) { client_->sendChat(text); };
     lobby_->onJoin = [this](const lobby::TOpenGame& game) {
-        joinAddress(game.offer.addresses.front());
+        joinAddress(game.offer.addresses.front(), game.offer.port);
     };
     lobby_->onInvite = [this](const std::string& jid) {
         announceHosting();
@@ -120,13 +120,14 @@ void TLobbyWiring::openAccount() {
     lobby_->raise();
 }
 
-void TLobbyWiring::joinAddress(const std::string& address) {
+void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
     if (session_.core().matchUnderWay()) {
         lobby_->showState("Finish the match under way before joining another.");
         return;
     }
     session_.core().setConnectionMode(TConnectionMode::joinFromMessenger);
     session_.core().messengerAddress = address;
+    session_.core().messengerPort = port;
     dialogs_.runWelcome();
 }
 
@@ -140,7 +141,7 @@ void TLobbyWiring::invitationsChanged() {
     asking_ = false;
     if (join) {
         client_->accept(invitation.sender);
-        joinAddress(invitation.offer.addresses.front());
+        joinAddress(invitation.offer.addresses.front(), invitation.offer.port);
     } else {
         const std::string nick = loadYourName(settings_);
         client_->decline(invitation.sender, nick.empty() ? "The player" : nick);

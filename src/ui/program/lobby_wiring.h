@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ public:
 
 private:
     void make();
-    void joinAddress(const std::string& address);
+    void joinAddress(const std::string& address, std::uint16_t port);
     void invitationsChanged();
     // While this copy listens for a joiner and no match is under way, the room is told of
     // its game; otherwise the announcement is taken back.

@@ -174,6 +174,7 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder, const
         TSessionCore& session = parts.session.core();
         session.setConnectionMode(line.connectionMode);
         session.messengerAddress = line.messengerAddress;
+        session.messengerPort = line.messengerPort;
         const std::string replays = replayFolderFor(where.file.string(), programFolder);
         session.setResumeEnabled(loadResumeLostMatches(parts.settings));
         session.setReplayFolder(replays);
