@@ -1,5 +1,6 @@
 #include "ui/lobby/account_dialog.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,17 +34,22 @@ TOnlineAccountDialog::TOnlineAccountDialog(QWidget* parent) : QDialog(parent) {
     password_->setEchoMode(QLineEdit::Password);
     room_ = field(this, "accountRoom", QStringLiteral("Lobby room"));
     auto* note = new QLabel(
-        QStringLiteral("The password is asked each time and never written to a file. The "
-                       "connection is encrypted, and the server's certificate must be trusted "
-                       "by this computer."),
+        QStringLiteral("The password is never written to a file of the game's: ticked, it is "
+                       "kept in the desktop's keyring, where one runs; otherwise it is asked "
+                       "each time. The connection is encrypted, and the server's certificate "
+                       "must be trusted by this computer."),
         this);
     note->setWordWrap(true);
     note->setObjectName(QStringLiteral("accountNote"));
 
+    keep_ = new QCheckBox(QStringLiteral("&Keep the password in the desktop's keyring"), this);
+    keep_->setObjectName(QStringLiteral("accountKeep"));
+    keep_->setAccessibleName(QStringLiteral("Keep the password in the desktop's keyring"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Address:"), jid_);
     form->addRow(QStringLiteral("&Password:"), password_);
     form->addRow(QStringLiteral("Lobby &room:"), room_);
+    form->addRow(QString(), keep_);
     signIn_ = new QPushButton(QStringLiteral("&Sign In"), this);
     signIn_->setObjectName(QStringLiteral("accountSignIn"));
     signIn_->setAccessibleName(QStringLiteral("Sign In"));
@@ -80,6 +86,21 @@ void TOnlineAccountDialog::update() {
     room_->setPlaceholderText(online::plausibleJid(jid) ? toQt(online::defaultRoom(jid))
                                                         : QStringLiteral("skirmark@conference..."));
     signIn_->setEnabled(online::plausibleJid(jid) && !password_->text().isEmpty());
+}
+
+void TOnlineAccountDialog::offerKeptPassword(const std::string& password) {
+    if (password_->text().isEmpty()) {
+        password_->setText(toQt(password));
+        keep_->setChecked(true);
+    }
+}
+
+std::string TOnlineAccountDialog::typedRoom() const {
+    return fromQt(room_->text().trimmed());
+}
+
+bool TOnlineAccountDialog::keepPassword() const {
+    return keep_->isChecked();
 }
 
 online::TXmppAccount TOnlineAccountDialog::account() const {

@@ -6,6 +6,7 @@
 
 #include "online/xmpp_account.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -20,7 +21,11 @@ public:
 
     // What the player typed; the room is the default one when left empty.
     void setAccount(const std::string& jid, const std::string& room);
+    // A password found in the keyring, filled in unless the player typed one meanwhile.
+    void offerKeptPassword(const std::string& password);
     online::TXmppAccount account() const;
+    std::string typedRoom() const;
+    bool keepPassword() const;
     online::TLobbyRoom room(const std::string& nick) const;
 
 private:
@@ -29,6 +34,7 @@ private:
     QLineEdit* jid_ = nullptr;
     QLineEdit* password_ = nullptr;
     QLineEdit* room_ = nullptr;
+    QCheckBox* keep_ = nullptr;
     QPushButton* signIn_ = nullptr;
 };
 

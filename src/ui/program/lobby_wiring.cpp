@@ -15,15 +15,18 @@
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/lobby/account_dialog.h"
 #include "ui/lobby/lobby_window.h"
+#include "ui/lobby/password_keeper.h"
 #include "ui/window/Main.h"
 
 namespace sk {
 
 TLobbyWiring::TLobbyWiring(TMainForm& window, TWindowDialogs& dialogs, TskDataModule& session,
-                           const TSettingsStore& settings)
+                           TSettingsStore& settings)
     : window_(window), dialogs_(dialogs), session_(session), settings_(settings) {}
 
 namespace {
+
+constexpr std::string_view onlineSection = "Online";
 
 // The machine's addresses a joiner elsewhere may reach: never loopback or link-local.
 std::vector<std::string> ownAddresses() {
@@ -77,6 +80,7 @@ void TLobbyWiring::make() {
     client_ = std::make_unique<online::TXmppClient>();
     account_ = std::make_unique<TOnlineAccountDialog>(&window_);
     lobby_ = std::make_unique<TLobbyWindow>(std::string(handshakeVersion));
+    keeper_ = std::make_unique<TPasswordKeeper>();
     client_->onStateChanged = [this] { lobby_->showState(client_->stateText()); };
     client_->onGamesChanged = [this] { lobby_->showGames(client_->games(), client_->nowSec()); };
     client_->onChat = [this](const std::string& nick, const std::string& text) {
@@ -107,13 +111,32 @@ void TLobbyWiring::make() {
     hostingCheck_.start();
 }
 
+// The address and the room are settings; the password only the keyring's, when asked.
 void TLobbyWiring::openAccount() {
     make();
+    const std::string storedJid = settings_.readString(onlineSection, "Address");
+    account_->setAccount(storedJid, settings_.readString(onlineSection, "Room"));
+    if (!storedJid.empty()) {
+        TOnlineAccountDialog* dialog = account_.get();
+        keeper_->read(storedJid, [dialog](std::optional<std::string> password) {
+            if (password) {
+                dialog->offerKeptPassword(*password);
+            }
+        });
+    }
     if (account_->exec() != QDialog::Accepted) {
         return;
     }
+    const online::TXmppAccount account = account_->account();
+    settings_.writeString(onlineSection, "Address", account.jid);
+    settings_.writeString(onlineSection, "Room", account_->typedRoom());
+    if (account_->keepPassword()) {
+        keeper_->keep(account.jid, account.password);
+    } else {
+        keeper_->forget(account.jid);
+    }
     const std::string nick = loadYourName(settings_);
-    client_->signIn(account_->account(), account_->room(nick.empty() ? "Player" : nick));
+    client_->signIn(account, account_->room(nick.empty() ? "Player" : nick));
     offer_.reset();
     announceHosting();
     lobby_->show();

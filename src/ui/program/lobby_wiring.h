@@ -14,6 +14,7 @@ namespace sk {
 class TMainForm;
 class TOnlineAccountDialog;
 class TLobbyWindow;
+class TPasswordKeeper;
 class TskDataModule;
 class TSessionCore;
 class TSettingsStore;
@@ -28,7 +29,7 @@ class TXmppClient;
 class TLobbyWiring {
 public:
     TLobbyWiring(TMainForm& window, TWindowDialogs& dialogs, TskDataModule& session,
-                 const TSettingsStore& settings);
+                 TSettingsStore& settings);
     ~TLobbyWiring();
     TLobbyWiring(const TLobbyWiring&) = delete;
     TLobbyWiring& operator=(const TLobbyWiring&) = delete;
@@ -47,10 +48,11 @@ private:
     TMainForm& window_;
     TWindowDialogs& dialogs_;
     TskDataModule& session_;
-    const TSettingsStore& settings_;
+    TSettingsStore& settings_;
     std::unique_ptr<online::TXmppClient> client_;
     std::unique_ptr<TOnlineAccountDialog> account_;
     std::unique_ptr<TLobbyWindow> lobby_;
+    std::unique_ptr<TPasswordKeeper> keeper_;
     bool asking_ = false;
     std::optional<lobby::TGameOffer> offer_; // what the room was last told
     QTimer hostingCheck_;

@@ -17,6 +17,11 @@
 #include "lobby/lobby_list.h"
 #include "ui/lobby/account_dialog.h"
 #include "ui/lobby/lobby_window.h"
+#include "ui/lobby/password_keeper.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace sk;
 
@@ -160,10 +165,41 @@ private slots:
         password->setText("secret");
         QVERIFY(signIn->isEnabled());
         checkNamedAndReachable(account, {"accountAddress", "accountPassword", "accountRoom",
-                                         "accountSignIn", "accountCancel"});
+                                         "accountKeep", "accountSignIn", "accountCancel"});
         QCOMPARE(account.room("Dee").room, std::string("skirmark@conference.example.org"));
         QCOMPARE(account.account().password, std::string("secret"));
         shoot(account, "online-account");
+    }
+
+    // Here no keyring runs (no session bus): the keeper says so, and no file of any kind
+    // takes the password in its place.
+    void withoutAKeyringThePasswordIsKeptNowhere() {
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+            QSKIP("a session bus runs here: a keyring may answer");
+        }
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        TPasswordKeeper keeper;
+        std::optional<bool> kept;
+        keeper.keep("dee@example.org", "s3cret-word", [&](bool ok) { kept = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(kept.has_value(), 30000);
+        QVERIFY(!*kept);
+        bool answered = false;
+        std::optional<std::string> found("unset");
+        keeper.read("dee@example.org", [&](std::optional<std::string> password) {
+            answered = true;
+            found = password;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 30000);
+        QVERIFY(!found);
+        QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains("s3cret-word"), qPrintable(file.fileName()));
+        }
     }
 
     void anInvitationIsJoinedOnlyThroughJoin() {
