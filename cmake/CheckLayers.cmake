@@ -8,8 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 # not read.
 #
 # The rooms, lowest first, and what each may include besides itself:
-set(rooms session/wire session/settings ui/assets util game view computer replay session match
-          harness bot ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay ui/program ui)
+set(rooms session/wire session/settings ui/assets util game view computer replay lobby session online match
+          harness bot ui/support ui/sound ui/window ui/dialogs ui/lobby ui/replay ui/autoplay ui/program ui)
 set(allow_util "")
 set(allow_game util)
 set(allow_session/wire util game)
@@ -17,12 +17,15 @@ set(allow_session/settings util game)
 set(allow_view util game)
 set(allow_computer util game view)
 set(allow_replay util game session/wire)
+set(allow_lobby util game)
+# The XMPP account and the lobby room (Qt Core and libstrophe).
+set(allow_online util game lobby)
 set(allow_ui/assets util game view)
 set(allow_session util game session/wire session/settings)
 set(allow_match util game session/wire session/settings session view computer)
 set(allow_harness util game session/wire view computer)
 # The installed bot plays fair: it neither includes nor links the cheating copy.
-set(allow_bot util game session/wire session/settings session view computer)
+set(allow_bot util game session/wire session/settings session view computer lobby online)
 # The windows' rooms: what every window shares, the sound, the main window, the dialogs, the
 # replay viewer, the autoplay driver, and the program's wiring over all of them. `ui` alone
 # is the windows as one room, for what names no room of them.
@@ -30,10 +33,13 @@ set(allow_ui/support util game view ui/assets)
 set(allow_ui/sound ${allow_ui/support} ui/support)
 set(allow_ui/window ${allow_ui/sound} session/wire session/settings session ui/sound)
 set(allow_ui/dialogs ${allow_ui/support} session/wire session/settings session ui/support)
+# The lobby's windows: the open games, the chat, the account and the invitation.
+set(allow_ui/lobby ${allow_ui/support} ui/support lobby online)
 set(allow_ui/replay ${allow_ui/window} replay ui/window)
 set(allow_ui/autoplay ${allow_ui/window} computer ui/window)
 set(allow_ui/program util game session/wire session/settings session view computer match replay
-                     ui/assets ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay)
+                     ui/assets ui/support ui/sound ui/window ui/dialogs ui/replay ui/autoplay
+                     lobby online ui/lobby)
 set(allow_ui ${allow_ui/program} ui/program)
 set(allow_entry ${allow_ui} ui)
 
@@ -44,7 +50,7 @@ set(allow_entry ${allow_ui} ui)
 # checks through the other copy's dispatcher, and holds the rule tables to the computer's
 # figures; the loopback tests play with headless bots.
 set(test_rooms tests/bot/cheatbot tests/session/measure tests/util tests/game tests/view
-               tests/computer tests/wire tests/settings tests/harness tests/assets tests/replay
+               tests/computer tests/wire tests/lobby tests/settings tests/harness tests/assets tests/replay
                tests/session tests/match tests/bot tests/ui tests/e2e bench fuzz)
 set(tests_util util)
 set(tests_game computer session/wire)
@@ -52,6 +58,7 @@ set(tests_view view)
 set(tests_computer computer)
 set(tests_wire session/wire harness)
 set(tests_settings session/settings)
+set(tests_lobby lobby)
 set(tests_harness harness)
 set(tests_assets ui/assets)
 set(tests_replay replay bot)

@@ -17,6 +17,9 @@ packages+=(qt6-l10n-tools)
 # Opening the hosting port on a home router (UPnP IGD, NAT-PMP), and the router daemon and
 # firewall of its test in network namespaces.
 packages+=(libminiupnpc-dev libnatpmp-dev miniupnpd-nftables nftables iproute2)
+# The lobby: libstrophe for XMPP, QtKeychain for the account's password in the desktop's
+# keyring, and prosody and openssl for the tests that run a real server.
+packages+=(libstrophe-dev qtkeychain-qt6-dev prosody openssl)
 
 missing=()
 for p in "${packages[@]}"; do

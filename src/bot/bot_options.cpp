@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "online/xmpp_account.h"
 #include "session/handshake.h"
 #include "session/rules_catalogue.h"
 #include "session/settings/settings_store.h"
@@ -67,13 +68,18 @@ std::optional<double> parsePace(const std::string& text) {
 }
 
 // The options with a value; the others are switches.
+// clang-format off
 constexpr std::string_view valueOptions[] = {
-    "join",        "port",   "name",         "characters",      "seed",
-    "pace",        "tick",   "games",        "connect-timeout", "settings",
-    "skill",       "replay", "save-replays", "resume-within",   "language",
-    "router-lease"};
-constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume",
-                                              "help", "version",  "open-router-port"};
+    "join",  "port",   "name",         "characters",      "seed",
+    "pace",  "tick",   "games",        "connect-timeout", "settings",
+    "skill", "replay", "save-replays", "resume-within",   "language",
+    "router-lease",    "xmpp",         "lobby",           "xmpp-password-file",
+    "xmpp-server",     "xmpp-ca",      "announce",        "invite",
+    "wait-invitation"};
+// clang-format on
+constexpr std::string_view switchOptions[] = {"host",           "computer",        "no-resume",
+                                              "help",           "version",         "join-lobby",
+                                              "lobby-loopback", "open-router-port"};
 
 bool takesValue(std::string_view name) {
     return std::find(std::begin(valueOptions), std::end(valueOptions), name) !=
@@ -111,6 +117,13 @@ private:
     TBotCommand command_;
     bool roleGiven_ = false;
     bool skillGiven_ = false;
+    bool lobbyGiven_ = false; // an option of the lobby's, --xmpp or another
+    TBotLobby& lobby() {
+        lobbyGiven_ = true;
+        return command_.options.lobby ? *command_.options.lobby : command_.options.lobby.emplace();
+    }
+    bool lobbyOption(std::string_view name, std::string_view value);
+    std::string lobbyError() const;
     TComputerSkill skill_ = TComputerSkill::average;
 };
 
@@ -200,6 +213,8 @@ TBotCommand TParser::run() {
         command_.error = "--skill is for --computer";
     } else if (!roleGiven_) {
         command_.error = "say --host or --join ADDRESS";
+    } else if (std::string error = lobbyError(); !error.empty()) {
+        command_.error = error;
     } else if (!o.hosting && o.port == std::uint16_t{0}) {
         command_.error = "--port 0 is for hosting only";
     } else if (!o.hosting && o.openRouterPort) {
@@ -210,9 +225,95 @@ TBotCommand TParser::run() {
     return command_;
 }
 
+std::string TParser::lobbyError() const {
+    const TBotOptions& o = command_.options;
+    if (!lobbyGiven_) {
+        return {};
+    }
+    if (o.lobby->jid.empty()) {
+        return "--join-lobby and the lobby's options need --xmpp JID";
+    }
+    if (!o.hosting && !o.lobby->joinFirst && o.lobby->answer.empty()) {
+        return "--xmpp is for --host or --join-lobby";
+    }
+    if (!o.hosting && (!o.lobby->announce.empty() || !o.lobby->invite.empty())) {
+        return "--announce and --invite are for --host";
+    }
+    return {};
+}
+
+bool TParser::lobbyOption(std::string_view name, std::string_view value) {
+    const std::string text(value);
+    if (name == "--join-lobby") {
+        lobby().joinFirst = true;
+        command_.options.hosting = false;
+    } else if (name == "--xmpp") {
+        if (!online::plausibleJid(value)) {
+            return fail("--xmpp takes an address such as player@example.org");
+        }
+        lobby().jid = text;
+    } else if (name == "--lobby") {
+        if (!online::plausibleJid(value)) {
+            return fail("--lobby takes a room such as skirmark@conference.example.org");
+        }
+        lobby().room = text;
+    } else if (name == "--xmpp-password-file") {
+        lobby().passwordFile = text;
+        return !text.empty() || fail("--xmpp-password-file needs a file name");
+    } else if (name == "--xmpp-server") {
+        const std::size_t colon = value.rfind(':');
+        const auto port = colon == std::string_view::npos
+                              ? std::optional<std::uint16_t>(0)
+                              : parseNumber<std::uint16_t>(value.substr(colon + 1), 1, 65535);
+        if (!port || colon == 0) {
+            return fail("--xmpp-server takes HOST or HOST:PORT");
+        }
+        lobby().server = text.substr(0, colon);
+        lobby().serverPort = *port;
+    } else if (name == "--xmpp-ca") {
+        lobby().caFile = text;
+        return !text.empty() || fail("--xmpp-ca needs a file name");
+    } else if (name == "--announce") {
+        lobby().announce.push_back(text);
+    } else if (name == "--invite") {
+        if (!online::plausibleJid(value)) {
+            return fail("--invite takes an address such as friend@example.org");
+        }
+        lobby().invite = text;
+    } else if (name == "--wait-invitation") {
+        if (text != "accept" && text != "decline") {
+            return fail("--wait-invitation takes accept or decline");
+        }
+        lobby().answer = text;
+        command_.options.hosting = false;
+    } else if (name == "--lobby-loopback") {
+        lobby().allowLoopback = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool TParser::option(std::string_view name, std::string_view value) {
     TBotOptions& o = command_.options;
+    const bool lobbyRole = name == "--join-lobby" || name == "--wait-invitation";
+    if (lobbyRole && roleGiven_) {
+        return fail("say one of --host, --join and --join-lobby");
+    }
+    if (lobbyRole) {
+        roleGiven_ = true;
+    }
+    if (lobbyOption(name, value)) {
+        return true;
+    }
+    if (!command_.error.empty()) {
+        return false;
+    }
     if (name == "--host" || name == "--join") {
+        if (roleGiven_ && command_.options.lobby &&
+            (command_.options.lobby->joinFirst || !command_.options.lobby->answer.empty())) {
+            return fail("say one of --host, --join and --join-lobby");
+        }
         if (roleGiven_) {
             return fail("say --host or --join, not both");
         }
@@ -371,7 +472,7 @@ TBotCommand parseBotCommand(const std::vector<std::string>& arguments) {
 
 std::string botHelpText(std::string_view programName) {
     return "Usage: " + std::string(programName) +
-           " (--host | --join ADDRESS) [options]\n"
+           " (--host | --join ADDRESS | --join-lobby) [options]\n"
            "       " +
            std::string(programName) +
            " --replay FILE\n"
@@ -407,6 +508,21 @@ std::string botHelpText(std::string_view programName) {
            "                       and the match digest\n"
            "  --language L         the language of the status lines: en, de or fr (default\n"
            "                       en); what is sent stays English\n"
+           "  --xmpp JID           sign in to this XMPP account; with --host, announce the\n"
+           "                       game in the lobby room (its version, addresses and port)\n"
+           "  --join-lobby         with --xmpp, join the first open game of the lobby room\n"
+           "  --lobby ROOM         the lobby room (default skirmark@conference.SERVER)\n"
+           "  --xmpp-password-file FILE\n"
+           "                       the account's password, the file's first line (default:\n"
+           "                       the environment's SKIRMARK_XMPP_PASSWORD)\n"
+           "  --xmpp-server HOST[:PORT]  the server to reach (default: the JID's domain)\n"
+           "  --xmpp-ca FILE       trust this certificate authority too\n"
+           "  --announce ADDRESS   hosting: an address to announce (repeatable; default the\n"
+           "                       machine's public and private addresses)\n"
+           "  --lobby-loopback     announce and join loopback addresses (tests on one machine)\n"
+           "  --invite JID         hosting: invite this contact to the match\n"
+           "  --wait-invitation accept|decline\n"
+           "                       with --xmpp, wait for an invitation and join or decline it\n"
            "  --help, --version    answer and exit\n"
            "\n"
            "Exit status: 0 after the last match, resumed or not; 1 when no connection could\n"

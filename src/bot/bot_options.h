@@ -11,6 +11,21 @@
 
 namespace sk {
 
+// Hosting or joining through the lobby room of an XMPP server (--xmpp JID).
+struct TBotLobby {
+    std::string jid;
+    std::string room;         // empty: the lobby room on the JID's own server
+    bool joinFirst = false;   // --join-lobby: joins the first open game of our release
+    std::string passwordFile; // empty: the password is in SKIRMARK_XMPP_PASSWORD
+    std::string server;       // empty: the JID's domain
+    std::uint16_t serverPort = 0;
+    std::string caFile;                // an authority trusted besides the system's store
+    std::vector<std::string> announce; // hosting: the addresses announced
+    bool allowLoopback = false;        // loopback addresses are announced and joined (tests)
+    std::string invite;                // hosting: the contact invited to the match
+    std::string answer; // "accept" or "decline": waits for an invitation and answers so
+};
+
 // What skirmark-bot was asked to do. Values left out on the command line come from the
 // settings file when one is given, else from the defaults.
 struct TBotOptions {
@@ -34,6 +49,7 @@ struct TBotOptions {
     std::optional<std::string> replayFolder; // saves each match there as a replay
     std::string replayFile;                  // checkReplay: the saved match to apply
     std::string language;                    // of the rules' texts; "" or "en": English
+    std::optional<TBotLobby> lobby;
 };
 
 // checkReplay applies a saved match headless instead of playing (--replay FILE).

@@ -9,6 +9,7 @@
 
 #include "bot/bot_options.h"
 #include "bot/headless_peer.h"
+#include "bot/lobby_bot.h"
 #include "bot/replay_check.h"
 #include "session/quit_signals.h"
 
@@ -34,6 +35,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     // Made before the peer and gone after it: a signal never reaches a peer that is gone.
     sk::TQuitSignals quitSignals;
+    if (command.options.lobby) {
+        sk::TLobbyBot bot(command.options, std::cout, std::cerr);
+        quitSignals.onSignal = [&bot](int signal) {
+            std::cout << sk::TQuitSignals::nameOf(signal) << " received: quitting.\n" << std::flush;
+            bot.quit();
+        };
+        bot.onFinished = [](int status) { QCoreApplication::exit(status); };
+        bot.start();
+        return bot.finished() ? bot.exitStatus() : QCoreApplication::exec();
+    }
     sk::THeadlessPeer peer(command.options, std::cout, std::cerr);
     // Signals that come together are read together: the first asks to quit, the rest repeat it.
     quitSignals.onSignal = [&peer, quitting = false](int signal) mutable {

@@ -175,6 +175,7 @@ public:
     int lossesWaitedFor() const { return lossesWaitedFor_; }
     // The host address given with "/CLIENT".
     std::string messengerAddress;
+    std::uint16_t messengerPort = 0; // given with the address (an invitation, the lobby)
 
 private:
     struct TMatch;

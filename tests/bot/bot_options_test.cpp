@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "bot/bot_options.h"
+#include "bot/lobby_bot.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace sk {
 namespace {
@@ -150,6 +154,111 @@ TEST(BotCommandLine, CountsNamesInCharactersNotBytes) {
         parse({"--host", "--name", "Åsa Öberg-Ängström Å", "--characters", "cleric:Ægir Ødeså"});
     ASSERT_EQ(c.action, TBotAction::play) << c.error;
     EXPECT_EQ((*c.options.rows)[0].name, "Ægir Ødeså");
+}
+
+} // namespace
+} // namespace sk
+
+namespace sk {
+namespace {
+
+TEST(BotLobbyCommandLine, ReadsTheLobbysOptions) {
+    const TBotCommand c = parseBotCommand(
+        {"--host", "--xmpp", "ann@example.org", "--lobby", "games@muc.example.org",
+         "--xmpp-password-file", "pw", "--xmpp-server", "127.0.0.1:5333", "--xmpp-ca", "ca.crt",
+         "--announce", "203.0.113.5", "--announce", "2001:db8::5", "--lobby-loopback"});
+    ASSERT_EQ(c.action, TBotAction::play) << c.error;
+    ASSERT_TRUE(c.options.lobby);
+    const TBotLobby& l = *c.options.lobby;
+    EXPECT_TRUE(c.options.hosting);
+    EXPECT_FALSE(l.joinFirst);
+    EXPECT_EQ(l.jid, "ann@example.org");
+    EXPECT_EQ(l.room, "games@muc.example.org");
+    EXPECT_EQ(l.passwordFile, "pw");
+    EXPECT_EQ(l.server, "127.0.0.1");
+    EXPECT_EQ(l.serverPort, 5333);
+    EXPECT_EQ(l.caFile, "ca.crt");
+    EXPECT_EQ(l.announce, (std::vector<std::string>{"203.0.113.5", "2001:db8::5"}));
+    EXPECT_TRUE(l.allowLoopback);
+
+    const TBotCommand join = parseBotCommand({"--join-lobby", "--xmpp", "dee@example.org"});
+    ASSERT_EQ(join.action, TBotAction::play) << join.error;
+    EXPECT_FALSE(join.options.hosting);
+    EXPECT_TRUE(join.options.lobby->joinFirst);
+    EXPECT_EQ(join.options.lobby->room, ""); // the JID's own server's room
+    EXPECT_FALSE(parseBotCommand({"--host"}).options.lobby);
+
+    const TBotCommand invited =
+        parseBotCommand({"--wait-invitation", "decline", "--xmpp", "dee@example.org"});
+    ASSERT_EQ(invited.action, TBotAction::play) << invited.error;
+    EXPECT_FALSE(invited.options.hosting);
+    EXPECT_EQ(invited.options.lobby->answer, "decline");
+    const TBotCommand inviting =
+        parseBotCommand({"--host", "--xmpp", "ann@example.org", "--invite", "dee@example.org"});
+    ASSERT_EQ(inviting.action, TBotAction::play) << inviting.error;
+    EXPECT_EQ(inviting.options.lobby->invite, "dee@example.org");
+}
+
+TEST(BotLobbyCommandLine, RefusesWhatItCannotFollow) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--join-lobby"}, "--join-lobby and the lobby's options need --xmpp JID"},
+        {{"--host", "--lobby", "r@muc.example.org"},
+         "--join-lobby and the lobby's options need --xmpp JID"},
+        {{"--join", "x", "--xmpp", "a@example.org"}, "--xmpp is for --host or --join-lobby"},
+        {{"--join-lobby", "--host", "--xmpp", "a@example.org"},
+         "say one of --host, --join and --join-lobby"},
+        {{"--host", "--join-lobby", "--xmpp", "a@example.org"},
+         "say one of --host, --join and --join-lobby"},
+        {{"--host", "--xmpp", "no-at-sign"}, "--xmpp takes an address such as player@example.org"},
+        {{"--host", "--xmpp", "a@b@c"}, "--xmpp takes an address such as player@example.org"},
+        {{"--host", "--xmpp", "a @example.org"},
+         "--xmpp takes an address such as player@example.org"},
+        {{"--host", "--xmpp", "a@example.org", "--xmpp-server", "h:0"},
+         "--xmpp-server takes HOST or HOST:PORT"},
+        {{"--host", "--xmpp", "a@example.org", "--xmpp-server", "h:99999"},
+         "--xmpp-server takes HOST or HOST:PORT"},
+        {{"--join-lobby", "--xmpp", "a@example.org", "--announce", "203.0.113.5"},
+         "--announce and --invite are for --host"},
+        {{"--wait-invitation", "accept", "--xmpp", "a@example.org", "--invite", "b@example.org"},
+         "--announce and --invite are for --host"},
+        {{"--wait-invitation", "maybe", "--xmpp", "a@example.org"},
+         "--wait-invitation takes accept or decline"},
+        {{"--join", "x", "--wait-invitation", "accept", "--xmpp", "a@example.org"},
+         "say one of --host, --join and --join-lobby"},
+        {{"--host", "--xmpp", "a@example.org", "--invite", "nobody"},
+         "--invite takes an address such as friend@example.org"},
+        // The password never comes from the command line.
+        {{"--host", "--xmpp", "a@example.org", "--xmpp-password", "secret"},
+         "unknown option --xmpp-password"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        const TBotCommand c = parseBotCommand(arguments);
+        EXPECT_EQ(c.action, TBotAction::usageError) << arguments.front();
+        EXPECT_EQ(c.error, error) << arguments.front() << " " << arguments.back();
+    }
+}
+
+TEST(BotLobbyCommandLine, ThePasswordComesFromAFileOrTheEnvironment) {
+    const std::string file = ::testing::TempDir() + "lobby_password";
+    { std::ofstream(file) << "s3cret\r\nsecond line\n"; }
+    std::string error;
+    TBotLobby lobby;
+    lobby.passwordFile = file;
+    EXPECT_EQ(lobbyPassword(lobby, error), "s3cret");
+    lobby.passwordFile = file + ".missing";
+    EXPECT_EQ(lobbyPassword(lobby, error), "");
+    EXPECT_NE(error.find("cannot read the password file"), std::string::npos);
+    { std::ofstream(file) << std::string(1025, 'p') << "\n"; }
+    lobby.passwordFile = file;
+    EXPECT_EQ(lobbyPassword(lobby, error), "");
+    EXPECT_NE(error.find("longer than 1024 bytes"), std::string::npos);
+
+    lobby.passwordFile.clear();
+    setenv("SKIRMARK_XMPP_PASSWORD", "from-env", 1);
+    EXPECT_EQ(lobbyPassword(lobby, error), "from-env");
+    unsetenv("SKIRMARK_XMPP_PASSWORD");
+    EXPECT_EQ(lobbyPassword(lobby, error), "");
+    EXPECT_NE(error.find("SKIRMARK_XMPP_PASSWORD"), std::string::npos);
 }
 
 } // namespace

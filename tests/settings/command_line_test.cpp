@@ -35,6 +35,15 @@ TEST(CommandLine, SwitchesAndOptions) {
          {A::play, M::joinFromMessenger, "--help"}}, // an address, however odd
         {{"/CLIENT", "h", "--version"}, {A::showVersion, M::joinFromMessenger, "h"}},
         {{"-help", "--HELP"}, {A::play, M::none, ""}},
+        // An invitation's "/CLIENT ADDRESS PORT": a port of 1 to 65535 in digits, or none.
+        {{"/CLIENT", "10.0.0.5", "4000"}, {A::play, M::joinFromMessenger, "10.0.0.5", 4000}},
+        {{"/CLIENT", "h", "65535"}, {A::play, M::joinFromMessenger, "h", 65535}},
+        {{"/CLIENT", "h", "0"}, {A::play, M::joinFromMessenger, "h", 0}},
+        {{"/CLIENT", "h", "65536"}, {A::play, M::joinFromMessenger, "h", 0}},
+        {{"/CLIENT", "h", "+22"}, {A::play, M::joinFromMessenger, "h", 0}},
+        {{"/CLIENT", "h", "22x"}, {A::play, M::joinFromMessenger, "h", 0}},
+        {{"/CLIENT", "h", "4000", "--help"}, {A::showHelp, M::joinFromMessenger, "h", 4000}},
+        {{"/SERVER", "4000"}, {A::play, M::hostFromMessenger, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));

@@ -16,12 +16,13 @@ enum class TCommandAction : std::uint8_t { play, showHelp, showVersion };
 struct TCommandLine {
     TCommandAction action = TCommandAction::play;
     TConnectionMode connectionMode = TConnectionMode::none;
-    std::string messengerAddress; // the host's address after "/CLIENT"
+    std::string messengerAddress;    // the host's address after "/CLIENT"
+    std::uint16_t messengerPort = 0; // a port after the address (an invitation's), 0: none
     friend bool operator==(const TCommandLine&, const TCommandLine&) = default;
 };
 
 // The arguments after the program's name. A messenger starts the game with "/SERVER" or
-// "/CLIENT" address as the first argument, in any case; other arguments are ignored, except
+// "/CLIENT" address [port] as the first argument, in any case; other arguments are ignored, except
 // "--help" and "--version", which answer instead of playing (the first of them wins).
 TCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 

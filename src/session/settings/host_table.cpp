@@ -69,11 +69,14 @@ void THostTable::loadHosts(const TSettingsStore& settings) {
 }
 
 void THostTable::addPlaceholderHost(TConnectionMode connectionMode,
-                                    std::string_view messengerAddress) {
+                                    std::string_view messengerAddress,
+                                    std::uint16_t messengerPort) {
     const bool fromMessenger = connectionMode == TConnectionMode::joinFromMessenger;
-    entries_.push_back(THostEntry{std::string(fromMessenger ? messengerHostName : newHostName),
-                                  std::string(fromMessenger ? messengerAddress : ""),
-                                  static_cast<std::uint16_t>(defaultPort)});
+    const bool portGiven = fromMessenger && messengerPort != 0;
+    entries_.push_back(
+        THostEntry{std::string(fromMessenger ? messengerHostName : newHostName),
+                   std::string(fromMessenger ? messengerAddress : ""),
+                   portGiven ? messengerPort : static_cast<std::uint16_t>(defaultPort)});
 }
 
 std::size_t THostTable::selectInitialHost(const TSettingsStore& settings,

@@ -39,7 +39,9 @@ public:
     void loadHosts(const TSettingsStore& settings);
     // "(host from messenger)" with the command line's address in connection mode 5,
     // "(new host)" with no address otherwise; port 2222.
-    void addPlaceholderHost(TConnectionMode connectionMode, std::string_view messengerAddress);
+    // The messenger's host on `messengerPort` when one is given, else on the default port.
+    void addPlaceholderHost(TConnectionMode connectionMode, std::string_view messengerAddress,
+                            std::uint16_t messengerPort = 0);
     // The placeholder in mode 5; otherwise "LastHost", or line 0 when it is outside the list.
     std::size_t selectInitialHost(const TSettingsStore& settings, TConnectionMode connectionMode);
 

@@ -188,7 +188,8 @@ void Tjoin2Dlg::loadJoinSettings() {
     const TConnectionMode mode = connectionMode ? connectionMode() : TConnectionMode::none;
     hosts_ = THostTable();
     hosts_.loadHosts(settings_);
-    hosts_.addPlaceholderHost(mode, messengerAddress ? messengerAddress() : std::string());
+    hosts_.addPlaceholderHost(mode, messengerAddress ? messengerAddress() : std::string(),
+                              messengerPort ? messengerPort() : std::uint16_t{0});
     hosts_.selectInitialHost(settings_, mode);
     fillList();
     hostListClick();

@@ -28,6 +28,7 @@ public:
     // The connection mode and the address given with "/CLIENT", read when shown.
     std::function<TConnectionMode()> connectionMode;
     std::function<std::string()> messengerAddress;
+    std::function<std::uint16_t()> messengerPort; // 0 or empty: the default port
     std::function<void()> onTips;
     QWidget* mainWindow = nullptr;
 

@@ -216,6 +216,7 @@ void TWindowDialogs::wireSession(Tjoin2Dlg& join) const {
     if (session_) {
         join.connectionMode = [this] { return session_->connectionMode(); };
         join.messengerAddress = [this] { return session_->messengerAddress; };
+        join.messengerPort = [this] { return session_->messengerPort; };
     }
 }
 

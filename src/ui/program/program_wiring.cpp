@@ -26,6 +26,7 @@
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/program/computer_game.h"
+#include "ui/program/lobby_wiring.h"
 #include "ui/replay/replay_viewer.h"
 #include "ui/support/plain_text.h"
 #include "ui/window/Main.h"
@@ -69,6 +70,9 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
     }
     wireWindow();
     wireDialogs();
+    lobby_ = std::make_unique<TLobbyWiring>(parts_.window, parts_.dialogs, parts_.session,
+                                            parts_.settings);
+    parts_.window.hooks.openOnlineAccount = [lobby = lobby_.get()] { lobby->openAccount(); };
 }
 
 TProgramWiring::~TProgramWiring() {
@@ -85,6 +89,7 @@ TProgramWiring::~TProgramWiring() {
     dialogs.endProgram = nullptr;
     dialogs.openReplay = nullptr;
     parts_.window.hooks.openReplay = nullptr;
+    parts_.window.hooks.openOnlineAccount = nullptr;
     replay_->onClosed = nullptr;
     parts_.computerGame.onFailure = nullptr;
 }
@@ -172,6 +177,7 @@ void TProgramWiring::startOnFirstShowing(const std::string& programFolder, const
         TSessionCore& session = parts.session.core();
         session.setConnectionMode(line.connectionMode);
         session.messengerAddress = line.messengerAddress;
+        session.messengerPort = line.messengerPort;
         const std::string replays = replayFolderFor(where.file.string(), programFolder);
         session.setResumeEnabled(loadResumeLostMatches(parts.settings));
         // Only a program that gave the dialogs the router port asks the router.

@@ -11,6 +11,7 @@
 namespace sk {
 
 class TAutoplay;
+class TLobbyWiring;
 class TReplayViewer;
 class TComputerGame;
 class TMainForm;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<TAutoplay> autoplay_;
     std::unique_ptr<TReplayViewer> replay_;
     std::unique_ptr<TQuitSignals> quitSignals_;
+    std::unique_ptr<TLobbyWiring> lobby_; // Options > Online Account... and the lobby
     bool quitting_ = false;
 };
 

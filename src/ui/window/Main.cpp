@@ -427,6 +427,12 @@ void TMainForm::buildMenus() {
     w_->keepChatItem->setChecked(false);
     w_->debugWindowItem = check("debugWindowItem", "Show &Debug Window");
     w_->debugWindowItem->setChecked(false);
+    opts->addSeparator();
+    connect(item(opts, "onlineAccountItem", "Online &Account..."), &QAction::triggered, this,
+            [this] {
+                if (hooks.openOnlineAccount)
+                    hooks.openOnlineAccount();
+            });
 
     QMenu* help = bar->addMenu("&Help (F1)");
     const std::pair<const char*, const char*> pages[] = {

@@ -71,6 +71,8 @@ struct TMainFormHooks {
     // Game > "Open &Replay...": asks for a saved match and plays it. Empty: the item does
     // nothing. Not asked while a match is under way.
     std::function<void()> openReplay;
+    // Options > "Online &Account...": signing in to the lobby. Empty: the item does nothing.
+    std::function<void()> openOnlineAccount;
     // Runs once, when the window is first shown (the start-up sequence goes on from there).
     std::function<void()> firstShown;
 };

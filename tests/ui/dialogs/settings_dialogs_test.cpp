@@ -365,6 +365,18 @@ private slots:
                  std::string("(unnamed messenger host)"));
     }
 
+    // "/CLIENT ADDRESS PORT" (an invitation, the lobby's Join): the port is filled in too.
+    void messengerHostKeepsItsPort() {
+        TSettingsFolder settings;
+        Tjoin2Dlg dlg(settings.store);
+        dlg.connectionMode = [] { return TConnectionMode::joinFromMessenger; };
+        dlg.messengerAddress = [] { return std::string("203.0.113.5"); };
+        dlg.messengerPort = [] { return std::uint16_t{4321}; };
+        dlg.show();
+        QCOMPARE(child<QLineEdit>(dlg, "addressField")->text(), QString("203.0.113.5"));
+        QCOMPARE(child<QSpinBox>(dlg, "portField")->value(), 4321);
+    }
+
     // "/CLIENT" without an address: the field says what is missing and takes the address.
     void messengerWithoutAnAddressAsksForIt() {
         TSettingsFolder settings;

@@ -1,0 +1,47 @@
+#include "ui/lobby/password_keeper.h"
+
+#include <qt6keychain/keychain.h>
+
+namespace sk {
+namespace {
+
+const QString service = QStringLiteral("Skirmark XMPP account");
+
+template <class Job> Job* job(QObject* parent, const std::string& jid) {
+    auto* j = new Job(service, parent);
+    j->setAutoDelete(true);
+    j->setInsecureFallback(false); // never a plain file in place of a keyring
+    j->setKey(QString::fromStdString(jid));
+    return j;
+}
+
+} // namespace
+
+void TPasswordKeeper::read(const std::string& jid,
+                           std::function<void(std::optional<std::string>)> found) {
+    auto* j = job<QKeychain::ReadPasswordJob>(this, jid);
+    connect(j, &QKeychain::Job::finished, this, [j, found = std::move(found)] {
+        found(j->error() == QKeychain::NoError
+                  ? std::optional<std::string>(j->textData().toStdString())
+                  : std::nullopt);
+    });
+    j->start();
+}
+
+void TPasswordKeeper::keep(const std::string& jid, const std::string& password,
+                           std::function<void(bool)> done) {
+    auto* j = job<QKeychain::WritePasswordJob>(this, jid);
+    j->setTextData(QString::fromStdString(password));
+    connect(j, &QKeychain::Job::finished, this, [j, done = std::move(done)] {
+        if (done) {
+            done(j->error() == QKeychain::NoError);
+        }
+    });
+    j->start();
+}
+
+void TPasswordKeeper::forget(const std::string& jid) {
+    job<QKeychain::DeletePasswordJob>(this, jid)->start();
+}
+
+} // namespace sk
