@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "computer/arena_players.h"
 #include "computer/computer_odds.h"
 #include "computer/computer_plan.h"
 #include "computer/computer_search.h"
-#include "computer/tactician.h"
 #include "game/board.h"
 #include "game/character.h"
 #include "game/class_table.h"
@@ -127,7 +127,7 @@ const TComputerChoice* TComputerUser::pick(const std::vector<TComputerChoice>& c
     if (choices.empty())
         return nullptr;
     static constexpr TSkillTuning exact{};
-    const TSkillTuning& tune = tactician_ ? exact : tuning(skill_);
+    const TSkillTuning& tune = style_ != TArenaStyle::none ? exact : tuning(skill_);
     if (tune.blunder > 0.0 && random_.uniform(0, 999) < static_cast<int>(tune.blunder * 1000))
         return &choices[static_cast<std::size_t>(
             random_.uniform(0, static_cast<int>(choices.size()) - 1))];
@@ -144,13 +144,12 @@ const TComputerChoice* TComputerUser::pick(const std::vector<TComputerChoice>& c
 }
 
 // The choices of a character, or its moves when it is in the middle of one, scored by this
-// skill or by the tactician's rules.
+// skill or by the rules of one of the arena's players.
 std::vector<TComputerChoice> TComputerUser::scored(const TComputerView& view,
                                                    const TSeenCharacter& c, bool moving) {
     std::vector<TComputerChoice> out = moving ? movesFor(view, tuning(skill_), lastSeen_, c)
                                               : choicesFor(view, tuning(skill_), lastSeen_, c);
-    if (tactician_)
-        scoreAsTactician(view, c, out);
+    scoreAsArenaPlayer(style_, view, c, out);
     return out;
 }
 
@@ -318,12 +317,25 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
         ++counts_.teleport;
     if (choice.kind == TKind::spellSelf && isCaster(c.cls) && choice.tag == speedIndex(c.cls))
         ++counts_.speed;
-    if (c.cls == TClassCode::assassin &&
-        (choice.kind == TKind::fight || choice.kind == TKind::shoot)) {
+    const bool attack = choice.kind == TKind::fight || choice.kind == TKind::shoot;
+    if (c.cls == TClassCode::assassin && c.invisible) {
+        ++counts_.hiddenChoices;
+        counts_.hiddenAttacks += attack ? 1 : 0;
+    }
+    if (c.cls == TClassCode::assassin && attack) {
         ++counts_.assassinAttacks;
         if (choice.kind == TKind::fight && c.invisible)
             ++counts_.surprise;
     }
+    if (choice.kind == TKind::idle && isFighter(c.cls) && hasBlowOnOffer(view, c))
+        ++counts_.idleWithShot;
+    if (choice.kind == TKind::spellSelf && isCaster(c.cls) &&
+        choice.tag == (c.cls == TClassCode::cleric ? cleric::reveal : sorceress::reveal))
+        ++counts_.reveals;
+    if (choice.kind == TKind::spellAtSquare)
+        for (const TSeenCharacter& o : view.own)
+            if (o.alive && o.placed && o.column == choice.column && o.row == choice.row)
+                counts_.ownFireball += expected(hostileSpellOdds(o.cls));
     if (healsFriend(c.cls, choice.tag) && choice.kind == TKind::spellAtCharacter &&
         choice.targetPlayer == view.me) {
         // The heal's dice as the spell table has them; life stops at full.
@@ -341,7 +353,20 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
     }
 }
 
+// Whether a fighter could strike or shoot a foe it sees now.
+bool TComputerUser::hasBlowOnOffer(const TComputerView& view, const TSeenCharacter& c) const {
+    if (!c.alive || !c.placed || !c.ready)
+        return false;
+    const std::vector<TComputerChoice> choices = choicesFor(view, tuning(skill_), lastSeen_, c);
+    return std::any_of(choices.begin(), choices.end(), [](const TComputerChoice& ch) {
+        return ch.kind == TKind::fight || ch.kind == TKind::shoot;
+    });
+}
+
 void TComputerUser::countEndOfTurn(const TComputerView& view) {
+    for (const TSeenCharacter& c : view.own)
+        if (isFighter(c.cls) && hasBlowOnOffer(view, c))
+            ++counts_.idleWithShot;
     for (const TSeenCharacter& c : view.own) {
         if (!c.alive || !c.placed || c.life > 12 || !isCaster(c.cls))
             continue;

@@ -21,6 +21,8 @@ class THeadlessDisplay;
 struct TWindowModel;
 
 enum class TComputerSkill { novice = 0, average = 1, expert = 2 };
+// The fixed players the arena measures the skills against (arena_players.h); none: the skill.
+enum class TArenaStyle { none, tactician, focusFire, patient };
 
 // "Novice", "Average", "Expert".
 const char* skillName(TComputerSkill skill);
@@ -70,6 +72,13 @@ struct TComputerCounts {
     double healWaste = 0.0; // expected healing points above the friend's maximum life
     double healPoints = 0.0;
     int castersLeft = 0; // at life 12 or less, at the end of its turn
+    // Fighters that waited, or were left ready at the end of the turn, with a blow or a shot
+    // on offer.
+    int idleWithShot = 0;
+    int hiddenChoices = 0; // choices of an assassin hidden when it made them
+    int hiddenAttacks = 0; // its blows and shots from hiding
+    int reveals = 0;
+    double ownFireball = 0.0; // expected points of Fireball damage on its own side
 };
 
 // The computer opponent. It plays this copy's side from what the window shows its user (see
@@ -102,8 +111,9 @@ public:
     // and Average), not merely clicked on with a choice made before.
     const std::vector<double>& choiceTimes() const { return choiceMicros_; }
     const TComputerCounts& counts() const { return counts_; }
-    // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
-    void playAsTactician() { tactician_ = true; }
+    // Plays as one of the arena's fixed players instead of its skill (arena_players.h).
+    void playAsTactician() { playAs(TArenaStyle::tactician); }
+    void playAs(TArenaStyle style) { style_ = style; }
     // What it counts a foe caster to have left (foe_spells.h), with every message received so
     // far; -1 before its first decision or without a display that keeps the messages.
     int countedFoeSpellPoints(int character);
@@ -112,7 +122,9 @@ public:
     // limits, Average on fewer worlds; Novice by its scores alone.
     void setThinkLimits(TThinkLimits limits) { limits_ = limits; }
     const TThinkLimits& thinkLimits() const { return limits_; }
-    bool searches() const { return skill_ != TComputerSkill::novice && !tactician_; }
+    bool searches() const {
+        return skill_ != TComputerSkill::novice && style_ == TArenaStyle::none;
+    }
     // When its next click needs a search: the search to run, perhaps on another thread.
     // Its answer, handed to supply, is used by the next click if nothing has changed since.
     std::optional<TSearchJob> searchJob();
@@ -159,7 +171,7 @@ private:
     std::vector<double> choiceMicros_;
     bool choseNow_ = false; // the click under way chose afresh
     int timedTurn_ = -1;
-    bool tactician_ = false;
+    TArenaStyle style_ = TArenaStyle::none;
     TThinkLimits limits_;
     std::optional<TComputerChoice> planned_; // for the character being selected to act
     // A searched choice for the click numbered `suppliedClick_` of turn `suppliedTurn_`.
@@ -169,6 +181,7 @@ private:
     TComputerCounts counts_;
     void count(const TComputerView& view, const TComputerChoice& choice);
     void countEndOfTurn(const TComputerView& view);
+    bool hasBlowOnOffer(const TComputerView& view, const TSeenCharacter& c) const;
 };
 
 } // namespace sk
