@@ -110,19 +110,19 @@ struct TScorer {
         double t = 0.0;
         if (isFighter(f.cls)) {
             if (d == 0)
-                t = expected(meleeOdds(f.cls, victim, !f.placed));
+                t = meleeMean(f.cls, victim, !f.placed);
             else if (d <= missileRange)
-                t = expected(missileOdds(f.cls, victim));
+                t = missileMean(f.cls, victim);
         } else if (f.cls == TClassCode::cleric) {
             if (d <= clericSpells[cleric::lifeDrain].range && canDrain(f))
-                t = expected(hostileSpellOdds(victim));
+                t = hostileSpellMean(victim);
             else if (d == 0)
-                t = expected(meleeOdds(f.cls, victim, false));
+                t = meleeMean(f.cls, victim, false);
         } else if (f.cls == TClassCode::sorceress) {
             if (d <= blastReach(f) && canBlast(f))
-                t = expected(hostileSpellOdds(victim)) * (d <= 3 ? 1.1 : 1.0);
+                t = hostileSpellMean(victim) * (d <= 3 ? 1.1 : 1.0);
             else if (d == 0)
-                t = expected(meleeOdds(f.cls, victim, false));
+                t = meleeMean(f.cls, victim, false);
         }
         return t * unseen;
     }
@@ -177,16 +177,16 @@ struct TScorer {
                 continue;
             if (isFighter(c.cls)) {
                 if (d == 0)
-                    best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
+                    best = std::max(best, 0.7 * meleeMean(c.cls, f.cls, false));
                 else if (d <= missileRange)
-                    best = std::max(best, 0.5 * expected(missileOdds(c.cls, f.cls)));
+                    best = std::max(best, 0.5 * missileMean(c.cls, f.cls));
                 // A knight walks into the foe's square and strikes next turn.
                 if (c.cls == TClassCode::knight && d > 0 && d <= figures(c.cls).moveRange)
-                    best = std::max(best, 0.45 * expected(meleeOdds(c.cls, f.cls, false)));
+                    best = std::max(best, 0.45 * meleeMean(c.cls, f.cls, false));
             } else if (d == 0) {
-                best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
+                best = std::max(best, 0.7 * meleeMean(c.cls, f.cls, false));
             } else if (c.spellPoints >= 4 && d <= hostileReach(c.cls)) {
-                best = std::max(best, 0.45 * expected(hostileSpellOdds(f.cls)));
+                best = std::max(best, 0.45 * hostileSpellMean(f.cls));
             }
         }
         if (nearest == 99)
@@ -334,7 +334,7 @@ struct TBuilder {
         for (const TSeenCharacter& t : s.view.foes)
             if (t.alive && t.placed && !t.shielded &&
                 distance(t.column, t.row, c.column, c.row) <= range) {
-                const TOdds odds = hostileSpellOdds(t.cls);
+                const TOdds& odds = hostileSpellOdds(t.cls);
                 double v = s.damageValue(t, odds);
                 if (tag == cleric::lifeDrain) {
                     // The caster gets back what the foe loses.
@@ -373,7 +373,7 @@ struct TBuilder {
             const TSpellRow& h = spellRow(c.cls, tag);
             if (!canPay(tag))
                 continue;
-            const TOdds odds = diceOdds(h.dice, 0.0);
+            const TOdds& odds = healOdds(h.dice);
             for (const TSeenCharacter& t : v.own) {
                 if (!t.alive || !t.placed || t.life >= kFullLife)
                     continue;
@@ -401,7 +401,7 @@ struct TBuilder {
                 if (f.alive && f.placed && isFighter(f.cls) &&
                     distance(f.column, f.row, c.column, c.row) <= figures(f.cls).moveRange)
                     chance += 0.2;
-            value = std::min(chance, 0.5) * expected(hostileSpellOdds(TClassCode::knight));
+            value = std::min(chance, 0.5) * hostileSpellMean(TClassCode::knight);
         }
         if (value > 0.0)
             add(TKind::spellSelf, value - spCost(tag) + here, tag);
@@ -488,7 +488,7 @@ void addMoves(const TScorer& s, const TSeenCharacter& c, int steps, bool checkBu
     if (const TSeenCharacter* f = v.foeAt(c.column, c.row);
         f && !f->shielded && !c.wasInvisible && !c.invisible) {
         const double chance = rolls::partingShotChance(figures(f->cls).moveRange, c.moveRange);
-        leaving = chance * expected(meleeOdds(f->cls, c.cls, false));
+        leaving = chance * meleeMean(f->cls, c.cls, false);
         if (leaving >= c.life)
             leaving += worth(c.cls) * 0.5;
     }

@@ -259,11 +259,10 @@ void TRolloutWorld::finishTurn(bool mine, const TSkillTuning& tune, TSeededRando
                 break;
             std::vector<TComputerChoice> choices;
             if (mine) {
-                TComputerView v = view;
-                v.selected = -1;
+                // A sampled world has no character selected: its own view serves, uncopied.
                 choices = c.moveRange == TSpeed::speedRange && isCaster(c.cls)
-                              ? movesFor(v, tune, seenByMe, c)
-                              : choicesFor(v, tune, seenByMe, c);
+                              ? movesFor(view, tune, seenByMe, c)
+                              : choicesFor(view, tune, seenByMe, c);
             } else {
                 const TComputerView v = foeView();
                 const TSeenCharacter& fc = v.own[i];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "computer/computer_odds.h"
 #include "computer/computer_rollout.h"
@@ -256,9 +257,10 @@ double playOut(TRolloutWorld w, const TCandidate& candidate, const TSkillTuning&
 
 } // namespace
 
-std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
-                                            const std::atomic<bool>* cancel) {
-    const double begin = threadCpuMicros();
+std::optional<TComputerChoice> searchChoice(const TSearchJob& job, const std::atomic<bool>* cancel,
+                                            TSearchStats* stats, const TSearchClock& clock) {
+    const auto now = [&clock] { return clock ? clock() : threadCpuMicros(); };
+    const double begin = now();
     std::vector<TCandidate> all = candidates(job);
     if (all.empty())
         return std::nullopt;
@@ -268,25 +270,42 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
     TSeededRandom worlds(job.seed);
     // Average looks at a third of the worlds and errs half as much as its tuning says.
     const bool expert = job.skill == TComputerSkill::expert;
-    const int wanted = std::max(1, expert ? job.limits.samples : job.limits.samples / 3);
+    const int wanted = job.limits.samples > 0
+                           ? std::max(1, expert ? job.limits.samples : job.limits.samples / 3)
+                           : std::numeric_limits<int>::max();
+    const double bound = expert ? job.limits.cpuMicros : job.limits.cpuMicros / 3.0;
+    std::vector<double> world(all.size());
+    double dearest = 0.0; // the longest a world has taken
     int samples = 0;
     while (samples < wanted) {
+        const double start = now();
         if (samples > 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
-                            threadCpuMicros() - begin > job.limits.cpuMicros))
+                            start - begin + dearest > bound))
             break;
-        TRolloutWorld world = sampleWorld(job.view, job.lastSeen, worlds);
+        TRolloutWorld sampled = sampleWorld(job.view, job.lastSeen, worlds);
         // In three worlds of four the foe is a greedy player, a foe that takes what is in
         // front of it, and in the fourth it plays by the computer's own scores, so that the
         // choice holds against both kinds.
-        world.greedyFoe = samples % 4 != 3;
+        sampled.greedyFoe = samples % 4 != 3;
         // The same dice for every candidate, so that they differ by what they do.
         const std::uint64_t diceSeed =
             (static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff)) << 30) ^
             static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff));
-        for (TCandidate& c : all)
-            c.sum += playOut(world, c, tune, diceSeed);
+        bool whole = true;
+        for (std::size_t i = 0; i < all.size() && whole; ++i) {
+            world[i] = playOut(sampled, all[i], tune, diceSeed);
+            // A world the time ran out in is left out: every candidate meets the same worlds.
+            whole = samples == 0 || now() - begin <= bound;
+        }
+        if (!whole)
+            break;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i].sum += world[i];
         ++samples;
+        dearest = std::max(dearest, now() - start);
     }
+    if (stats)
+        *stats = {samples, now() - begin};
     const TCandidate* best = nullptr;
     for (TCandidate& c : all)
         c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) -

@@ -335,7 +335,7 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
     if (choice.kind == TKind::spellAtSquare)
         for (const TSeenCharacter& o : view.own)
             if (o.alive && o.placed && o.column == choice.column && o.row == choice.row)
-                counts_.ownFireball += expected(hostileSpellOdds(o.cls));
+                counts_.ownFireball += hostileSpellMean(o.cls);
     if (healsFriend(c.cls, choice.tag) && choice.kind == TKind::spellAtCharacter &&
         choice.targetPlayer == view.me) {
         // The heal's dice as the spell table has them; life stops at full.

@@ -30,12 +30,14 @@ const char* skillName(TComputerSkill skill);
 std::optional<TComputerSkill> parseSkill(const std::string& text);
 
 // Bounds on one decision's search (computer_search.h): CPU time of the thread that searches,
-// and the number of worlds it samples. A think time of `ms` milliseconds allows one world
-// for every millisecond, at least four; the default is 100 ms.
+// and the number of worlds it samples, 0 for as many as the time allows. A think time of `ms`
+// milliseconds samples until the time is up; the default is 100 ms. A count of worlds with
+// no time bound makes a search that does not depend on the machine's speed, for tests.
 struct TThinkLimits {
     double cpuMicros = 100'000.0;
-    int samples = 100;
-    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, std::max(4, ms)}; }
+    int samples = 0;
+    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, 0}; }
+    static TThinkLimits ofWorlds(int worlds) { return {1e12, std::max(1, worlds)}; }
 };
 
 // One thing a character may do this turn, with what the computer expects it to be worth.

@@ -34,7 +34,7 @@ TComputerChoice decide(TCopy& copy, TCharacter& actor,
     TComputerUser computer(copy.game, copy.display.model(), skill, 7);
     // Bounded by worlds, not by time: a slower build (the sanitizers) or a busy machine
     // would search fewer worlds and could choose otherwise in two alike positions.
-    computer.setThinkLimits({1e9, computer.thinkLimits().samples});
+    computer.setThinkLimits(TThinkLimits::ofWorlds(100));
     return computer.decide();
 }
 

@@ -9,8 +9,9 @@
 namespace sk {
 namespace {
 
-// These matches are about whole checked play, not strength: the computer thinks briefly.
-const TThinkLimits kBrief = TThinkLimits::ofMs(10);
+// These matches are about whole checked play, not strength: the computer thinks briefly, by
+// a count of worlds, so that the matches do not depend on the machine's speed.
+const TThinkLimits kBrief = TThinkLimits::ofWorlds(10);
 
 TEST(ComputerArena, AverageBeatsTheVirtualUserMoreOftenThanNot) {
     constexpr int kMatches = 40;
