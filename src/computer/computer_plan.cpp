@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/class_table.h"
+#include "game/spell_self.h"
 #include "game/spell_table.h"
 #include "view/window_model.h"
 
@@ -48,6 +49,9 @@ double worth(TClassCode cls) {
 }
 
 constexpr int kFullLife = TCharacter::fullLife;
+
+// What Reveal is worth for every suspected trap within its reach.
+constexpr double kRevealPerSuspect = 1.5;
 
 // Turns after which Expert stops trading heals for blows.
 constexpr int kLongMatch = 100;
@@ -428,6 +432,13 @@ struct TBuilder {
                     distance(fc, fr, c.column, c.row) <= 2 + slack / 2)
                     value += 3.0;
             }
+            // Each square it would clear of a suspected trap is a square free to walk again.
+            for (int col = 1; col <= 8; ++col)
+                for (int row = 1; row <= 8; ++row)
+                    if (v.suspectTrap[static_cast<std::size_t>(col)]
+                                     [static_cast<std::size_t>(row)] &&
+                        distance(col, row, c.column, c.row) <= TReveal::reach)
+                        value += kRevealPerSuspect;
             if (value > 0.0)
                 add(TKind::spellSelf, value - spCost(revealTag) + here, revealTag);
         }
@@ -450,8 +461,10 @@ struct TBuilder {
             for (int col = 1; col <= 8; ++col)
                 for (int row = 1; row <= 8; ++row) {
                     if (s.view.occupants(col, row) != 0 ||
-                        s.view
-                            .foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])
+                        s.view.foeTrap[static_cast<std::size_t>(col)]
+                                      [static_cast<std::size_t>(row)] ||
+                        s.view.suspectTrap[static_cast<std::size_t>(col)]
+                                          [static_cast<std::size_t>(row)])
                         continue;
                     const double p = s.position(c, col, row, 1.0);
                     if (p > best) {
@@ -512,8 +525,10 @@ void addMoves(const TScorer& s, const TSeenCharacter& c, int steps, bool checkBu
             seen[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = true;
             TNode next{col, row, n.path, n.trapped};
             next.path.push_back(d);
-            next.trapped = n.trapped ||
-                           v.foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+            next.trapped =
+                n.trapped ||
+                v.foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] ||
+                v.suspectTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
             double score = s.position(c, col, row, exposure) - leaving;
             if (next.trapped)
                 score -= 6.0;

@@ -322,6 +322,10 @@ TRolloutWorld sampleWorld(const TComputerView& view, const TLastSeen& lastSeen,
     w.view = view;
     w.view.selected = -1;
     w.seenByMe = lastSeen;
+    // Shown and suspected foe traps lie in the world, and go off on whoever walks in.
+    for (std::size_t c = 1; c <= 8; ++c)
+        for (std::size_t r = 1; r <= 8; ++r)
+            w.foeTraps[c][r] = view.foeTrap[c][r] || view.suspectTrap[c][r];
     for (TSeenCharacter& c : w.view.own)
         if (c.alive && !c.invisible)
             w.seenByFoe[at(c.index)] = {c.column, c.row, view.turn};

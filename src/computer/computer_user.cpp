@@ -12,6 +12,7 @@
 #include "game/class_table.h"
 #include "game/controller.h"
 #include "game/game.h"
+#include "game/spell_self.h"
 #include "game/spell_table.h"
 #include "view/headless_display.h"
 
@@ -104,6 +105,7 @@ TComputerView TComputerUser::look() {
                 foeClasses_[static_cast<std::size_t>(f.index)] = f.cls;
     }
     readReceived();
+    markSuspectedTraps(view);
     for (TSeenCharacter& f : view.foes) {
         if (f.placed && f.index >= 0 && f.index < 4)
             lastSeen_[static_cast<std::size_t>(f.index)] = {f.column, f.row, view.turn};
@@ -111,6 +113,38 @@ TComputerView TComputerUser::look() {
             f.spellPoints = foeSpells_->points(f.index);
     }
     return view;
+}
+
+// A trap the messages show a foe caster laying lies on its square, where it was last seen
+// (laying it was its action). A square an own character stands on is clear: a trap there has
+// gone off. Shown traps are the view's own.
+void TComputerUser::markSuspectedTraps(TComputerView& view) {
+    for (const TSeenCharacter& f : view.foes) {
+        if (!foeSpells_ || f.index < 0 || f.index >= 4 || !isCaster(f.cls))
+            continue;
+        const auto i = static_cast<std::size_t>(f.index);
+        const auto& seen = lastSeen_[i];
+        const int column = f.placed ? f.column : seen[0], row = f.placed ? f.row : seen[1];
+        const int laid = foeSpells_->trapsLaid(f.index);
+        if (laid > trapsMarked_[i] && column != 0)
+            suspectTrap_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = true;
+        trapsMarked_[i] = laid;
+    }
+    for (const TSeenCharacter& o : view.own)
+        if (o.alive && o.placed)
+            suspectTrap_[static_cast<std::size_t>(o.column)][static_cast<std::size_t>(o.row)] =
+                false;
+    for (std::size_t c = 1; c <= 8; ++c)
+        for (std::size_t r = 1; r <= 8; ++r)
+            view.suspectTrap[c][r] = suspectTrap_[c][r] && !view.foeTrap[c][r];
+}
+
+// A Reveal shows every foe trap within its reach: the suspicions there are spent.
+void TComputerUser::clearSuspicionsAround(int column, int row) {
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 8; ++r)
+            if (std::max(std::abs(c - column), std::abs(r - row)) <= TReveal::reach)
+                suspectTrap_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = false;
 }
 
 void TComputerUser::recordTime(double micros) {
@@ -330,8 +364,10 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
     if (choice.kind == TKind::idle && isFighter(c.cls) && hasBlowOnOffer(view, c))
         ++counts_.idleWithShot;
     if (choice.kind == TKind::spellSelf && isCaster(c.cls) &&
-        choice.tag == (c.cls == TClassCode::cleric ? cleric::reveal : sorceress::reveal))
+        choice.tag == (c.cls == TClassCode::cleric ? cleric::reveal : sorceress::reveal)) {
         ++counts_.reveals;
+        clearSuspicionsAround(c.column, c.row);
+    }
     if (choice.kind == TKind::spellAtSquare)
         for (const TSeenCharacter& o : view.own)
             if (o.alive && o.placed && o.column == choice.column && o.row == choice.row)

@@ -119,6 +119,8 @@ public:
     // What it counts a foe caster to have left (foe_spells.h), with every message received so
     // far; -1 before its first decision or without a display that keeps the messages.
     int countedFoeSpellPoints(int character);
+    // The squares it suspects of a foe trap (computer_view.h), as of its last look.
+    const std::array<std::array<bool, 9>, 9>& suspectedTraps() const { return suspectTrap_; }
 
     // Expert and Average choose how to act by a search (computer_search.h) within these
     // limits, Average on fewer worlds; Novice by its scores alone.
@@ -163,6 +165,10 @@ private:
     std::array<std::array<int, 3>, 4> lastSeen_{};
     std::optional<TFoeSpellTally> foeSpells_; // from the received messages, with a display
     std::array<TClassCode, 4> foeClasses_{};
+    std::array<int, 4> trapsMarked_{}; // of each foe caster's traps, those marked as suspected
+    std::array<std::array<bool, 9>, 9> suspectTrap_{};
+    void markSuspectedTraps(TComputerView& view);
+    void clearSuspicionsAround(int column, int row);
     std::size_t linesRead_ = 0;
     int committed_ = -1; // the character it selected to act with next
     int switches_ = 0;

@@ -3,6 +3,8 @@
 #include <set>
 #include <sstream>
 
+#include "computer/computer_plan.h"
+#include "computer/computer_rollout.h"
 #include "computer/computer_user.h"
 #include "game/fixture.h"
 #include "game/spell_self.h"
@@ -135,6 +137,49 @@ const THidden hiddenThings[] = {
              copy.joiner().character(1)->asCaster()->spellAt(1)->resolve();
      }},
 };
+
+// A foe sorceress the messages show laying a trap leaves a suspected trap on her square, which
+// the computer's walks then shun as they shun a shown one; its own knight standing on the
+// square clears it.
+TEST(ComputerTraps, SuspectsTheSquareOfACasterSeenLayingATrapAndWalksAround) {
+    TCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 4, 4);
+    copy.put(copy.joiner(), TClassCode::sorceress, "Mab", 6, 6);
+    copy.beginLocalTurn();
+    kay.select();
+    TController controller(copy.game);
+    TComputerUser computer(copy.game, copy.display, controller, TComputerSkill::expert, 3);
+    computer.setThinkLimits(TThinkLimits::ofWorlds(10));
+    computer.decide();
+    EXPECT_FALSE(computer.suspectedTraps()[6][6]);
+    copy.display.receivedLines.push_back("st~1~0~6~40~^");
+    computer.decide();
+    int suspected = 0;
+    for (const auto& column : computer.suspectedTraps())
+        for (const bool s : column)
+            suspected += s ? 1 : 0;
+    EXPECT_TRUE(computer.suspectedTraps()[6][6]);
+    EXPECT_EQ(suspected, 1);
+
+    TComputerView view = observe(copy.game, copy.display.model());
+    const auto scoreOf = [&](const TComputerView& v, int column, int row) {
+        for (const TComputerChoice& m : movesFor(v, tuning(TComputerSkill::expert), {}, v.own[0]))
+            if (m.column == column && m.row == row)
+                return m.score;
+        return -1e9;
+    };
+    const double open = scoreOf(view, 5, 5);
+    view.suspectTrap[5][5] = true;
+    EXPECT_LT(scoreOf(view, 5, 5), open) << "a walk onto a suspected trap";
+    TSeededRandom random(1);
+    EXPECT_TRUE(sampleWorld(view, TLastSeen{}, random).foeTraps[5][5])
+        << "the play-outs walk into it";
+
+    kay.leaveSquare();
+    kay.enterSquare(copy.square(6, 6), 1);
+    computer.decide();
+    EXPECT_FALSE(computer.suspectedTraps()[6][6]) << "an own piece stands there";
+}
 
 TEST(ComputerFairPlay, HiddenStateDoesNotChangeItsChoices) {
     for (const THidden& h : hiddenThings) {
