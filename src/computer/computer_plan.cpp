@@ -131,6 +131,17 @@ struct TScorer {
         return t * unseen;
     }
 
+    bool castersAlone() const {
+        bool any = false;
+        for (const TSeenCharacter& o : view.own)
+            if (o.alive) {
+                if (!isCaster(o.cls))
+                    return false;
+                any = true;
+            }
+        return any;
+    }
+
     bool foeFighters() const {
         for (const TSeenCharacter& f : view.foes)
             if (f.alive && isFighter(f.cls))
@@ -149,17 +160,29 @@ struct TScorer {
         return std::max(n, 1);
     }
 
+    // The share of foe f's threat that falls on c. Expert reckons with a volley: every foe in
+    // sight may turn on a caster, the side's only healer or blaster, at once.
+    double shareOf(const TSeenCharacter& f, const TSeenCharacter& c) const {
+        if (tune.shareThreat)
+            return 1.0 / reachable(f);
+        return tune.killFocus && isCaster(c.cls) && f.placed ? 1.0 : 0.5;
+    }
+
+    // The expected harm the foes can bring on c on that square before its next turn.
+    double volley(const TSeenCharacter& c, int column, int row) const {
+        double sum = 0.0;
+        for (const TSeenCharacter& f : view.foes)
+            if (f.alive)
+                sum += threat(f, c.cls, column, row) * shareOf(f, c);
+        return sum;
+    }
+
     // The harm c may expect on that square before its next turn, in life and in the risk
     // of losing the piece.
     double danger(const TSeenCharacter& c, int column, int row, double exposure) const {
         if (c.shielded || exposure <= 0.0)
             return 0.0;
-        double sum = 0.0;
-        for (const TSeenCharacter& f : view.foes)
-            if (f.alive)
-                sum +=
-                    threat(f, c.cls, column, row) * (tune.shareThreat ? 1.0 / reachable(f) : 0.5);
-        sum *= exposure;
+        const double sum = volley(c, column, row) * exposure;
         double harm = std::min(sum, static_cast<double>(c.life));
         if (sum >= c.life * 0.8)
             harm += worth(c.cls) * (tune.killFocus ? 0.6 : 0.3);
@@ -236,12 +259,15 @@ struct TScorer {
             if (tune.supportSpells)
                 v -= 0.5 * odds[h] * std::max(0, static_cast<int>(h) - missing);
         }
-        // A long match is a stalemate of heals against blows: end it by attacking.
-        if (tune.supportSpells && view.turn > kLongMatch)
+        // A long match is a stalemate of heals against blows: end it by attacking. A side of
+        // casters alone has no blows to trade but its spells: healing is its progress.
+        if (tune.supportSpells && view.turn > kLongMatch && !castersAlone())
             v *= view.turn > 2 * kLongMatch ? 0.0 : 0.4;
         if (tune.killFocus) {
-            const double risk = danger(t, t.column, t.row, 1.0) / std::max(tune.danger, 0.01);
-            v *= risk >= t.life * 0.6 ? 2.0 : 1.0;
+            // A heal that the volley on the friend's square outweighs is spent for nothing:
+            // stepping back or Speed comes first. One that keeps it alive counts double.
+            const double risk = t.shielded ? 0.0 : volley(t, t.column, t.row);
+            v *= risk >= t.life + expected(odds) ? 0.3 : risk >= t.life * 0.6 ? 2.0 : 1.0;
         } else if (t.life <= 6) {
             v *= 1.5;
         }

@@ -65,6 +65,8 @@ constexpr double kOvershoot = 1.5;
 // her only weapon once they run dry: spent at a lower worth on every blow early, they left
 // casters resting helpless under a knight's bow in long endgames.
 constexpr double kSpellPointWorth = 0.5;
+// How much less the searching side's own life counts at the end of a long match.
+constexpr double kLateLifeDiscount = 0.7;
 // Rounds of both sides a play-out runs before its world is valued.
 constexpr int kRounds = 3;
 
@@ -127,6 +129,21 @@ bool holdAll(const std::vector<TCandidate>& all) {
     return waits >= 2;
 }
 
+// A blow, a shot or a harming spell.
+bool strikes(const TSearchJob& job, const TComputerChoice& choice) {
+    const TSeenCharacter& c = job.view.own[static_cast<std::size_t>(choice.character)];
+    switch (choice.kind) {
+    case TKind::fight:
+    case TKind::shoot:
+    case TKind::spellAtSquare:
+        return true;
+    case TKind::spellAtCharacter:
+        return !healsFriend(c.cls, choice.tag);
+    default:
+        return false;
+    }
+}
+
 // Whether choices[i] is the first (the best scored) of its kind and spell among those from
 // `from` on, and none of that kind came before `from`.
 bool bestOfItsKind(const std::vector<TComputerChoice>& choices, std::size_t from, std::size_t i) {
@@ -180,6 +197,14 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
             return c.choice.kind == TKind::idle;
         });
         wait.hold = true;
+        // And each blow, shot or spell at a foe with the others holding: one character takes
+        // its shot while the rest keep their ground.
+        const std::size_t single = out.size();
+        for (std::size_t i = 0; i < single; ++i)
+            if (strikes(job, out[i].choice)) {
+                out.push_back(out[i]);
+                out.back().hold = true;
+            }
         out.push_back(wait);
     }
     return out;
@@ -196,9 +221,22 @@ double pressure(const TComputerView& view) {
 
 // In a long match standing off is worth nothing: each square between a piece and the nearest
 // foe at the end of its side's turn costs.
+// A side left with casters alone: their points are their only blows and heals, and resting
+// to regain them is how such a side makes progress.
+bool castersAlone(const std::vector<TSeenCharacter>& side) {
+    bool any = false;
+    for (const TSeenCharacter& c : side)
+        if (c.alive) {
+            if (!isCaster(c.cls))
+                return false;
+            any = true;
+        }
+    return any;
+}
+
 double standOff(const TRolloutWorld& w) {
     double cost = 0.0;
-    if (w.decided())
+    if (w.decided() || castersAlone(w.view.own))
         return cost;
     for (const TSeenCharacter& c : w.view.own) {
         if (!c.alive)
@@ -218,7 +256,10 @@ double standOff(const TRolloutWorld& w) {
 // computer's own life and every spell point count less, so that wounding the foe wins out.
 double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
     const double late = pressure(w.view);
-    double v = w.material(1.0 - 0.7 * late, kSpellPointWorth * (1.0 - late));
+    // Casters alone keep the worth of their points: a lone cleric who walked instead of
+    // resting never had the points to heal, and the match never ended.
+    const double points = kSpellPointWorth * (castersAlone(w.view.own) ? 1.0 : 1.0 - late);
+    double v = w.material(1.0 - kLateLifeDiscount * late, points);
     if (w.decided())
         return v;
     for (const TSeenCharacter& c : w.view.own)
@@ -227,6 +268,18 @@ double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
     for (const TSeenCharacter& c : foe.own)
         v -= kPositionWeight * (1.0 - late) * positionValue(foe, tune, w.seenByFoe, c);
     return v;
+}
+
+// What a Fireball is expected to take from the caster's own side on its square. The worth of
+// a world counts the side's own life less as a match goes on; this harm it counts in full.
+double ownFireballHarm(const TSearchJob& job, const TComputerChoice& choice) {
+    if (choice.kind != TKind::spellAtSquare)
+        return 0.0;
+    double harm = 0.0;
+    for (const TSeenCharacter& o : job.view.own)
+        if (o.alive && o.placed && o.column == choice.column && o.row == choice.row)
+            harm += std::min<double>(o.life, hostileSpellMean(o.cls));
+    return harm;
 }
 
 // One candidate played out in one world: the rest of this turn and the foe's reply, then
@@ -309,7 +362,8 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job, const std::at
     const TCandidate* best = nullptr;
     for (TCandidate& c : all)
         c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) -
-                kOvershoot * overshoot(job, c.choice) +
+                kOvershoot * overshoot(job, c.choice) -
+                kLateLifeDiscount * pressure(job.view) * ownFireballHarm(job, c.choice) +
                 tune.noise * (worlds.uniform(0, 2000) - 1000) / 2000.0;
     for (const TCandidate& c : all)
         if (!best || c.sum > best->sum + 1e-9)

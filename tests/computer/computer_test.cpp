@@ -8,6 +8,7 @@
 #include "computer/computer_user.h"
 #include "game/fixture.h"
 #include "game/spell_self.h"
+#include "game/spell_table.h"
 #include "game/spell_trap.h"
 
 namespace sk::test {
@@ -98,6 +99,47 @@ TEST(ComputerChoice, DoesNotStepOntoItsOwnTrap) {
     const TComputerChoice trapped = walk(true, free.column, free.row);
     ASSERT_EQ(trapped.kind, TKind::move) << describe(trapped);
     EXPECT_FALSE(trapped.column == free.column && trapped.row == free.row) << describe(trapped);
+}
+
+// A wounded cleric in the reach of three foes' shots, all in sight of her, is not left
+// draining a foe from where the volley falls: she casts Speed or walks out of it.
+TEST(ComputerChoice, AClericUnderAVolleyGetsOutOfIt) {
+    for (const int life : {6, 8, 10, 12}) {
+        TCopy copy;
+        auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 4, 4);
+        cy.life = static_cast<std::uint8_t>(life);
+        copy.put(copy.host(), TClassCode::knight, "Kay", 4, 5);
+        copy.put(copy.joiner(), TClassCode::knight, "Lot", 7, 4);
+        copy.put(copy.joiner(), TClassCode::knight, "Gus", 7, 5);
+        copy.put(copy.joiner(), TClassCode::assassin, "Ash", 7, 3);
+        copy.beginLocalTurn();
+        const TComputerChoice c = decide(copy, cy);
+        const bool speed = c.kind == TKind::spellSelf && c.tag == cleric::speed;
+        const bool away = c.kind == TKind::move && c.column < 4;
+        EXPECT_TRUE(speed || away) << "life " << life << ": " << describe(c);
+    }
+}
+
+// A lone cleric at life 2 late in a long match, the foe's knight far off: walking forfeits
+// the point that resting regains, and so the heal. She rests, or heals herself once she can;
+// with Heal's points she heals.
+TEST(ComputerChoice, ALoneClericRestsAndHealsInALongMatch) {
+    for (const int points : {0, 1, 2, 3}) {
+        TCopy copy;
+        auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 2, 2);
+        cy.life = 2;
+        copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 8);
+        copy.beginLocalTurn();
+        cy.spellPoints = static_cast<std::uint8_t>(points);
+        copy.game.turnNumber = 250;
+        const TComputerChoice c = decide(copy, cy);
+        const bool heals = c.kind == TKind::spellAtCharacter && c.targetPlayer == 0 &&
+                           (c.tag == cleric::firstAid || c.tag == cleric::heal);
+        EXPECT_TRUE(heals || c.kind == TKind::idle) << points << " points: " << describe(c);
+        if (points == 3) {
+            EXPECT_TRUE(heals) << describe(c);
+        }
+    }
 }
 
 // Two positions the computer's user sees alike. What differs is hidden from it: where an
