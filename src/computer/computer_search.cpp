@@ -1,6 +1,7 @@
 #include "computer/computer_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -234,12 +235,24 @@ bool castersAlone(const std::vector<TSeenCharacter>& side) {
     return any;
 }
 
-double standOff(const TRolloutWorld& w) {
+// The pieces that pay no stand-off: the wounded casters of a side left with casters alone,
+// as they stand before the candidate is played, so that a heal does not make them pay.
+std::array<bool, 4> recovering(const TRolloutWorld& w) {
+    std::array<bool, 4> out{};
+    if (castersAlone(w.view.own))
+        for (const TSeenCharacter& c : w.view.own)
+            if (c.alive && c.life <= TCharacter::fullLife / 2)
+                out[static_cast<std::size_t>(c.index & 3)] = true;
+    return out;
+}
+
+double standOff(const TRolloutWorld& w, const std::array<bool, 4>& exempt) {
     double cost = 0.0;
-    if (w.decided() || castersAlone(w.view.own))
+    if (w.decided())
         return cost;
     for (const TSeenCharacter& c : w.view.own) {
-        if (!c.alive)
+        // A wounded caster with no fighters beside it heals before it closes in.
+        if (!c.alive || exempt[static_cast<std::size_t>(c.index & 3)])
             continue;
         int nearest = 8;
         for (const TSeenCharacter& f : w.view.foes)
@@ -288,6 +301,7 @@ double ownFireballHarm(const TSearchJob& job, const TComputerChoice& choice) {
 double playOut(TRolloutWorld w, const TCandidate& candidate, const TSkillTuning& tune,
                std::uint64_t diceSeed) {
     TSeededRandom dice(diceSeed);
+    const std::array<bool, 4> exempt = recovering(w);
     w.play(true, candidate.choice, dice);
     if (candidate.hold)
         for (const TSeenCharacter& c : std::vector<TSeenCharacter>(w.view.own))
@@ -297,7 +311,7 @@ double playOut(TRolloutWorld w, const TCandidate& candidate, const TSkillTuning&
                 w.play(true, wait, dice);
             }
     w.finishTurn(true, tune, dice);
-    const double distant = standOff(w);
+    const double distant = standOff(w, exempt);
     for (int round = 0; round < kRounds && !w.decided(); ++round) {
         if (round > 0)
             w.finishTurn(true, tune, dice);
