@@ -362,7 +362,7 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job, const std::at
         for (std::size_t i = 0; i < all.size() && whole; ++i) {
             world[i] = playOut(sampled, all[i], tune, diceSeed);
             // A world the time ran out in is left out: every candidate meets the same worlds.
-            whole = samples == 0 || now() - begin <= bound;
+            whole = now() - begin <= bound;
         }
         if (!whole)
             break;
@@ -374,6 +374,14 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job, const std::at
     if (stats)
         *stats = {samples, now() - begin};
     const TCandidate* best = nullptr;
+    if (samples == 0) {
+        // Not one world fitted in the time (a crowded board, a tiny bound): the scores in
+        // the view decide, and the bound holds.
+        for (const TCandidate& c : all)
+            if (!best || c.choice.score > best->choice.score + 1e-9)
+                best = &c;
+        return best->choice;
+    }
     for (TCandidate& c : all)
         c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) -
                 kOvershoot * overshoot(job, c.choice) -

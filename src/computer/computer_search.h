@@ -38,8 +38,9 @@ struct TSearchJob {
 // again in each sampled world (the dice of the action itself by their exact odds) and the
 // one with the best mean gain over doing nothing is chosen. It samples until the limits'
 // count of worlds, or, without one, until the next world would pass the time bound (Average
-// has a third of it), and leaves a world unfinished rather than overrun; it stops too when
-// `cancel` is set. None when no character has anything to do.
+// has a third of it), and leaves a world unfinished rather than overrun (when not even one
+// world fits, the scores in the view choose); it stops too when `cancel` is set. None when no
+// character has anything to do.
 struct TSearchStats {
     int worlds = 0;      // sampled and counted
     double micros = 0.0; // by the search's clock, from its start to its answer

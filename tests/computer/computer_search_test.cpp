@@ -222,6 +222,17 @@ TEST(ComputerSearch, SamplesUntilTheTimeIsUpAndStopsOnTime) {
         EXPECT_GE(stats.micros, 0.9 * c.used) << stats.worlds << " worlds";
         EXPECT_GT(stats.worlds, 1);
     }
+    // A clock so coarse that not one world fits: the search still answers from the scores in
+    // the view, over the bound by no more than the play-out and the reading it stopped at.
+    {
+        TCopy copy;
+        TSearchStats stats;
+        double t = 0.0;
+        const TSearchJob job = fourPieceJob(copy, TComputerSkill::expert, {100'000.0, 0});
+        ASSERT_TRUE(searchChoice(job, nullptr, &stats, [&] { return t += 15'000.0; }));
+        EXPECT_EQ(stats.worlds, 0);
+        EXPECT_LE(stats.micros, 100'000.0 + 2 * 15'000.0) << "one play-out and a reading over";
+    }
     TCopy copy;
     TSearchStats stats;
     double t = 0.0;
