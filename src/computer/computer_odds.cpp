@@ -222,4 +222,43 @@ const TOdds& healOdds(int dice) {
     return table[static_cast<std::size_t>(std::clamp(dice, 0, static_cast<int>(table.size()) - 1))];
 }
 
+namespace {
+
+using TMeans = std::array<double, classTable.size()>;
+
+template <class F> TMeans meansByClass(F f) {
+    TMeans t{};
+    for (std::size_t c = 0; c < classTable.size(); ++c)
+        t[c] = f(classTable[c].code);
+    return t;
+}
+
+template <class F> std::array<TMeans, classTable.size()> meansByClasses(F f) {
+    std::array<TMeans, classTable.size()> t{};
+    for (std::size_t a = 0; a < classTable.size(); ++a)
+        t[a] = meansByClass([&](TClassCode d) { return f(classTable[a].code, d); });
+    return t;
+}
+
+} // namespace
+
+double meleeMean(TClassCode attacker, TClassCode defender, bool surprise) {
+    static const std::array<std::array<TMeans, classTable.size()>, 2> table = {
+        meansByClasses([](TClassCode a, TClassCode d) { return expected(meleeOdds(a, d, false)); }),
+        meansByClasses([](TClassCode a, TClassCode d) { return expected(meleeOdds(a, d, true)); })};
+    return table[surprise ? 1 : 0][at(attacker)][at(defender)];
+}
+
+double missileMean(TClassCode attacker, TClassCode defender) {
+    static const std::array<TMeans, classTable.size()> table =
+        meansByClasses([](TClassCode a, TClassCode d) { return expected(missileOdds(a, d)); });
+    return table[at(attacker)][at(defender)];
+}
+
+double hostileSpellMean(TClassCode target) {
+    static const TMeans table =
+        meansByClass([](TClassCode d) { return expected(hostileSpellOdds(d)); });
+    return table[at(target)];
+}
+
 } // namespace sk

@@ -48,5 +48,10 @@ const TOdds& missileOdds(TClassCode attacker, TClassCode defender);
 const TOdds& hostileSpellOdds(TClassCode target); // the spell's dice, halved when resisted
 const TOdds& magicSwordOdds(TClassCode target);
 const TOdds& healOdds(int dice);
+// The means of the tables above, built once with them: the scores ask for them in every
+// threat they weigh.
+double meleeMean(TClassCode attacker, TClassCode defender, bool surprise);
+double missileMean(TClassCode attacker, TClassCode defender);
+double hostileSpellMean(TClassCode target);
 
 } // namespace sk

@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "game/caster.h"
 #include "game/class_table.h"
+#include "game/spell_self.h"
 #include "game/spell_table.h"
 #include "view/window_model.h"
 
@@ -48,6 +49,9 @@ double worth(TClassCode cls) {
 }
 
 constexpr int kFullLife = TCharacter::fullLife;
+
+// What Reveal is worth for every suspected trap within its reach.
+constexpr double kRevealPerSuspect = 1.5;
 
 // Turns after which Expert stops trading heals for blows.
 constexpr int kLongMatch = 100;
@@ -110,21 +114,32 @@ struct TScorer {
         double t = 0.0;
         if (isFighter(f.cls)) {
             if (d == 0)
-                t = expected(meleeOdds(f.cls, victim, !f.placed));
+                t = meleeMean(f.cls, victim, !f.placed);
             else if (d <= missileRange)
-                t = expected(missileOdds(f.cls, victim));
+                t = missileMean(f.cls, victim);
         } else if (f.cls == TClassCode::cleric) {
             if (d <= clericSpells[cleric::lifeDrain].range && canDrain(f))
-                t = expected(hostileSpellOdds(victim));
+                t = hostileSpellMean(victim);
             else if (d == 0)
-                t = expected(meleeOdds(f.cls, victim, false));
+                t = meleeMean(f.cls, victim, false);
         } else if (f.cls == TClassCode::sorceress) {
             if (d <= blastReach(f) && canBlast(f))
-                t = expected(hostileSpellOdds(victim)) * (d <= 3 ? 1.1 : 1.0);
+                t = hostileSpellMean(victim) * (d <= 3 ? 1.1 : 1.0);
             else if (d == 0)
-                t = expected(meleeOdds(f.cls, victim, false));
+                t = meleeMean(f.cls, victim, false);
         }
         return t * unseen;
+    }
+
+    bool castersAlone() const {
+        bool any = false;
+        for (const TSeenCharacter& o : view.own)
+            if (o.alive) {
+                if (!isCaster(o.cls))
+                    return false;
+                any = true;
+            }
+        return any;
     }
 
     bool foeFighters() const {
@@ -145,17 +160,29 @@ struct TScorer {
         return std::max(n, 1);
     }
 
+    // The share of foe f's threat that falls on c. Expert reckons with a volley: every foe in
+    // sight may turn on a caster, the side's only healer or blaster, at once.
+    double shareOf(const TSeenCharacter& f, const TSeenCharacter& c) const {
+        if (tune.shareThreat)
+            return 1.0 / reachable(f);
+        return tune.killFocus && isCaster(c.cls) && f.placed ? 1.0 : 0.5;
+    }
+
+    // The expected harm the foes can bring on c on that square before its next turn.
+    double volley(const TSeenCharacter& c, int column, int row) const {
+        double sum = 0.0;
+        for (const TSeenCharacter& f : view.foes)
+            if (f.alive)
+                sum += threat(f, c.cls, column, row) * shareOf(f, c);
+        return sum;
+    }
+
     // The harm c may expect on that square before its next turn, in life and in the risk
     // of losing the piece.
     double danger(const TSeenCharacter& c, int column, int row, double exposure) const {
         if (c.shielded || exposure <= 0.0)
             return 0.0;
-        double sum = 0.0;
-        for (const TSeenCharacter& f : view.foes)
-            if (f.alive)
-                sum +=
-                    threat(f, c.cls, column, row) * (tune.shareThreat ? 1.0 / reachable(f) : 0.5);
-        sum *= exposure;
+        const double sum = volley(c, column, row) * exposure;
         double harm = std::min(sum, static_cast<double>(c.life));
         if (sum >= c.life * 0.8)
             harm += worth(c.cls) * (tune.killFocus ? 0.6 : 0.3);
@@ -177,16 +204,16 @@ struct TScorer {
                 continue;
             if (isFighter(c.cls)) {
                 if (d == 0)
-                    best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
+                    best = std::max(best, 0.7 * meleeMean(c.cls, f.cls, false));
                 else if (d <= missileRange)
-                    best = std::max(best, 0.5 * expected(missileOdds(c.cls, f.cls)));
+                    best = std::max(best, 0.5 * missileMean(c.cls, f.cls));
                 // A knight walks into the foe's square and strikes next turn.
                 if (c.cls == TClassCode::knight && d > 0 && d <= figures(c.cls).moveRange)
-                    best = std::max(best, 0.45 * expected(meleeOdds(c.cls, f.cls, false)));
+                    best = std::max(best, 0.45 * meleeMean(c.cls, f.cls, false));
             } else if (d == 0) {
-                best = std::max(best, 0.7 * expected(meleeOdds(c.cls, f.cls, false)));
+                best = std::max(best, 0.7 * meleeMean(c.cls, f.cls, false));
             } else if (c.spellPoints >= 4 && d <= hostileReach(c.cls)) {
-                best = std::max(best, 0.45 * expected(hostileSpellOdds(f.cls)));
+                best = std::max(best, 0.45 * hostileSpellMean(f.cls));
             }
         }
         if (nearest == 99)
@@ -232,12 +259,15 @@ struct TScorer {
             if (tune.supportSpells)
                 v -= 0.5 * odds[h] * std::max(0, static_cast<int>(h) - missing);
         }
-        // A long match is a stalemate of heals against blows: end it by attacking.
-        if (tune.supportSpells && view.turn > kLongMatch)
+        // A long match is a stalemate of heals against blows: end it by attacking. A side of
+        // casters alone has no blows to trade but its spells: healing is its progress.
+        if (tune.supportSpells && view.turn > kLongMatch && !castersAlone())
             v *= view.turn > 2 * kLongMatch ? 0.0 : 0.4;
         if (tune.killFocus) {
-            const double risk = danger(t, t.column, t.row, 1.0) / std::max(tune.danger, 0.01);
-            v *= risk >= t.life * 0.6 ? 2.0 : 1.0;
+            // A heal that the volley on the friend's square outweighs is spent for nothing:
+            // stepping back or Speed comes first. One that keeps it alive counts double.
+            const double risk = t.shielded ? 0.0 : volley(t, t.column, t.row);
+            v *= risk >= t.life + expected(odds) ? 0.3 : risk >= t.life * 0.6 ? 2.0 : 1.0;
         } else if (t.life <= 6) {
             v *= 1.5;
         }
@@ -334,7 +364,7 @@ struct TBuilder {
         for (const TSeenCharacter& t : s.view.foes)
             if (t.alive && t.placed && !t.shielded &&
                 distance(t.column, t.row, c.column, c.row) <= range) {
-                const TOdds odds = hostileSpellOdds(t.cls);
+                const TOdds& odds = hostileSpellOdds(t.cls);
                 double v = s.damageValue(t, odds);
                 if (tag == cleric::lifeDrain) {
                     // The caster gets back what the foe loses.
@@ -373,7 +403,7 @@ struct TBuilder {
             const TSpellRow& h = spellRow(c.cls, tag);
             if (!canPay(tag))
                 continue;
-            const TOdds odds = diceOdds(h.dice, 0.0);
+            const TOdds& odds = healOdds(h.dice);
             for (const TSeenCharacter& t : v.own) {
                 if (!t.alive || !t.placed || t.life >= kFullLife)
                     continue;
@@ -401,7 +431,7 @@ struct TBuilder {
                 if (f.alive && f.placed && isFighter(f.cls) &&
                     distance(f.column, f.row, c.column, c.row) <= figures(f.cls).moveRange)
                     chance += 0.2;
-            value = std::min(chance, 0.5) * expected(hostileSpellOdds(TClassCode::knight));
+            value = std::min(chance, 0.5) * hostileSpellMean(TClassCode::knight);
         }
         if (value > 0.0)
             add(TKind::spellSelf, value - spCost(tag) + here, tag);
@@ -428,6 +458,13 @@ struct TBuilder {
                     distance(fc, fr, c.column, c.row) <= 2 + slack / 2)
                     value += 3.0;
             }
+            // Each square it would clear of a suspected trap is a square free to walk again.
+            for (int col = 1; col <= 8; ++col)
+                for (int row = 1; row <= 8; ++row)
+                    if (v.suspectTrap[static_cast<std::size_t>(col)]
+                                     [static_cast<std::size_t>(row)] &&
+                        distance(col, row, c.column, c.row) <= TReveal::reach)
+                        value += kRevealPerSuspect;
             if (value > 0.0)
                 add(TKind::spellSelf, value - spCost(revealTag) + here, revealTag);
         }
@@ -450,8 +487,10 @@ struct TBuilder {
             for (int col = 1; col <= 8; ++col)
                 for (int row = 1; row <= 8; ++row) {
                     if (s.view.occupants(col, row) != 0 ||
-                        s.view
-                            .foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])
+                        s.view.foeTrap[static_cast<std::size_t>(col)]
+                                      [static_cast<std::size_t>(row)] ||
+                        s.view.suspectTrap[static_cast<std::size_t>(col)]
+                                          [static_cast<std::size_t>(row)])
                         continue;
                     const double p = s.position(c, col, row, 1.0);
                     if (p > best) {
@@ -488,7 +527,7 @@ void addMoves(const TScorer& s, const TSeenCharacter& c, int steps, bool checkBu
     if (const TSeenCharacter* f = v.foeAt(c.column, c.row);
         f && !f->shielded && !c.wasInvisible && !c.invisible) {
         const double chance = rolls::partingShotChance(figures(f->cls).moveRange, c.moveRange);
-        leaving = chance * expected(meleeOdds(f->cls, c.cls, false));
+        leaving = chance * meleeMean(f->cls, c.cls, false);
         if (leaving >= c.life)
             leaving += worth(c.cls) * 0.5;
     }
@@ -512,8 +551,10 @@ void addMoves(const TScorer& s, const TSeenCharacter& c, int steps, bool checkBu
             seen[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = true;
             TNode next{col, row, n.path, n.trapped};
             next.path.push_back(d);
-            next.trapped = n.trapped ||
-                           v.foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+            next.trapped =
+                n.trapped ||
+                v.foeTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] ||
+                v.suspectTrap[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
             double score = s.position(c, col, row, exposure) - leaving;
             if (next.trapped)
                 score -= 6.0;

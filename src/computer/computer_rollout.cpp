@@ -259,11 +259,10 @@ void TRolloutWorld::finishTurn(bool mine, const TSkillTuning& tune, TSeededRando
                 break;
             std::vector<TComputerChoice> choices;
             if (mine) {
-                TComputerView v = view;
-                v.selected = -1;
+                // A sampled world has no character selected: its own view serves, uncopied.
                 choices = c.moveRange == TSpeed::speedRange && isCaster(c.cls)
-                              ? movesFor(v, tune, seenByMe, c)
-                              : choicesFor(v, tune, seenByMe, c);
+                              ? movesFor(view, tune, seenByMe, c)
+                              : choicesFor(view, tune, seenByMe, c);
             } else {
                 const TComputerView v = foeView();
                 const TSeenCharacter& fc = v.own[i];
@@ -323,6 +322,10 @@ TRolloutWorld sampleWorld(const TComputerView& view, const TLastSeen& lastSeen,
     w.view = view;
     w.view.selected = -1;
     w.seenByMe = lastSeen;
+    // Shown and suspected foe traps lie in the world, and go off on whoever walks in.
+    for (std::size_t c = 1; c <= 8; ++c)
+        for (std::size_t r = 1; r <= 8; ++r)
+            w.foeTraps[c][r] = view.foeTrap[c][r] || view.suspectTrap[c][r];
     for (TSeenCharacter& c : w.view.own)
         if (c.alive && !c.invisible)
             w.seenByFoe[at(c.index)] = {c.column, c.row, view.turn};

@@ -1,8 +1,10 @@
 #include "computer/computer_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "computer/computer_odds.h"
 #include "computer/computer_rollout.h"
@@ -64,6 +66,8 @@ constexpr double kOvershoot = 1.5;
 // her only weapon once they run dry: spent at a lower worth on every blow early, they left
 // casters resting helpless under a knight's bow in long endgames.
 constexpr double kSpellPointWorth = 0.5;
+// How much less the searching side's own life counts at the end of a long match.
+constexpr double kLateLifeDiscount = 0.7;
 // Rounds of both sides a play-out runs before its world is valued.
 constexpr int kRounds = 3;
 
@@ -126,6 +130,21 @@ bool holdAll(const std::vector<TCandidate>& all) {
     return waits >= 2;
 }
 
+// A blow, a shot or a harming spell.
+bool strikes(const TSearchJob& job, const TComputerChoice& choice) {
+    const TSeenCharacter& c = job.view.own[static_cast<std::size_t>(choice.character)];
+    switch (choice.kind) {
+    case TKind::fight:
+    case TKind::shoot:
+    case TKind::spellAtSquare:
+        return true;
+    case TKind::spellAtCharacter:
+        return !healsFriend(c.cls, choice.tag);
+    default:
+        return false;
+    }
+}
+
 // Whether choices[i] is the first (the best scored) of its kind and spell among those from
 // `from` on, and none of that kind came before `from`.
 bool bestOfItsKind(const std::vector<TComputerChoice>& choices, std::size_t from, std::size_t i) {
@@ -179,6 +198,14 @@ std::vector<TCandidate> candidates(const TSearchJob& job) {
             return c.choice.kind == TKind::idle;
         });
         wait.hold = true;
+        // And each blow, shot or spell at a foe with the others holding: one character takes
+        // its shot while the rest keep their ground.
+        const std::size_t single = out.size();
+        for (std::size_t i = 0; i < single; ++i)
+            if (strikes(job, out[i].choice)) {
+                out.push_back(out[i]);
+                out.back().hold = true;
+            }
         out.push_back(wait);
     }
     return out;
@@ -195,12 +222,37 @@ double pressure(const TComputerView& view) {
 
 // In a long match standing off is worth nothing: each square between a piece and the nearest
 // foe at the end of its side's turn costs.
-double standOff(const TRolloutWorld& w) {
+// A side left with casters alone: their points are their only blows and heals, and resting
+// to regain them is how such a side makes progress.
+bool castersAlone(const std::vector<TSeenCharacter>& side) {
+    bool any = false;
+    for (const TSeenCharacter& c : side)
+        if (c.alive) {
+            if (!isCaster(c.cls))
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+// The pieces that pay no stand-off: the wounded casters of a side left with casters alone,
+// as they stand before the candidate is played, so that a heal does not make them pay.
+std::array<bool, 4> recovering(const TRolloutWorld& w) {
+    std::array<bool, 4> out{};
+    if (castersAlone(w.view.own))
+        for (const TSeenCharacter& c : w.view.own)
+            if (c.alive && c.life <= TCharacter::fullLife / 2)
+                out[static_cast<std::size_t>(c.index & 3)] = true;
+    return out;
+}
+
+double standOff(const TRolloutWorld& w, const std::array<bool, 4>& exempt) {
     double cost = 0.0;
     if (w.decided())
         return cost;
     for (const TSeenCharacter& c : w.view.own) {
-        if (!c.alive)
+        // A wounded caster with no fighters beside it heals before it closes in.
+        if (!c.alive || exempt[static_cast<std::size_t>(c.index & 3)])
             continue;
         int nearest = 8;
         for (const TSeenCharacter& f : w.view.foes)
@@ -217,7 +269,10 @@ double standOff(const TRolloutWorld& w) {
 // computer's own life and every spell point count less, so that wounding the foe wins out.
 double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
     const double late = pressure(w.view);
-    double v = w.material(1.0 - 0.7 * late, kSpellPointWorth * (1.0 - late));
+    // Casters alone keep the worth of their points: a lone cleric who walked instead of
+    // resting never had the points to heal, and the match never ended.
+    const double points = kSpellPointWorth * (castersAlone(w.view.own) ? 1.0 : 1.0 - late);
+    double v = w.material(1.0 - kLateLifeDiscount * late, points);
     if (w.decided())
         return v;
     for (const TSeenCharacter& c : w.view.own)
@@ -228,12 +283,25 @@ double worth(const TRolloutWorld& w, const TSkillTuning& tune) {
     return v;
 }
 
+// What a Fireball is expected to take from the caster's own side on its square. The worth of
+// a world counts the side's own life less as a match goes on; this harm it counts in full.
+double ownFireballHarm(const TSearchJob& job, const TComputerChoice& choice) {
+    if (choice.kind != TKind::spellAtSquare)
+        return 0.0;
+    double harm = 0.0;
+    for (const TSeenCharacter& o : job.view.own)
+        if (o.alive && o.placed && o.column == choice.column && o.row == choice.row)
+            harm += std::min<double>(o.life, hostileSpellMean(o.cls));
+    return harm;
+}
+
 // One candidate played out in one world: the rest of this turn and the foe's reply, then
 // as many more rounds of both sides as kRounds says. A blow that a walk gives away, or a
 // healer's points spent now that are missed two turns on, show only over some rounds.
 double playOut(TRolloutWorld w, const TCandidate& candidate, const TSkillTuning& tune,
                std::uint64_t diceSeed) {
     TSeededRandom dice(diceSeed);
+    const std::array<bool, 4> exempt = recovering(w);
     w.play(true, candidate.choice, dice);
     if (candidate.hold)
         for (const TSeenCharacter& c : std::vector<TSeenCharacter>(w.view.own))
@@ -243,7 +311,7 @@ double playOut(TRolloutWorld w, const TCandidate& candidate, const TSkillTuning&
                 w.play(true, wait, dice);
             }
     w.finishTurn(true, tune, dice);
-    const double distant = standOff(w);
+    const double distant = standOff(w, exempt);
     for (int round = 0; round < kRounds && !w.decided(); ++round) {
         if (round > 0)
             w.finishTurn(true, tune, dice);
@@ -256,9 +324,10 @@ double playOut(TRolloutWorld w, const TCandidate& candidate, const TSkillTuning&
 
 } // namespace
 
-std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
-                                            const std::atomic<bool>* cancel) {
-    const double begin = threadCpuMicros();
+std::optional<TComputerChoice> searchChoice(const TSearchJob& job, const std::atomic<bool>* cancel,
+                                            TSearchStats* stats, const TSearchClock& clock) {
+    const auto now = [&clock] { return clock ? clock() : threadCpuMicros(); };
+    const double begin = now();
     std::vector<TCandidate> all = candidates(job);
     if (all.empty())
         return std::nullopt;
@@ -268,29 +337,55 @@ std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
     TSeededRandom worlds(job.seed);
     // Average looks at a third of the worlds and errs half as much as its tuning says.
     const bool expert = job.skill == TComputerSkill::expert;
-    const int wanted = std::max(1, expert ? job.limits.samples : job.limits.samples / 3);
+    const int wanted = job.limits.samples > 0
+                           ? std::max(1, expert ? job.limits.samples : job.limits.samples / 3)
+                           : std::numeric_limits<int>::max();
+    const double bound = expert ? job.limits.cpuMicros : job.limits.cpuMicros / 3.0;
+    std::vector<double> world(all.size());
+    double dearest = 0.0; // the longest a world has taken
     int samples = 0;
     while (samples < wanted) {
+        const double start = now();
         if (samples > 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
-                            threadCpuMicros() - begin > job.limits.cpuMicros))
+                            start - begin + dearest > bound))
             break;
-        TRolloutWorld world = sampleWorld(job.view, job.lastSeen, worlds);
+        TRolloutWorld sampled = sampleWorld(job.view, job.lastSeen, worlds);
         // In three worlds of four the foe is a greedy player, a foe that takes what is in
         // front of it, and in the fourth it plays by the computer's own scores, so that the
         // choice holds against both kinds.
-        world.greedyFoe = samples % 4 != 3;
+        sampled.greedyFoe = samples % 4 != 3;
         // The same dice for every candidate, so that they differ by what they do.
         const std::uint64_t diceSeed =
             (static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff)) << 30) ^
             static_cast<std::uint64_t>(worlds.uniform(0, 0x3fffffff));
-        for (TCandidate& c : all)
-            c.sum += playOut(world, c, tune, diceSeed);
+        bool whole = true;
+        for (std::size_t i = 0; i < all.size() && whole; ++i) {
+            world[i] = playOut(sampled, all[i], tune, diceSeed);
+            // A world the time ran out in is left out: every candidate meets the same worlds.
+            whole = now() - begin <= bound;
+        }
+        if (!whole)
+            break;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i].sum += world[i];
         ++samples;
+        dearest = std::max(dearest, now() - start);
     }
+    if (stats)
+        *stats = {samples, now() - begin};
     const TCandidate* best = nullptr;
+    if (samples == 0) {
+        // Not one world fitted in the time (a crowded board, a tiny bound): the scores in
+        // the view decide, and the bound holds.
+        for (const TCandidate& c : all)
+            if (!best || c.choice.score > best->choice.score + 1e-9)
+                best = &c;
+        return best->choice;
+    }
     for (TCandidate& c : all)
         c.sum = c.sum / samples + (fighter(job, c.choice) ? kFighterPrior * c.choice.score : 0.0) -
-                kOvershoot * overshoot(job, c.choice) +
+                kOvershoot * overshoot(job, c.choice) -
+                kLateLifeDiscount * pressure(job.view) * ownFireballHarm(job, c.choice) +
                 tune.noise * (worlds.uniform(0, 2000) - 1000) / 2000.0;
     for (const TCandidate& c : all)
         if (!best || c.sum > best->sum + 1e-9)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,12 +36,22 @@ struct TSearchJob {
 // on a square its last sighting allows and gives foe sorceresses a shield by chance, both
 // drawn from the job's seed alone; the best candidates of every ready character are scored
 // again in each sampled world (the dice of the action itself by their exact odds) and the
-// one with the best mean gain over doing nothing is chosen. Stops at the limits or when
-// `cancel` is set; none when no character has anything to do.
+// one with the best mean gain over doing nothing is chosen. It samples until the limits'
+// count of worlds, or, without one, until the next world would pass the time bound (Average
+// has a third of it), and leaves a world unfinished rather than overrun (when not even one
+// world fits, the scores in the view choose); it stops too when `cancel` is set. None when no
+// character has anything to do.
+struct TSearchStats {
+    int worlds = 0;      // sampled and counted
+    double micros = 0.0; // by the search's clock, from its start to its answer
+};
+using TSearchClock = std::function<double()>;
 std::optional<TComputerChoice> searchChoice(const TSearchJob& job,
-                                            const std::atomic<bool>* cancel = nullptr);
+                                            const std::atomic<bool>* cancel = nullptr,
+                                            TSearchStats* stats = nullptr,
+                                            const TSearchClock& clock = nullptr);
 
-// CPU time of the calling thread, in microseconds.
+// CPU time of the calling thread, in microseconds: the search's clock unless told otherwise.
 double threadCpuMicros();
 
 } // namespace sk

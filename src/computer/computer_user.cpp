@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "computer/arena_players.h"
 #include "computer/computer_odds.h"
 #include "computer/computer_plan.h"
 #include "computer/computer_search.h"
-#include "computer/tactician.h"
 #include "game/board.h"
 #include "game/character.h"
 #include "game/class_table.h"
 #include "game/controller.h"
 #include "game/game.h"
+#include "game/spell_self.h"
 #include "game/spell_table.h"
 #include "view/headless_display.h"
 
@@ -104,6 +105,7 @@ TComputerView TComputerUser::look() {
                 foeClasses_[static_cast<std::size_t>(f.index)] = f.cls;
     }
     readReceived();
+    markSuspectedTraps(view);
     for (TSeenCharacter& f : view.foes) {
         if (f.placed && f.index >= 0 && f.index < 4)
             lastSeen_[static_cast<std::size_t>(f.index)] = {f.column, f.row, view.turn};
@@ -111,6 +113,38 @@ TComputerView TComputerUser::look() {
             f.spellPoints = foeSpells_->points(f.index);
     }
     return view;
+}
+
+// A trap the messages show a foe caster laying lies on its square, where it was last seen
+// (laying it was its action). A square an own character stands on is clear: a trap there has
+// gone off. Shown traps are the view's own.
+void TComputerUser::markSuspectedTraps(TComputerView& view) {
+    for (const TSeenCharacter& f : view.foes) {
+        if (!foeSpells_ || f.index < 0 || f.index >= 4 || !isCaster(f.cls))
+            continue;
+        const auto i = static_cast<std::size_t>(f.index);
+        const auto& seen = lastSeen_[i];
+        const int column = f.placed ? f.column : seen[0], row = f.placed ? f.row : seen[1];
+        const int laid = foeSpells_->trapsLaid(f.index);
+        if (laid > trapsMarked_[i] && column != 0)
+            suspectTrap_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = true;
+        trapsMarked_[i] = laid;
+    }
+    for (const TSeenCharacter& o : view.own)
+        if (o.alive && o.placed)
+            suspectTrap_[static_cast<std::size_t>(o.column)][static_cast<std::size_t>(o.row)] =
+                false;
+    for (std::size_t c = 1; c <= 8; ++c)
+        for (std::size_t r = 1; r <= 8; ++r)
+            view.suspectTrap[c][r] = suspectTrap_[c][r] && !view.foeTrap[c][r];
+}
+
+// A Reveal shows every foe trap within its reach: the suspicions there are spent.
+void TComputerUser::clearSuspicionsAround(int column, int row) {
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 8; ++r)
+            if (std::max(std::abs(c - column), std::abs(r - row)) <= TReveal::reach)
+                suspectTrap_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = false;
 }
 
 void TComputerUser::recordTime(double micros) {
@@ -127,7 +161,7 @@ const TComputerChoice* TComputerUser::pick(const std::vector<TComputerChoice>& c
     if (choices.empty())
         return nullptr;
     static constexpr TSkillTuning exact{};
-    const TSkillTuning& tune = tactician_ ? exact : tuning(skill_);
+    const TSkillTuning& tune = style_ != TArenaStyle::none ? exact : tuning(skill_);
     if (tune.blunder > 0.0 && random_.uniform(0, 999) < static_cast<int>(tune.blunder * 1000))
         return &choices[static_cast<std::size_t>(
             random_.uniform(0, static_cast<int>(choices.size()) - 1))];
@@ -144,13 +178,12 @@ const TComputerChoice* TComputerUser::pick(const std::vector<TComputerChoice>& c
 }
 
 // The choices of a character, or its moves when it is in the middle of one, scored by this
-// skill or by the tactician's rules.
+// skill or by the rules of one of the arena's players.
 std::vector<TComputerChoice> TComputerUser::scored(const TComputerView& view,
                                                    const TSeenCharacter& c, bool moving) {
     std::vector<TComputerChoice> out = moving ? movesFor(view, tuning(skill_), lastSeen_, c)
                                               : choicesFor(view, tuning(skill_), lastSeen_, c);
-    if (tactician_)
-        scoreAsTactician(view, c, out);
+    scoreAsArenaPlayer(style_, view, c, out);
     return out;
 }
 
@@ -318,12 +351,27 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
         ++counts_.teleport;
     if (choice.kind == TKind::spellSelf && isCaster(c.cls) && choice.tag == speedIndex(c.cls))
         ++counts_.speed;
-    if (c.cls == TClassCode::assassin &&
-        (choice.kind == TKind::fight || choice.kind == TKind::shoot)) {
+    const bool attack = choice.kind == TKind::fight || choice.kind == TKind::shoot;
+    if (c.cls == TClassCode::assassin && c.invisible) {
+        ++counts_.hiddenChoices;
+        counts_.hiddenAttacks += attack ? 1 : 0;
+    }
+    if (c.cls == TClassCode::assassin && attack) {
         ++counts_.assassinAttacks;
         if (choice.kind == TKind::fight && c.invisible)
             ++counts_.surprise;
     }
+    if (choice.kind == TKind::idle && isFighter(c.cls) && hasBlowOnOffer(view, c))
+        ++counts_.idleWithShot;
+    if (choice.kind == TKind::spellSelf && isCaster(c.cls) &&
+        choice.tag == (c.cls == TClassCode::cleric ? cleric::reveal : sorceress::reveal)) {
+        ++counts_.reveals;
+        clearSuspicionsAround(c.column, c.row);
+    }
+    if (choice.kind == TKind::spellAtSquare)
+        for (const TSeenCharacter& o : view.own)
+            if (o.alive && o.placed && o.column == choice.column && o.row == choice.row)
+                counts_.ownFireball += hostileSpellMean(o.cls);
     if (healsFriend(c.cls, choice.tag) && choice.kind == TKind::spellAtCharacter &&
         choice.targetPlayer == view.me) {
         // The heal's dice as the spell table has them; life stops at full.
@@ -341,7 +389,20 @@ void TComputerUser::count(const TComputerView& view, const TComputerChoice& choi
     }
 }
 
+// Whether a fighter could strike or shoot a foe it sees now.
+bool TComputerUser::hasBlowOnOffer(const TComputerView& view, const TSeenCharacter& c) const {
+    if (!c.alive || !c.placed || !c.ready)
+        return false;
+    const std::vector<TComputerChoice> choices = choicesFor(view, tuning(skill_), lastSeen_, c);
+    return std::any_of(choices.begin(), choices.end(), [](const TComputerChoice& ch) {
+        return ch.kind == TKind::fight || ch.kind == TKind::shoot;
+    });
+}
+
 void TComputerUser::countEndOfTurn(const TComputerView& view) {
+    for (const TSeenCharacter& c : view.own)
+        if (isFighter(c.cls) && hasBlowOnOffer(view, c))
+            ++counts_.idleWithShot;
     for (const TSeenCharacter& c : view.own) {
         if (!c.alive || !c.placed || c.life > 12 || !isCaster(c.cls))
             continue;

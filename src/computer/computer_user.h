@@ -21,6 +21,8 @@ class THeadlessDisplay;
 struct TWindowModel;
 
 enum class TComputerSkill { novice = 0, average = 1, expert = 2 };
+// The fixed players the arena measures the skills against (arena_players.h); none: the skill.
+enum class TArenaStyle { none, tactician, focusFire, patient };
 
 // "Novice", "Average", "Expert".
 const char* skillName(TComputerSkill skill);
@@ -28,12 +30,14 @@ const char* skillName(TComputerSkill skill);
 std::optional<TComputerSkill> parseSkill(const std::string& text);
 
 // Bounds on one decision's search (computer_search.h): CPU time of the thread that searches,
-// and the number of worlds it samples. A think time of `ms` milliseconds allows one world
-// for every millisecond, at least four; the default is 100 ms.
+// and the number of worlds it samples, 0 for as many as the time allows. A think time of `ms`
+// milliseconds samples until the time is up; the default is 100 ms. A count of worlds with
+// no time bound makes a search that does not depend on the machine's speed, for tests.
 struct TThinkLimits {
     double cpuMicros = 100'000.0;
-    int samples = 100;
-    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, std::max(4, ms)}; }
+    int samples = 0;
+    static TThinkLimits ofMs(int ms) { return {1000.0 * ms, 0}; }
+    static TThinkLimits ofWorlds(int worlds) { return {1e12, std::max(1, worlds)}; }
 };
 
 // One thing a character may do this turn, with what the computer expects it to be worth.
@@ -70,6 +74,13 @@ struct TComputerCounts {
     double healWaste = 0.0; // expected healing points above the friend's maximum life
     double healPoints = 0.0;
     int castersLeft = 0; // at life 12 or less, at the end of its turn
+    // Fighters that waited, or were left ready at the end of the turn, with a blow or a shot
+    // on offer.
+    int idleWithShot = 0;
+    int hiddenChoices = 0; // choices of an assassin hidden when it made them
+    int hiddenAttacks = 0; // its blows and shots from hiding
+    int reveals = 0;
+    double ownFireball = 0.0; // expected points of Fireball damage on its own side
 };
 
 // The computer opponent. It plays this copy's side from what the window shows its user (see
@@ -102,17 +113,22 @@ public:
     // and Average), not merely clicked on with a choice made before.
     const std::vector<double>& choiceTimes() const { return choiceMicros_; }
     const TComputerCounts& counts() const { return counts_; }
-    // Plays as the arena's greedy tactician instead of its skill (see tactician.h).
-    void playAsTactician() { tactician_ = true; }
+    // Plays as one of the arena's fixed players instead of its skill (arena_players.h).
+    void playAsTactician() { playAs(TArenaStyle::tactician); }
+    void playAs(TArenaStyle style) { style_ = style; }
     // What it counts a foe caster to have left (foe_spells.h), with every message received so
     // far; -1 before its first decision or without a display that keeps the messages.
     int countedFoeSpellPoints(int character);
+    // The squares it suspects of a foe trap (computer_view.h), as of its last look.
+    const std::array<std::array<bool, 9>, 9>& suspectedTraps() const { return suspectTrap_; }
 
     // Expert and Average choose how to act by a search (computer_search.h) within these
     // limits, Average on fewer worlds; Novice by its scores alone.
     void setThinkLimits(TThinkLimits limits) { limits_ = limits; }
     const TThinkLimits& thinkLimits() const { return limits_; }
-    bool searches() const { return skill_ != TComputerSkill::novice && !tactician_; }
+    bool searches() const {
+        return skill_ != TComputerSkill::novice && style_ == TArenaStyle::none;
+    }
     // When its next click needs a search: the search to run, perhaps on another thread.
     // Its answer, handed to supply, is used by the next click if nothing has changed since.
     std::optional<TSearchJob> searchJob();
@@ -149,6 +165,10 @@ private:
     std::array<std::array<int, 3>, 4> lastSeen_{};
     std::optional<TFoeSpellTally> foeSpells_; // from the received messages, with a display
     std::array<TClassCode, 4> foeClasses_{};
+    std::array<int, 4> trapsMarked_{}; // of each foe caster's traps, those marked as suspected
+    std::array<std::array<bool, 9>, 9> suspectTrap_{};
+    void markSuspectedTraps(TComputerView& view);
+    void clearSuspicionsAround(int column, int row);
     std::size_t linesRead_ = 0;
     int committed_ = -1; // the character it selected to act with next
     int switches_ = 0;
@@ -159,7 +179,7 @@ private:
     std::vector<double> choiceMicros_;
     bool choseNow_ = false; // the click under way chose afresh
     int timedTurn_ = -1;
-    bool tactician_ = false;
+    TArenaStyle style_ = TArenaStyle::none;
     TThinkLimits limits_;
     std::optional<TComputerChoice> planned_; // for the character being selected to act
     // A searched choice for the click numbered `suppliedClick_` of turn `suppliedTurn_`.
@@ -169,6 +189,7 @@ private:
     TComputerCounts counts_;
     void count(const TComputerView& view, const TComputerChoice& choice);
     void countEndOfTurn(const TComputerView& view);
+    bool hasBlowOnOffer(const TComputerView& view, const TSeenCharacter& c) const;
 };
 
 } // namespace sk

@@ -44,6 +44,9 @@ struct TComputerView {
     std::vector<TSeenCharacter> foes;
     std::array<std::array<bool, 9>, 9> ownTrap{}; // [column][row], 1..8
     std::array<std::array<bool, 9>, 9> foeTrap{}; // foe traps shown after a Reveal or a trip
+    // Squares where a foe caster stood when the received messages showed it laying a trap,
+    // that nothing has cleared since (a walk over it, a Reveal over it).
+    std::array<std::array<bool, 9>, 9> suspectTrap{};
     const TWindowModel* model = nullptr;
 
     // Known characters on a square, own and foe.

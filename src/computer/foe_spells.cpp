@@ -42,6 +42,8 @@ std::optional<TSeenCast> seenCast(std::string_view message) {
         return castOf<msg::TTeleportCast>(body);
     if (code == msg::selfSpell)
         return castOf<msg::TSelfSpellCast>(body);
+    if (code == msg::trap)
+        return TSeenCast{code, -1, msg::decodeBody<msg::TTrapLaid>(body).caster};
     return std::nullopt;
 }
 
@@ -81,6 +83,8 @@ void TFoeSpellTally::apply(std::string_view message, const std::array<TClassCode
     if (code == msg::regain) {
         int& p = points_[static_cast<std::size_t>(character)];
         p = std::min(kFull, p + 1);
+    } else if (code == msg::trap) {
+        ++trapsLaid_[static_cast<std::size_t>(character)]; // laid unseen: its cost is not counted
     } else {
         // A shield goes up unseen: what it cost stays unknown.
         if (code != msg::selfSpell || cls != TClassCode::sorceress || spell != sorceress::shield)

@@ -21,6 +21,10 @@ public:
     // Bytes as the connection delivered them, in any pieces.
     void read(std::string_view bytes, const std::array<TClassCode, 4>& classes);
     int points(int character) const { return points_[static_cast<std::size_t>(character & 3)]; }
+    // How many traps each foe caster has laid so far ("st": a trap on the caster's square).
+    int trapsLaid(int character) const {
+        return trapsLaid_[static_cast<std::size_t>(character & 3)];
+    }
 
 private:
     void apply(std::string_view message, const std::array<TClassCode, 4>& classes);
@@ -30,6 +34,7 @@ private:
     TMessageReader reader_; // the messages as the session cuts them
     static constexpr int kFull = TSpellCaster::fullSpellPoints;
     std::array<int, 4> points_{kFull, kFull, kFull, kFull};
+    std::array<int, 4> trapsLaid_{};
 };
 
 } // namespace sk

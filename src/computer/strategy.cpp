@@ -12,14 +12,19 @@ const char* strategyName(TStrategy strategy) {
         return "expert";
     case TStrategy::tactician:
         return "tactician";
+    case TStrategy::focusFire:
+        return "focus";
+    case TStrategy::patient:
+        return "patient";
     default:
         return "virtual";
     }
 }
 
 std::optional<TStrategy> parseStrategy(const std::string& text) {
-    for (TStrategy s : {TStrategy::virtualUser, TStrategy::novice, TStrategy::average,
-                        TStrategy::expert, TStrategy::tactician})
+    for (TStrategy s :
+         {TStrategy::virtualUser, TStrategy::novice, TStrategy::average, TStrategy::expert,
+          TStrategy::tactician, TStrategy::focusFire, TStrategy::patient})
         if (text == strategyName(s))
             return s;
     return std::nullopt;
@@ -27,9 +32,22 @@ std::optional<TStrategy> parseStrategy(const std::string& text) {
 
 TComputerSkill skillOf(TStrategy strategy) {
     return strategy == TStrategy::novice ? TComputerSkill::novice
-           : strategy == TStrategy::expert || strategy == TStrategy::tactician
+           : strategy == TStrategy::expert || arenaStyleOf(strategy) != TArenaStyle::none
                ? TComputerSkill::expert
                : TComputerSkill::average;
+}
+
+TArenaStyle arenaStyleOf(TStrategy strategy) {
+    switch (strategy) {
+    case TStrategy::tactician:
+        return TArenaStyle::tactician;
+    case TStrategy::focusFire:
+        return TArenaStyle::focusFire;
+    case TStrategy::patient:
+        return TArenaStyle::patient;
+    default:
+        return TArenaStyle::none;
+    }
 }
 
 } // namespace sk

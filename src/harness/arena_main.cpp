@@ -1,7 +1,8 @@
 // Plays seeded matches between two strategies and prints how often the first wins:
 //   skirmark-arena [--think MS] [--jobs N] FIRST SECOND [matches] [first seed]
 //   skirmark-arena [--think MS] [--jobs N] --table [matches] [first seed]
-// Strategies: virtual, novice, average, expert, tactician (the greedy reference). Both sides field
+// Strategies: virtual, novice, average, expert, and the fixed players of arena_players.h:
+// tactician (the greedy reference), focus (focus fire), patient (the trapper). Both sides field
 // the same characters (one to four, any classes, or those --sides names), the seats alternate, and
 // every match runs under the lockstep check. SKIRMARK_ARENA_VERBOSE prints each match's sides and
 // outcome; SKIRMARK_ARENA_MESSAGES prints every message each copy sent.
@@ -30,6 +31,8 @@ struct TTally {
     std::vector<double> turns[2];
     std::vector<double> choices[2];
     sk::TComputerCounts counts[2];
+    int trapsTripped[2] = {0, 0};
+    int earlyCasterDeaths[2] = {0, 0};
 };
 
 void add(sk::TComputerCounts& to, const sk::TComputerCounts& c) {
@@ -41,6 +44,11 @@ void add(sk::TComputerCounts& to, const sk::TComputerCounts& c) {
     to.healWaste += c.healWaste;
     to.healPoints += c.healPoints;
     to.castersLeft += c.castersLeft;
+    to.idleWithShot += c.idleWithShot;
+    to.hiddenChoices += c.hiddenChoices;
+    to.hiddenAttacks += c.hiddenAttacks;
+    to.reveals += c.reveals;
+    to.ownFireball += c.ownFireball;
 }
 
 // Wilson's interval for a proportion, 95 %.
@@ -146,6 +154,11 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
                         r.ok ? (r.outcome + " wins").c_str() : "no winner", r.turns);
         add(t.counts[aHosts ? 0 : 1], r.hostCounts);
         add(t.counts[aHosts ? 1 : 0], r.joinerCounts);
+        for (std::size_t s = 0; s < 2; ++s) {
+            const std::size_t who = (s == 0) == aHosts ? 0 : 1;
+            t.trapsTripped[who] += r.trapsTripped[s];
+            t.earlyCasterDeaths[who] += r.earlyCasterDeaths[s];
+        }
         if (!r.ok) {
             if (r.failure.find("no winner after") != std::string::npos) {
                 ++t.draws;
@@ -164,6 +177,16 @@ bool play(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
         append(t.turns[aHosts ? 1 : 0], r.joinerTurns);
     }
     return true;
+}
+
+// The blunders the arena counts of one side, over all its matches.
+void printBlunders(const char* name, const TTally& t, int side) {
+    const sk::TComputerCounts& c = t.counts[side];
+    std::printf("  %-8s fighters idle with a blow or shot on offer %d, casters dead in their "
+                "side's first five turns %d, traps tripped %d, Reveals %d, own-side Fireball "
+                "damage %.1f expected points, attacks from hiding %d of %d hidden choices\n",
+                name, c.idleWithShot, t.earlyCasterDeaths[side], t.trapsTripped[side], c.reveals,
+                c.ownFireball, c.hiddenAttacks, c.hiddenChoices);
 }
 
 void printTimes(const char* name, const std::vector<double>& decisions,
@@ -199,8 +222,11 @@ bool report(sk::TStrategy a, sk::TStrategy b, int count, std::uint64_t first,
                 sk::strategyName(a), sk::strategyName(b), t.matches, sk::strategyName(a), t.wins,
                 t.matches ? 100.0 * t.wins / t.matches : 0.0, 100.0 * lo, 100.0 * hi, t.draws);
     printTimes(sk::strategyName(a), t.decisions[0], t.choices[0], t.turns[0], t.counts[0]);
-    if (a != b)
+    printBlunders(sk::strategyName(a), t, 0);
+    if (a != b) {
         printTimes(sk::strategyName(b), t.decisions[1], t.choices[1], t.turns[1], t.counts[1]);
+        printBlunders(sk::strategyName(b), t, 1);
+    }
     std::fflush(stdout);
     return ok;
 }
@@ -220,7 +246,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: skirmark-arena [options] FIRST SECOND [matches] [first seed]\n"
                  "       skirmark-arena [options] --table [matches] [first seed]\n"
-                 "strategies: virtual, novice, average, expert, tactician\n"
+                 "strategies: virtual, novice, average, expert, tactician, focus, patient\n"
                  "options: --think MS (the computer's think time, 1..1000),\n"
                  "         --jobs N (matches played at once, 1..64),\n"
                  "         --sides LETTERS (both sides field these classes, one to four of\n"
@@ -275,6 +301,10 @@ int main(int argc, char** argv) {
             {TStrategy::novice, TStrategy::tactician},
             {TStrategy::average, TStrategy::tactician},
             {TStrategy::expert, TStrategy::tactician},
+            {TStrategy::average, TStrategy::focusFire},
+            {TStrategy::expert, TStrategy::focusFire},
+            {TStrategy::average, TStrategy::patient},
+            {TStrategy::expert, TStrategy::patient},
             {TStrategy::expert, TStrategy::expert}};
         bool ok = true;
         for (const auto& [a, b] : pairs)

@@ -126,8 +126,8 @@ struct TLockstepMatch::TSide : TMessageLine, TSessionHooks, TImmediateHandler {
         if (strategy != TStrategy::virtualUser && !window)
             computer = std::make_unique<TComputerUser>(*game, display, *controller,
                                                        skillOf(strategy), userSeed);
-        if (computer && strategy == TStrategy::tactician)
-            computer->playAsTactician();
+        if (computer)
+            computer->playAs(arenaStyleOf(strategy));
         if (computer)
             computer->setThinkLimits(isHost ? setup.host.think : setup.joiner.think);
         game->placeAllCharacters();
@@ -298,6 +298,7 @@ void TLockstepMatch::step() {
             checkFoeCounts();
         lastComparedTurn_ = host_->game->turnNumber;
         compared_ = true;
+        blunders_.observe(*host_->game);
     }
     if (host_->game->gameOver && joiner_->game->gameOver)
         return;
@@ -346,6 +347,8 @@ TMatchResult TLockstepMatch::play() {
         result_.failure = e.what();
     }
     noteFairPlay();
+    result_.trapsTripped = blunders_.trapsTripped();
+    result_.earlyCasterDeaths = blunders_.earlyCasterDeaths();
     result_.turns = host_->game ? host_->game->turnNumber : 0;
     result_.hostSent = std::move(host_->sent);
     result_.joinerSent = std::move(joiner_->sent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "computer/strategy.h"
 #include "game/services.h"
+#include "harness/blunders.h"
 #include "harness/cheat.h"
 #include "view/user_click.h"
 
@@ -82,6 +84,9 @@ struct TMatchResult {
     std::vector<double> hostChoices, joinerChoices; // the decisions that chose afresh
     std::vector<double> hostTurns, joinerTurns;
     TComputerCounts hostCounts, joinerCounts;
+    // Traps of the other side each side walked into and its casters dead in its first five
+    // turns, host first (blunders.h).
+    std::array<int, 2> trapsTripped{}, earlyCasterDeaths{};
     // A message one copy refused: the reason, and its position among the other's messages.
     std::string refusal;
     int refusedAt = -1;
@@ -134,6 +139,7 @@ private:
     bool compared_ = true;
     TSide* applying_ = nullptr; // the copy applying a message, when one is refused
     std::int32_t lastComparedTurn_ = 0;
+    TBlunderWatch blunders_;
     // The copies' shared states as words at the last quiet point, kept for their room.
     std::vector<std::uint64_t> hostWords_, joinerWords_;
 };

@@ -188,6 +188,59 @@ TEST(ComputerSearch, AnswersTheSameForTheSameSeed) {
     }
 }
 
+// The position of the test above, as a job with the given limits.
+TSearchJob fourPieceJob(TCopy& copy, TComputerSkill skill, TThinkLimits limits) {
+    copy.put(copy.host(), TClassCode::knight, "Kay", 3, 3);
+    TCharacter& cy = copy.put(copy.host(), TClassCode::cleric, "Cy", 2, 5);
+    copy.put(copy.joiner(), TClassCode::knight, "Lot", 5, 3);
+    copy.put(copy.joiner(), TClassCode::sorceress, "Mab", 6, 6);
+    copy.beginLocalTurn();
+    cy.life = 9;
+    return TSearchJob(observe(copy.game, copy.display.model()), TLastSeen{}, skill, -1, 77, limits);
+}
+
+// Without a count of worlds the search samples until the time is up, by a clock that moves
+// on a fixed step each time it is read: it uses the bound (Average a third of it) and stops
+// within 5 % of it, whatever a world costs; with a count, it samples that many.
+TEST(ComputerSearch, SamplesUntilTheTimeIsUpAndStopsOnTime) {
+    struct TCase {
+        TComputerSkill skill;
+        double step;  // clock microseconds per reading
+        double limit; // the think time
+        double used;  // what the skill takes of it
+    };
+    for (const TCase& c : {TCase{TComputerSkill::expert, 60.0, 100'000.0, 100'000.0},
+                           TCase{TComputerSkill::expert, 900.0, 100'000.0, 100'000.0},
+                           TCase{TComputerSkill::average, 60.0, 90'000.0, 30'000.0}}) {
+        TCopy copy;
+        const TSearchJob job = fourPieceJob(copy, c.skill, {c.limit, 0});
+        double t = 0.0;
+        TSearchStats stats;
+        ASSERT_TRUE(searchChoice(job, nullptr, &stats, [&] { return t += c.step; }));
+        SCOPED_TRACE(c.step);
+        EXPECT_LE(stats.micros, 1.05 * c.used);
+        EXPECT_GE(stats.micros, 0.9 * c.used) << stats.worlds << " worlds";
+        EXPECT_GT(stats.worlds, 1);
+    }
+    // A clock so coarse that not one world fits: the search still answers from the scores in
+    // the view, over the bound by no more than the play-out and the reading it stopped at.
+    {
+        TCopy copy;
+        TSearchStats stats;
+        double t = 0.0;
+        const TSearchJob job = fourPieceJob(copy, TComputerSkill::expert, {100'000.0, 0});
+        ASSERT_TRUE(searchChoice(job, nullptr, &stats, [&] { return t += 15'000.0; }));
+        EXPECT_EQ(stats.worlds, 0);
+        EXPECT_LE(stats.micros, 100'000.0 + 2 * 15'000.0) << "one play-out and a reading over";
+    }
+    TCopy copy;
+    TSearchStats stats;
+    double t = 0.0;
+    ASSERT_TRUE(searchChoice(fourPieceJob(copy, TComputerSkill::expert, TThinkLimits::ofWorlds(37)),
+                             nullptr, &stats, [&] { return t += 1.0; }));
+    EXPECT_EQ(stats.worlds, 37);
+}
+
 // The computer names the spells by their index in the caster's list: each name must stand
 // for the game's own spell.
 TEST(SpellTable, IndexNamesNameTheCastersOwnSpells) {

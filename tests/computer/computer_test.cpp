@@ -3,9 +3,12 @@
 #include <set>
 #include <sstream>
 
+#include "computer/computer_plan.h"
+#include "computer/computer_rollout.h"
 #include "computer/computer_user.h"
 #include "game/fixture.h"
 #include "game/spell_self.h"
+#include "game/spell_table.h"
 #include "game/spell_trap.h"
 
 namespace sk::test {
@@ -34,7 +37,7 @@ TComputerChoice decide(TCopy& copy, TCharacter& actor,
     TComputerUser computer(copy.game, copy.display.model(), skill, 7);
     // Bounded by worlds, not by time: a slower build (the sanitizers) or a busy machine
     // would search fewer worlds and could choose otherwise in two alike positions.
-    computer.setThinkLimits({1e9, computer.thinkLimits().samples});
+    computer.setThinkLimits(TThinkLimits::ofWorlds(100));
     return computer.decide();
 }
 
@@ -98,6 +101,47 @@ TEST(ComputerChoice, DoesNotStepOntoItsOwnTrap) {
     EXPECT_FALSE(trapped.column == free.column && trapped.row == free.row) << describe(trapped);
 }
 
+// A wounded cleric in the reach of three foes' shots, all in sight of her, is not left
+// draining a foe from where the volley falls: she casts Speed or walks out of it.
+TEST(ComputerChoice, AClericUnderAVolleyGetsOutOfIt) {
+    for (const int life : {6, 8, 10, 12}) {
+        TCopy copy;
+        auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 4, 4);
+        cy.life = static_cast<std::uint8_t>(life);
+        copy.put(copy.host(), TClassCode::knight, "Kay", 4, 5);
+        copy.put(copy.joiner(), TClassCode::knight, "Lot", 7, 4);
+        copy.put(copy.joiner(), TClassCode::knight, "Gus", 7, 5);
+        copy.put(copy.joiner(), TClassCode::assassin, "Ash", 7, 3);
+        copy.beginLocalTurn();
+        const TComputerChoice c = decide(copy, cy);
+        const bool speed = c.kind == TKind::spellSelf && c.tag == cleric::speed;
+        const bool away = c.kind == TKind::move && c.column < 4;
+        EXPECT_TRUE(speed || away) << "life " << life << ": " << describe(c);
+    }
+}
+
+// A lone cleric at life 2 late in a long match, the foe's knight far off: walking forfeits
+// the point that resting regains, and so the heal. She rests, or heals herself once she can;
+// with Heal's points she heals.
+TEST(ComputerChoice, ALoneClericRestsAndHealsInALongMatch) {
+    for (const int points : {0, 1, 2, 3}) {
+        TCopy copy;
+        auto& cy = copy.put<TSpellCaster>(copy.host(), TClassCode::cleric, "Cy", 2, 2);
+        cy.life = 2;
+        copy.put(copy.joiner(), TClassCode::knight, "Lot", 8, 8);
+        copy.beginLocalTurn();
+        cy.spellPoints = static_cast<std::uint8_t>(points);
+        copy.game.turnNumber = 250;
+        const TComputerChoice c = decide(copy, cy);
+        const bool heals = c.kind == TKind::spellAtCharacter && c.targetPlayer == 0 &&
+                           (c.tag == cleric::firstAid || c.tag == cleric::heal);
+        EXPECT_TRUE(heals || c.kind == TKind::idle) << points << " points: " << describe(c);
+        if (points == 3) {
+            EXPECT_TRUE(heals) << describe(c);
+        }
+    }
+}
+
 // Two positions the computer's user sees alike. What differs is hidden from it: where an
 // invisible foe assassin stands, a foe's trap, a foe sorceress's unseen shield. The dice
 // hold nothing, so a roll by the computer would fail the test.
@@ -135,6 +179,49 @@ const THidden hiddenThings[] = {
              copy.joiner().character(1)->asCaster()->spellAt(1)->resolve();
      }},
 };
+
+// A foe sorceress the messages show laying a trap leaves a suspected trap on her square, which
+// the computer's walks then shun as they shun a shown one; its own knight standing on the
+// square clears it.
+TEST(ComputerTraps, SuspectsTheSquareOfACasterSeenLayingATrapAndWalksAround) {
+    TCopy copy;
+    TCharacter& kay = copy.put(copy.host(), TClassCode::knight, "Kay", 4, 4);
+    copy.put(copy.joiner(), TClassCode::sorceress, "Mab", 6, 6);
+    copy.beginLocalTurn();
+    kay.select();
+    TController controller(copy.game);
+    TComputerUser computer(copy.game, copy.display, controller, TComputerSkill::expert, 3);
+    computer.setThinkLimits(TThinkLimits::ofWorlds(10));
+    computer.decide();
+    EXPECT_FALSE(computer.suspectedTraps()[6][6]);
+    copy.display.receivedLines.push_back("st~1~0~6~40~^");
+    computer.decide();
+    int suspected = 0;
+    for (const auto& column : computer.suspectedTraps())
+        for (const bool s : column)
+            suspected += s ? 1 : 0;
+    EXPECT_TRUE(computer.suspectedTraps()[6][6]);
+    EXPECT_EQ(suspected, 1);
+
+    TComputerView view = observe(copy.game, copy.display.model());
+    const auto scoreOf = [&](const TComputerView& v, int column, int row) {
+        for (const TComputerChoice& m : movesFor(v, tuning(TComputerSkill::expert), {}, v.own[0]))
+            if (m.column == column && m.row == row)
+                return m.score;
+        return -1e9;
+    };
+    const double open = scoreOf(view, 5, 5);
+    view.suspectTrap[5][5] = true;
+    EXPECT_LT(scoreOf(view, 5, 5), open) << "a walk onto a suspected trap";
+    TSeededRandom random(1);
+    EXPECT_TRUE(sampleWorld(view, TLastSeen{}, random).foeTraps[5][5])
+        << "the play-outs walk into it";
+
+    kay.leaveSquare();
+    kay.enterSquare(copy.square(6, 6), 1);
+    computer.decide();
+    EXPECT_FALSE(computer.suspectedTraps()[6][6]) << "an own piece stands there";
+}
 
 TEST(ComputerFairPlay, HiddenStateDoesNotChangeItsChoices) {
     for (const THidden& h : hiddenThings) {

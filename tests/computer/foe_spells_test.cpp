@@ -73,5 +73,16 @@ TEST(FoeSpellTally, DropsARunTooLongToBeAMessage) {
     EXPECT_EQ(tally.points(3), 14);
 }
 
+// A trap laid shows in the messages with its caster but not what it cost: it is counted as a
+// trap of that caster, and the points stay as they were.
+TEST(FoeSpellTally, CountsTrapsLaidByEachCaster) {
+    TFoeSpellTally tally(1);
+    tally.read("st~1~3~6~40~^st~1~2~4~10~^st~1~3~2~90~^st~0~2~5~50~^", kFoes);
+    EXPECT_EQ(tally.trapsLaid(3), 2);
+    EXPECT_EQ(tally.trapsLaid(2), 1) << "the computer's own trap is not the foe's";
+    EXPECT_EQ(tally.points(3), 20);
+    EXPECT_EQ(tally.trapsLaid(1), 0);
+}
+
 } // namespace
 } // namespace sk

@@ -2,13 +2,16 @@
 // characters, seats alternated, every match under the lockstep check.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "harness/lockstep.h"
 
 namespace sk {
 namespace {
 
-// These matches are about whole checked play, not strength: the computer thinks briefly.
-const TThinkLimits kBrief = TThinkLimits::ofMs(10);
+// These matches are about whole checked play, not strength: the computer thinks briefly, by
+// a count of worlds, so that the matches do not depend on the machine's speed.
+const TThinkLimits kBrief = TThinkLimits::ofWorlds(10);
 
 TEST(ComputerArena, AverageBeatsTheVirtualUserMoreOftenThanNot) {
     constexpr int kMatches = 40;
@@ -49,6 +52,39 @@ TEST(ComputerArena, TheTacticianPlaysWholeCheckedMatchesAgainstExpert) {
         EXPECT_FALSE((i % 2 == 0 ? r.joinerDecisions : r.hostDecisions).empty());
     }
     EXPECT_GT(decided, kMatches / 2);
+}
+
+// The focus-fire player and the patient trapper click through the same controls and pass the
+// lockstep check against Expert in both seats; the trapper's runes and holy symbols are
+// walked into, and the watch counts each trip for the side that walked.
+TEST(ComputerArena, TheFocusFireAndPatientPlayersPlayWholeCheckedMatches) {
+    constexpr int kMatches = 8;
+    for (const TStrategy other : {TStrategy::focusFire, TStrategy::patient}) {
+        int decided = 0;
+        std::array<int, 2> tripped{}; // by Expert, by the other
+        for (int i = 0; i < kMatches; ++i) {
+            const std::uint64_t seed = 2900 + static_cast<std::uint64_t>(i);
+            const bool expertHosts = i % 2 == 0;
+            TMatchSetup setup = expertHosts ? mirroredSetup(seed, TStrategy::expert, other)
+                                            : mirroredSetup(seed, other, TStrategy::expert);
+            setup.host.characters =
+                setup.joiner.characters = {{1, "Ada"}, {2, "Bel"}, {3, "Cal"}, {4, "Dov"}};
+            setup.host.think = setup.joiner.think = kBrief;
+            const TMatchResult r = TLockstepMatch(seed, setup).play();
+            if (!r.ok) {
+                EXPECT_NE(r.failure.find("no winner after"), std::string::npos) << r.failure;
+                continue;
+            }
+            ++decided;
+            tripped[0] += r.trapsTripped[expertHosts ? 0 : 1];
+            tripped[1] += r.trapsTripped[expertHosts ? 1 : 0];
+            EXPECT_LE(r.earlyCasterDeaths[0] + r.earlyCasterDeaths[1], 4);
+        }
+        EXPECT_GT(decided, kMatches / 2) << strategyName(other);
+        if (other == TStrategy::patient) {
+            EXPECT_GT(tripped[0], 0) << "Expert never walked into the trapper's traps";
+        }
+    }
 }
 
 } // namespace

@@ -22,8 +22,8 @@ using namespace sk::testing_support;
 
 namespace {
 
-// An Expert computer that may think for a second.
-constexpr const char* kExpertSettings = "[General]\nComputerSkill=expert\nComputerThinkMs=1000\n"
+// An Expert computer that thinks for a fifth of a second on each choice.
+constexpr const char* kExpertSettings = "[General]\nComputerSkill=expert\nComputerThinkMs=200\n"
                                         "YourName=Ann\n";
 
 // Counts the board's paint events that happen while the computer is searching.
