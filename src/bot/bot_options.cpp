@@ -68,7 +68,7 @@ std::optional<double> parsePace(const std::string& text) {
 constexpr std::string_view valueOptions[] = {
     "join",  "port",   "name",         "characters",      "seed",
     "pace",  "tick",   "games",        "connect-timeout", "settings",
-    "skill", "replay", "save-replays", "resume-within"};
+    "skill", "replay", "save-replays", "resume-within",   "keepalive"};
 constexpr std::string_view switchOptions[] = {"host", "computer", "no-resume", "help", "version"};
 
 bool takesValue(std::string_view name) {
@@ -267,6 +267,9 @@ bool TParser::option(std::string_view name, std::string_view value) {
     if (name == "--resume-within") {
         return number(name, value, 1, 3600, o.resumeWithinSec);
     }
+    if (name == "--keepalive") {
+        return number(name, value, 5, 3600, o.keepAliveSec);
+    }
     if (name == "--computer") {
         if (!o.computer)
             o.computer = TComputerSkill::average;
@@ -365,6 +368,8 @@ std::string botHelpText(std::string_view programName) {
            "                       copy without resuming does (default: the two copies find\n"
            "                       each other again and play on)\n"
            "  --resume-within S    seconds a match lost in play is waited for (default 60)\n"
+           "  --keepalive S        seconds within which a silent connection is found dead,\n"
+           "                       from 5 (default 15)\n"
            "  --save-replays DIR   save each match there as a replay (default: not saved)\n"
            "  --replay FILE        apply a saved match without playing: print its summary\n"
            "                       and the match digest\n"

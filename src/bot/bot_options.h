@@ -26,6 +26,7 @@ struct TBotOptions {
     int connectTimeoutSec = 30;         // joining: how long to keep trying
     bool resume = true;                 // a connection lost in play is resumed
     int resumeWithinSec = 60;           // how long a lost match is waited for
+    int keepAliveSec = 15;              // a silent connection is found dead within this
     std::optional<std::string> settingsFile;
     // Plays with the computer's strategy at this skill instead of the random virtual user.
     std::optional<TComputerSkill> computer;

@@ -10,7 +10,7 @@ namespace sk {
 
 // What `skirmark --autoplay` was asked to do. The switches come from the command line; the
 // test aids come from the environment (SKIRMARK_AUTOPLAY_PACE, SKIRMARK_AUTOPLAY_PORT,
-// SKIRMARK_AUTOPLAY_SHOTS, SKIRMARK_AUTOPLAY_SEED).
+// SKIRMARK_AUTOPLAY_SHOTS, SKIRMARK_AUTOPLAY_SEED, SKIRMARK_AUTOPLAY_KEEPALIVE).
 struct TAutoplayOptions {
     bool enabled = false;
     int games = 2;                     // matches, with a rematch between each two
@@ -18,6 +18,7 @@ struct TAutoplayOptions {
     std::optional<std::uint16_t> port; // typed into the host or join dialog
     std::string shotsFolder;           // where screenshots of the notable moments go
     std::optional<std::uint64_t> seed; // of the player's choices; else from the clock
+    std::optional<int> keepAliveSec;   // a silent connection found dead within this; else 15
 };
 
 struct TAutoplayCommand {
