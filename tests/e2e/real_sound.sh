@@ -170,13 +170,17 @@ pulse_runtime=""
 # 3. No sound server: the game paces itself, 1000 ms for every sound it waits for or flies by.
 export XDG_RUNTIME_DIR=$work/no-sound-runtime PULSE_SERVER=unix:$work/no-server
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-play_until nodevice "$sounds" 0.5 "^autoplay: flight [0-9]+ ms" 240
+# At a fifth of the pace: the first flight comes sooner, and its stand-in of 1000 ms still
+# stands far above the few frames a flight lasts without it.
+nodevice_pace=0.2
+play_until nodevice "$sounds" "$nodevice_pace" "^autoplay: flight [0-9]+ ms" 240
 stop_players
 grep "^autoplay: flight" "$work/nodevice.log"
 if grep "^autoplay: flight" "$work/nodevice.log" | grep -vq "sound 1000 ms"; then
     fail "with no sound device a flight took its length from a sound file"
 fi
 flight=$(sed -n 's/^autoplay: flight \([0-9]*\) ms.*/\1/p' "$work/nodevice.log" | head -n 1)
-# At pace 0.5 the 1000 ms stand-in becomes 500 ms of flight.
-[ "$flight" -ge 400 ] || fail "with no sound device the first flight lasted only $flight ms"
-echo "no device: the first flight lasted $flight ms at pace 0.5"
+# At pace 0.2 the 1000 ms stand-in becomes 200 ms of flight.
+least=$(awk -v pace="$nodevice_pace" 'BEGIN { print int(800 * pace) }')
+[ "$flight" -ge "$least" ] || fail "with no sound device the first flight lasted only $flight ms"
+echo "no device: the first flight lasted $flight ms at pace $nodevice_pace"
