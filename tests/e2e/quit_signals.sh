@@ -134,7 +134,8 @@ run_row() {
 
     local sent s
     sent=$(now_ms)
-    for s in $signals; do kill -s "$s" "$subject"; done
+    # A copy that quit at the first signal may be gone before the second: that is no fault.
+    for s in $signals; do kill -s "$s" "$subject" 2>/dev/null || gone "$subject"; done
     if [ -n "$other" ]; then
         until_true "$limit" seen "$dir/other.err" "has left the match" 1 ||
             { result "FAIL the other copy never said that the opponent left"; return; }
