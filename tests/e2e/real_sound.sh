@@ -18,6 +18,11 @@ set -uo pipefail
 # stretches of sound that the game did not lose: where allowed (root), everything this test
 # starts runs ahead of ordinary work.
 renice -n -10 $$ >/dev/null 2>&1 || true
+# The sound server, its recorders and the sequence's player, which mostly sleep, are run in
+# round-robin real time where allowed, so that the other tests running beside this one never
+# starve them.
+realtime=()
+chrt -r 10 true 2>/dev/null && realtime=(chrt -r 10)
 # Under the sanitizers: the system libraries' own leaks are not the game's.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 here=$(dirname "$0")
@@ -96,7 +101,7 @@ stop_players() {
 pulse_runtime=$work/pulse-runtime
 mkdir -m 700 "$pulse_runtime"
 export XDG_RUNTIME_DIR=$pulse_runtime
-pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+"${realtime[@]}" pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
     --load="module-null-sink sink_name=null rate=22050 channels=1 format=s16le" \
     --load=module-native-protocol-unix || fail "pulseaudio did not start"
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
@@ -105,11 +110,11 @@ pactl list short sinks | grep -q null || fail "the null sink is missing"
 # Records the monitor from now on into FILE (raw samples). Beside it, FILE.times: the file's
 # size every few milliseconds, which dates the recording (sound_timeline.py).
 record() {
-    parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=50 \
+    "${realtime[@]}" parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=50 \
         >"$1" &
     parec_pid=$!
     pids+=("$parec_pid")
-    python3 -c '
+    "${realtime[@]}" python3 -c '
 import os, sys, time
 with open(sys.argv[2], "w") as out:
     while True:
@@ -128,7 +133,7 @@ stop_recording() {
 # 1. The sounds of a match in order.
 record "$work/sequence.raw"
 sleep 0.3
-"$sequence" "$(dirname "$program")/" "$rounds" >"$work/sequence.log" 2>"$work/sequence-err.log" ||
+"${realtime[@]}" "$sequence" "$(dirname "$program")/" "$rounds" >"$work/sequence.log" 2>"$work/sequence-err.log" ||
     fail "the sound sequence did not play"
 sleep 0.3
 stop_recording
@@ -143,7 +148,7 @@ quiet=$work/sounds
 newgame=$(find "$sounds" -maxdepth 1 -iname newGame)
 cp "$newgame"/*.wav "$quiet/$(basename "$newgame")/"
 
-parec -d null.monitor --file-format=wav "$work/sink.wav" &
+"${realtime[@]}" parec -d null.monitor --file-format=wav "$work/sink.wav" &
 parec_pid=$!
 pids+=("$parec_pid")
 sleep 0.3
