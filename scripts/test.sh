@@ -7,13 +7,17 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/format_check.sh
 jobs=$(nproc)
+# Many tests mostly wait (on sockets, on other processes, on an X server): ctest runs twice
+# as many as there are cores, at least four, and a test that keeps a core busy takes two
+# slots (PROCESSORS 2), so that those never outnumber the cores.
+test_jobs=$((2 * jobs > 4 ? 2 * jobs : 4))
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
+ctest --preset ci -j "$test_jobs"
 
 # The fuzzers are bounded by time, not by work: they run while the sanitizer build compiles,
-# and the sanitizer tests wait for them, since the sound test wants a quiet machine.
+# and the sanitizer tests wait for them.
 mkdir -p build
 scripts/fuzz.sh 45 >build/fuzz.log 2>&1 &
 fuzzing=$!
@@ -26,4 +30,4 @@ if ! wait "$fuzzing"; then
 fi
 grep -E "^Done [0-9]+ runs" build/fuzz.log || true
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    SKIRMARK_LOCKSTEP_MATCHES=300 ctest --preset asan -j "$jobs"
+    SKIRMARK_LOCKSTEP_MATCHES=300 ctest --preset asan -j "$test_jobs"

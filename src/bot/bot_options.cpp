@@ -75,7 +75,7 @@ constexpr std::string_view valueOptions[] = {
     "skill", "replay", "save-replays", "resume-within",   "language",
     "router-lease",    "xmpp",         "lobby",           "xmpp-password-file",
     "xmpp-server",     "xmpp-ca",      "announce",        "invite",
-    "wait-invitation"};
+    "wait-invitation", "keepalive"};
 // clang-format on
 constexpr std::string_view switchOptions[] = {"host",           "computer",        "no-resume",
                                               "help",           "version",         "join-lobby",
@@ -385,6 +385,9 @@ bool TParser::option(std::string_view name, std::string_view value) {
     if (name == "--resume-within") {
         return number(name, value, 1, 3600, o.resumeWithinSec);
     }
+    if (name == "--keepalive") {
+        return number(name, value, 5, 3600, o.keepAliveSec);
+    }
     if (name == "--computer") {
         if (!o.computer)
             o.computer = TComputerSkill::average;
@@ -503,6 +506,8 @@ std::string botHelpText(std::string_view programName) {
            "                       mapping renewed and remove it at the end (default: off)\n"
            "  --router-lease S     seconds of the lease asked from the router (default 3600);\n"
            "                       the mapping is renewed at half of the lease granted\n"
+           "  --keepalive S        seconds within which a silent connection is found dead,\n"
+           "                       from 5 (default 15)\n"
            "  --save-replays DIR   save each match there as a replay (default: not saved)\n"
            "  --replay FILE        apply a saved match without playing: print its summary\n"
            "                       and the match digest\n"

@@ -43,6 +43,7 @@ struct TBotOptions {
     int resumeWithinSec = 60;           // how long a lost match is waited for
     bool openRouterPort = false;        // hosting asks the home router to forward the port
     int routerLeaseSec = 3600;          // the lease asked for the router's mapping
+    int keepAliveSec = 15;              // a silent connection is found dead within this
     std::optional<std::string> settingsFile;
     // Plays with the computer's strategy at this skill instead of the random virtual user.
     std::optional<TComputerSkill> computer;

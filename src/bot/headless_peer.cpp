@@ -120,6 +120,7 @@ void THeadlessPeer::resolve(const TBotOptions& options) {
     timings.summaryMs = scaled(timings.summaryMs);
     timings.dialogMs = scaled(timings.dialogMs);
     timings.rematchPauseMs = scaled(timings.rematchPauseMs);
+    timings.keepAlive = keepAliveWithin(options.keepAliveSec);
     session_.setTimings(knobs_.timings.value_or(timings));
     if (options.replayFolder) {
         session_.core().setReplayFolder(*options.replayFolder);

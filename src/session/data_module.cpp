@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QHostInfo>
 
+#include <algorithm>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -56,6 +58,14 @@ bool setKeepAlive(qintptr descriptor, const TKeepAlive& k) {
     set = setOption(descriptor, IPPROTO_TCP, TCP_KEEPCNT, k.probes) && set;
     set = setOption(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, k.userTimeoutMs) && set;
     return set;
+}
+
+TKeepAlive keepAliveWithin(int seconds) {
+    TKeepAlive k;
+    k.intervalSec = std::max(1, seconds * 2 / 15);
+    k.idleSec = std::max(1, seconds - k.intervalSec * k.probes - 2);
+    k.userTimeoutMs = seconds * 800;
+    return k;
 }
 
 TskDataModule::TskDataModule(TSessionServices services, QObject* parent)
@@ -448,7 +458,7 @@ void TskDataModule::adopt(QTcpSocket* socket) {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // A link that goes silent (a cable, a sleeping laptop, a router that forgets) is found
     // dead by the system within about 15 s, without a message of the game.
-    setKeepAlive(socket->socketDescriptor());
+    setKeepAlive(socket->socketDescriptor(), timings_.keepAlive);
     connection_ = socket;
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { connectionRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { connectionClosed(socket); });

@@ -18,6 +18,22 @@
 
 namespace sk {
 
+// How soon a connection that has gone silent is found dead, without any message of the game
+// on the wire: TCP keepalive probes after `idle` seconds without traffic, `interval` apart,
+// and no data left unacknowledged longer than `userTimeoutMs` (TCP_USER_TIMEOUT).
+struct TKeepAlive {
+    int idleSec = 5;
+    int intervalSec = 2;
+    int probes = 4;
+    int userTimeoutMs = 12000;
+    friend bool operator==(const TKeepAlive&, const TKeepAlive&) = default;
+};
+// The probes that find a silent connection dead within about `seconds` (from 5; 15 gives
+// the defaults).
+TKeepAlive keepAliveWithin(int seconds);
+// Sets them on a connected socket's descriptor; false when the system refused one.
+bool setKeepAlive(qintptr descriptor, const TKeepAlive& keepAlive = {});
+
 // The session's delays in milliseconds; the defaults are those of play.
 struct TSessionTimings {
     int queueMs = 100;             // messageQueueTimer
@@ -29,19 +45,8 @@ struct TSessionTimings {
     int firstMessageMs = 5000;     // an accepted joiner without a whole message by then is dropped
     int reconnectTickMs = 1000;    // the countdown of a lost match being resumed, per second
     int reconnectAttemptMs = 2000; // one reconnect attempt that has not succeeded by then fails
+    TKeepAlive keepAlive;          // set on every connection
 };
-
-// How soon a connection that has gone silent is found dead, without any message of the game
-// on the wire: TCP keepalive probes after `idle` seconds without traffic, `interval` apart,
-// and no data left unacknowledged longer than `userTimeoutMs` (TCP_USER_TIMEOUT).
-struct TKeepAlive {
-    int idleSec = 5;
-    int intervalSec = 2;
-    int probes = 4;
-    int userTimeoutMs = 12000;
-};
-// Sets them on a connected socket's descriptor; false when the system refused one.
-bool setKeepAlive(qintptr descriptor, const TKeepAlive& keepAlive = {});
 
 // Finds the addresses of a host name and answers through `found` (none: not found), from
 // the event loop. The session's own asks the system's resolver; tests give their own.

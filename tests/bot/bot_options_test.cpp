@@ -4,6 +4,7 @@
 #include "bot/bot_options.h"
 #include "bot/lobby_bot.h"
 
+#include "session/data_module.h"
 #include <cstdlib>
 #include <fstream>
 
@@ -35,6 +36,7 @@ TEST(BotCommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.games, 3);
     EXPECT_EQ(o.connectTimeoutSec, 5);
     EXPECT_EQ(o.settingsFile, "x.ini");
+    EXPECT_EQ(parse({"--host", "--keepalive", "6"}).options.keepAliveSec, 6);
 }
 
 TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
@@ -46,6 +48,21 @@ TEST(BotCommandLine, DefaultsLeaveTheRestToTheSettingsOrThePlay) {
     EXPECT_EQ(c.options.tickMs, 100);
     EXPECT_EQ(c.options.games, 1);
     EXPECT_EQ(c.options.connectTimeoutSec, 30);
+    EXPECT_EQ(c.options.keepAliveSec, 15);
+}
+
+// A shorter keepalive finds a silent link dead within its seconds, probes and unacknowledged
+// data alike; the default is that of play.
+TEST(BotCommandLine, TheKeepaliveFindsASilentLinkDeadWithinItsSeconds) {
+    EXPECT_EQ(keepAliveWithin(15), TKeepAlive{});
+    for (const int seconds : {5, 6, 9, 15, 30, 3600}) {
+        const TKeepAlive k = keepAliveWithin(seconds);
+        EXPECT_GE(k.idleSec, 1) << seconds;
+        EXPECT_GE(k.intervalSec, 1) << seconds;
+        EXPECT_LE(k.idleSec + k.intervalSec * k.probes, seconds) << seconds;
+        EXPECT_LT(k.userTimeoutMs, seconds * 1000) << seconds;
+        EXPECT_GE(k.userTimeoutMs, 3000) << seconds;
+    }
 }
 
 TEST(BotCommandLine, AsksTheRouterOnlyWhenTold) {
@@ -113,6 +130,8 @@ TEST(BotCommandLine, RefusesWhatItCannotFollow) {
         {{"--host", "--connect-timeout", "0"},
          "--connect-timeout takes a whole number from 1 to 86400, not \"0\""},
         {{"--host", "--computer=yes"}, "--computer takes no value"},
+        {{"--host", "--keepalive", "4"},
+         "--keepalive takes a whole number from 5 to 3600, not \"4\""},
         {{"--host", "-x"}, "unknown option -x"},
         {{"--replay", "a.replay", "--host"}, "--replay FILE takes no other option"},
         {{"--replay", "a.replay", "--seed", "3"}, "--replay FILE takes no other option"},

@@ -18,6 +18,11 @@ set -uo pipefail
 # stretches of sound that the game did not lose: where allowed (root), everything this test
 # starts runs ahead of ordinary work.
 renice -n -10 $$ >/dev/null 2>&1 || true
+# The sound server, its recorders and the sequence's player, which mostly sleep, are run in
+# round-robin real time where allowed, so that the other tests running beside this one never
+# starve them.
+realtime=()
+chrt -r 10 true 2>/dev/null && realtime=(chrt -r 10)
 # Under the sanitizers: the system libraries' own leaks are not the game's.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 here=$(dirname "$0")
@@ -96,7 +101,7 @@ stop_players() {
 pulse_runtime=$work/pulse-runtime
 mkdir -m 700 "$pulse_runtime"
 export XDG_RUNTIME_DIR=$pulse_runtime
-pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+"${realtime[@]}" pulseaudio -D -n --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
     --load="module-null-sink sink_name=null rate=22050 channels=1 format=s16le" \
     --load=module-native-protocol-unix || fail "pulseaudio did not start"
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
@@ -105,11 +110,11 @@ pactl list short sinks | grep -q null || fail "the null sink is missing"
 # Records the monitor from now on into FILE (raw samples). Beside it, FILE.times: the file's
 # size every few milliseconds, which dates the recording (sound_timeline.py).
 record() {
-    parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=50 \
+    "${realtime[@]}" parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=50 \
         >"$1" &
     parec_pid=$!
     pids+=("$parec_pid")
-    python3 -c '
+    "${realtime[@]}" python3 -c '
 import os, sys, time
 with open(sys.argv[2], "w") as out:
     while True:
@@ -128,7 +133,7 @@ stop_recording() {
 # 1. The sounds of a match in order.
 record "$work/sequence.raw"
 sleep 0.3
-"$sequence" "$(dirname "$program")/" "$rounds" >"$work/sequence.log" 2>"$work/sequence-err.log" ||
+"${realtime[@]}" "$sequence" "$(dirname "$program")/" "$rounds" >"$work/sequence.log" 2>"$work/sequence-err.log" ||
     fail "the sound sequence did not play"
 sleep 0.3
 stop_recording
@@ -143,7 +148,7 @@ quiet=$work/sounds
 newgame=$(find "$sounds" -maxdepth 1 -iname newGame)
 cp "$newgame"/*.wav "$quiet/$(basename "$newgame")/"
 
-parec -d null.monitor --file-format=wav "$work/sink.wav" &
+"${realtime[@]}" parec -d null.monitor --file-format=wav "$work/sink.wav" &
 parec_pid=$!
 pids+=("$parec_pid")
 sleep 0.3
@@ -170,13 +175,17 @@ pulse_runtime=""
 # 3. No sound server: the game paces itself, 1000 ms for every sound it waits for or flies by.
 export XDG_RUNTIME_DIR=$work/no-sound-runtime PULSE_SERVER=unix:$work/no-server
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-play_until nodevice "$sounds" 0.5 "^autoplay: flight [0-9]+ ms" 240
+# At a fifth of the pace: the first flight comes sooner, and its stand-in of 1000 ms still
+# stands far above the few frames a flight lasts without it.
+nodevice_pace=0.2
+play_until nodevice "$sounds" "$nodevice_pace" "^autoplay: flight [0-9]+ ms" 240
 stop_players
 grep "^autoplay: flight" "$work/nodevice.log"
 if grep "^autoplay: flight" "$work/nodevice.log" | grep -vq "sound 1000 ms"; then
     fail "with no sound device a flight took its length from a sound file"
 fi
 flight=$(sed -n 's/^autoplay: flight \([0-9]*\) ms.*/\1/p' "$work/nodevice.log" | head -n 1)
-# At pace 0.5 the 1000 ms stand-in becomes 500 ms of flight.
-[ "$flight" -ge 400 ] || fail "with no sound device the first flight lasted only $flight ms"
-echo "no device: the first flight lasted $flight ms at pace 0.5"
+# At pace 0.2 the 1000 ms stand-in becomes 200 ms of flight.
+least=$(awk -v pace="$nodevice_pace" 'BEGIN { print int(800 * pace) }')
+[ "$flight" -ge "$least" ] || fail "with no sound device the first flight lasted only $flight ms"
+echo "no device: the first flight lasted $flight ms at pace $nodevice_pace"

@@ -53,11 +53,11 @@ SKIRMARK_REPLAY_SHOTS="$work/replay" "$work/viewer/bin/skirmark" --replay "$repl
 app=$!
 position() { sed -n 's/^replay: message \([0-9]*\) of .*/\1/p' "$work/replay.log" | tail -1; }
 lines() { grep -c '^replay: message' "$work/replay.log" || true; }
-wait_for_line() { # more than N position lines
-    for _ in $(seq 300); do
+wait_for_line() { # more than N position lines (within about 30 s)
+    for _ in $(seq 3000); do
         [ "$(lines)" -gt "$1" ] && return 0
         kill -0 "$app" 2>/dev/null || fail "the replay window ended"
-        sleep 0.1
+        sleep 0.01
     done
     fail "no new position after the key"
 }
@@ -72,14 +72,21 @@ press() { # KEY: sends it and waits for the position it leads to
     wait_for_line "$before"
 }
 
-# Space plays on by itself until Space again; then the position holds.
+# Space plays on by itself until Space again, each said by the replay; then the position
+# holds, for 0.5 s here: at 8x some ten messages would have shown.
+said() { grep -c "^replay: $1\$" "$work/replay.log" || true; }
+await_said() { # WHAT: the replay has said it (within about 30 s)
+    for _ in $(seq 3000); do [ "$(said "$1")" -gt 0 ] && return 0; sleep 0.01; done
+    fail "the replay never said it was $1"
+}
 xdotool key plus plus plus # 8x
 xdotool key space
-for _ in $(seq 300); do [ "$(position)" -ge 4 ] && break; sleep 0.1; done
+await_said playing
+for _ in $(seq 3000); do [ "$(position)" -ge 4 ] && break; sleep 0.01; done
 xdotool key space
-sleep 0.5
+await_said paused
 held=$(lines)
-sleep 1
+sleep 0.5
 [ "$(lines)" -eq "$held" ] || fail "the replay went on after the pause"
 [ "$(position)" -ge 4 ] || fail "Space did not play the replay"
 

@@ -19,6 +19,9 @@ TEST(ComputerMatch, TheComputerJoinsPlaysAndPlaysAgain) {
     h.games = 2;
     TPeer user(h);
     TComputerOpponent computer(user.peer->session(), TComputerSkill::average, chosen, 5);
+    // The joining, the lockstep and the rematch are what is proved here, not the strength of
+    // the play: a short bound on each decision, as ComputerThinkMs=10 gives.
+    computer.setThinkLimits(TThinkLimits::ofMs(10));
     computer.start();
     bool sawComputerPlayer = false;
     bool sawSameClasses = false;

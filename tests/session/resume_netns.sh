@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Real faults between two skirmark-bot copies, each in a network namespace of its own made
-# here and joined by a veth pair (10.200.N.1 hosts, 10.200.N.2 joins). While they play, the
-# test takes the link down for 5 s and for 40 s, drops about 30 % of the packets for 20 s,
-# stops the joiner for 20 s, resets the joiner's connection at the end of its turn and in the
-# middle of a move, and takes the link down for 20 s while twelve silent connections, renewed
-# as the host drops them, wait at the host; and it plays the window under --autoplay against the bot with the link
-# down for 40 s. Every interrupted match between bots must end with the match digest of the same
-# seeds played without interruption; the window and the bot must both play theirs through, the
-# bot refusing nothing the window sends. A pair whose link stays down longer than detection and
-# a short deadline must give up with the message of a lost connection.
+# here and joined by a veth pair (10.200.N.1 hosts, 10.200.N.2 joins). The copies find a
+# silent connection dead within 5 s (--keepalive 5) instead of play's 15 s, and every outage
+# is scaled with it: shorter than detection, or well longer. While they play, the test takes
+# the link down for 2 s (the connection holds) and for 13 s (it is found dead and resumed),
+# drops about 30 % of the packets for 7 s, stops the joiner for 7 s, resets the joiner's
+# connection at the end of its turn and in the middle of a move, and takes the link down,
+# once the host has found it dead, for 4 s more while twelve silent connections, renewed as
+# the host drops them, wait at the host; and it plays the window under --autoplay against the
+# bot with the link down for 13 s. Every interrupted match between bots must end with the
+# match digest of the same seeds played without interruption; the window and the bot must
+# both play theirs through, the bot refusing nothing the window sends. A pair whose link stays
+# down longer than detection and a short deadline (3 s) must give up with the message of a
+# lost connection.
 # For each fault it prints how long play took to go on after the link came back (after the
 # reset, the SIGCONT). Without root, or where namespaces cannot be made, it says so and exits
 # 77 (skipped).
 #
-# usage: resume_netns.sh SKIRMARK-BOT [CASE...]   (cases: down5 down40 loss20 stop20
+# usage: resume_netns.sh SKIRMARK-BOT [CASE...]   (cases: down_short down_long loss stop
 #                                                  reset_turn reset_move strangers give_up
 #                                                  window)
 # The window is the skirmark beside SKIRMARK-BOT.
@@ -22,7 +26,7 @@ bot=${1:?usage: resume_netns.sh SKIRMARK-BOT [CASE...]}
 shift
 window="$(dirname "$bot")/skirmark"
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(down5 down40 loss20 stop20 reset_turn reset_move strangers give_up window)
+[ ${#cases[@]} -gt 0 ] || cases=(down_short down_long loss stop reset_turn reset_move strangers give_up window)
 
 skip() {
     echo "SKIP: $*"
@@ -63,7 +67,7 @@ stamp() {
 }
 
 # Runs one copy in its namespace: output stamped line by line, the pid and the exit status
-# kept in files named after `who`. A copy stopped for a while (the stop20 case) may find its
+# kept in files named after `who`. A copy stopped for a while (the stop case) may find its
 # process group orphaned, and the kernel then hangs it up: the copies ignore SIGHUP, as under
 # nohup, so that the case tests the stop and not the hang-up.
 copy() {
@@ -85,18 +89,19 @@ window_copy() {
     (
         ip netns exec "$ns" env HOME="$work/$who.home" XDG_CONFIG_HOME="$work/$who.home" \
             XDG_DATA_HOME="$work/$who.home" QT_QPA_PLATFORM=offscreen SKIRMARK_AUTOPLAY_PACE=0.03 \
-            SKIRMARK_AUTOPLAY_PORT=2222 \
+            SKIRMARK_AUTOPLAY_PORT=2222 SKIRMARK_AUTOPLAY_KEEPALIVE="$keepalive" \
             bash -c 'trap "" HUP; echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" "$@" 2>&1
         echo $? >"$work/$who.status"
     ) | stamp >"$work/$who.out" &
 }
 
-# Waits until `who` has printed `pattern` `count` times (within 60 s).
+# Waits until `who` has printed `pattern` `count` times (within about 60 s), looking often,
+# so that a fault meant for the middle of a move lands there.
 await_line() {
     local who=$1 pattern=$2 count=$3
-    for _ in $(seq 600); do
+    for _ in $(seq 3000); do
         [ "$(grep -cF -- "$pattern" "$work/$who.out" 2>/dev/null)" -ge "$count" ] && return 0
-        sleep 0.1
+        sleep 0.02
     done
     return 1
 }
@@ -111,6 +116,8 @@ await_exit() {
 
 digest_of() { sed -n 's/^[0-9.]* Match digest: //p' "$work/$1.out" | head -n 1; }
 
+# How soon a silent connection is found dead; the outages below are scaled to it.
+keepalive=5
 host_args=(--host --port 2222 --name Ann --characters knight:Bo,cleric:Cy --seed 7)
 join_args=(--name Dee --characters assassin:Eve,sorceress:Fay --seed 8 --connect-timeout 20)
 
@@ -170,16 +177,18 @@ went_on() {
 # `count` times; `back` is set to when the link returned.
 run_case() {
     local n=$1 name=$2 h="${prefix}${1}h" j="${prefix}${1}j" extra=()
-    [ "$name" = give_up ] && extra=(--resume-within 8)
+    extra=(--keepalive "$keepalive")
+    [ "$name" = give_up ] && extra+=(--resume-within 3)
     pair "$n" || {
         echo "$name: FAIL could not make the namespaces" >"$work/$name.result"
         return
     }
     # Against the window the bot keeps the window's quicker pace, so that the case ends no
-    # later than the bots' own.
-    local pace=0.3
+    # later than the bots' own. Messages are taken from the queue every 10 ms instead of
+    # play's 100.
+    local pace=0.1
     [ "$name" = window ] && pace=0.03
-    copy "$h" "$name.host" "${host_args[@]}" --pace "$pace" "${extra[@]}"
+    copy "$h" "$name.host" "${host_args[@]}" --pace "$pace" --tick 10 "${extra[@]}"
     sleep 0.3
     # The fifth turn's end: by then the match holds rolls enough to be resumed (twelve; a turn
     # of casting and standing may hold none).
@@ -188,7 +197,8 @@ run_case() {
         window_copy "$j" "$name.join" /CLIENT "10.200.$n.1" --autoplay --autoplay-games 1
         trigger="Waiting for Bob..." watched="$name.host"
     else
-        copy "$j" "$name.join" --join "10.200.$n.1" "${join_args[@]}" --pace 0.3 "${extra[@]}"
+        copy "$j" "$name.join" --join "10.200.$n.1" "${join_args[@]}" --pace "$pace" --tick 10 \
+            "${extra[@]}"
     fi
     [ "$name" = reset_move ] && trigger="Move to the next square (1 remaining)" count=6
     if ! await_line "$watched" "$trigger" "$count"; then
@@ -197,30 +207,32 @@ run_case() {
     fi
     local back
     case $name in
-    down5 | down40 | give_up | window)
-        local seconds=${name#down}
-        [ "$name" = give_up ] && seconds=35
-        [ "$name" = window ] && seconds=40
+    down_short | down_long | give_up | window)
+        # Shorter than detection; else detection and a few failed reconnects (with give_up's
+        # deadline, both copies have given up by then).
+        local seconds=13
+        [ "$name" = down_short ] && seconds=2
         ip -n "$j" link set "$j" down
         sleep "$seconds"
         back=$EPOCHREALTIME
         ip -n "$j" link set "$j" up
         ;;
-    loss20)
+    loss)
         if ! lossy "$h" "$h" || ! lossy "$j" "$j"; then
             echo "$name: SKIP neither netem nor a u32 filter with mirred in this kernel" \
                 >"$work/$name.result"
             kill "$(cat "$work/$name.host.pid")" "$(cat "$work/$name.join.pid")" 2>/dev/null
             return
         fi
-        sleep 20
+        sleep 7
         back=$EPOCHREALTIME
         clean_link "$h" "$h"
         clean_link "$j" "$j"
         ;;
-    stop20)
+    stop)
+        # Longer than detection: the stopped copy's system still answers the probes.
         kill -STOP "$(cat "$work/$name.join.pid")"
-        sleep 20
+        sleep 7
         back=$EPOCHREALTIME
         kill -CONT "$(cat "$work/$name.join.pid")"
         ;;
@@ -230,7 +242,8 @@ run_case() {
         ;;
     strangers)
         ip -n "$j" link set "$j" down
-        sleep 16 # the host has found the link dead (keepalive) and waits for its joiner
+        # until the host has found the link dead (keepalive) and waits for its joiner
+        await_line "$name.host" "Reconnecting..." 1
         touch "$work/$name.run"
         silent_strangers "$h" "$work/$name.run" &
         sleep 4
@@ -248,8 +261,8 @@ run_case() {
         local lost_h="Your connection to Dee has been lost." lost_j="Your connection to Ann has been lost."
         if [ "$hs" = 1 ] && [ "$js" = 1 ] && grep -qF "$lost_h" "$work/$name.host.err" &&
             grep -qF "$lost_j" "$work/$name.join.err" &&
-            grep -qF "Reconnecting... 8 s" "$work/$name.join.out"; then
-            echo "$name: ok, both gave up after their 8 s with the message of a lost connection" \
+            grep -qF "Reconnecting... 3 s" "$work/$name.join.out"; then
+            echo "$name: ok, both gave up after their 3 s with the message of a lost connection" \
                 >"$work/$name.result"
         else
             echo "$name: FAIL exits $hs and $js; $(tail -n 2 "$work/$name.host.err" "$work/$name.join.err" | tr '\n' ' ')" \

@@ -56,6 +56,11 @@ void readEnvironment(TAutoplayCommand& command,
         if (!o.seed)
             command.error = "SKIRMARK_AUTOPLAY_SEED must be a whole number";
     }
+    if (const auto keepAlive = environment("SKIRMARK_AUTOPLAY_KEEPALIVE")) {
+        o.keepAliveSec = parseNumber<int>(*keepAlive, 5, 3600);
+        if (!o.keepAliveSec)
+            command.error = "SKIRMARK_AUTOPLAY_KEEPALIVE must be seconds from 5 to 3600";
+    }
 }
 
 constexpr const char* gamesError = "--autoplay-games needs a number of matches from 1 to 1000";
@@ -131,6 +136,8 @@ std::string programHelpText() {
            "  SKIRMARK_AUTOPLAY_SEED=N   seed of the player's choices\n"
            "  SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT=1  ask the home router for the hosting\n"
            "                             port as the settings say (default 0: never asked)\n"
+           "  SKIRMARK_AUTOPLAY_KEEPALIVE=S  seconds within which a silent connection is\n"
+           "                             found dead, from 5 (default 15)\n"
            "\n"
            "With --replay, for tests:\n"
            "  SKIRMARK_REPLAY_SHOTS=D    save the window at each position as D/replay-at-N.png\n"

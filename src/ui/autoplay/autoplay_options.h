@@ -10,7 +10,8 @@ namespace sk {
 
 // What `skirmark --autoplay` was asked to do. The switches come from the command line; the
 // test aids come from the environment (SKIRMARK_AUTOPLAY_PACE, SKIRMARK_AUTOPLAY_PORT,
-// SKIRMARK_AUTOPLAY_SHOTS, SKIRMARK_AUTOPLAY_SEED, SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT).
+// SKIRMARK_AUTOPLAY_SHOTS, SKIRMARK_AUTOPLAY_SEED, SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT,
+// SKIRMARK_AUTOPLAY_KEEPALIVE).
 struct TAutoplayOptions {
     bool enabled = false;
     int games = 2;                     // matches, with a rematch between each two
@@ -21,6 +22,7 @@ struct TAutoplayOptions {
     // Whether the router is asked for the hosting port as the settings say; off unless the
     // test asks, so that no autoplay run sends anything beyond the machine by itself.
     bool openRouterPort = false;
+    std::optional<int> keepAliveSec; // a silent connection found dead within this; else 15
 };
 
 struct TAutoplayCommand {

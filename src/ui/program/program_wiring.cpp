@@ -37,7 +37,8 @@ namespace sk {
 namespace {
 
 // The autoplay's pace scales the game's pauses and the session's delays alike (1 is play).
-void applyPace(double pace, TMainForm& window, TskDataModule& session) {
+void applyPace(const TAutoplayOptions& autoplay, TMainForm& window, TskDataModule& session) {
+    const double pace = autoplay.pace;
     window.setPace(TPace{pace});
     const auto scaled = [pace](int ms) { return std::max(1, static_cast<int>(ms * pace)); };
     TSessionTimings timings = session.timings();
@@ -46,6 +47,8 @@ void applyPace(double pace, TMainForm& window, TskDataModule& session) {
     timings.dialogMs = scaled(timings.dialogMs);
     timings.rematchPauseMs = scaled(timings.rematchPauseMs);
     timings.retryMs = std::max(50, scaled(timings.retryMs));
+    if (autoplay.keepAliveSec)
+        timings.keepAlive = keepAliveWithin(*autoplay.keepAliveSec);
     session.setTimings(timings);
 }
 
@@ -58,7 +61,7 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
         replay_->shotsFolder = shots;
     }
     if (autoplay.enabled) {
-        applyPace(autoplay.pace, parts_.window, parts_.session);
+        applyPace(autoplay, parts_.window, parts_.session);
         autoplay_ = std::make_unique<TAutoplay>(parts_.window, parts_.window.model(),
                                                 parts_.session.core(), autoplay, std::cerr);
         TMainForm& window = parts_.window;

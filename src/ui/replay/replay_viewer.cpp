@@ -227,6 +227,7 @@ void TReplayViewer::setPlaying(bool playing) {
 
 void TReplayViewer::togglePlay() {
     setPlaying(!control_->playing());
+    log_ << "replay: " << (control_->playing() ? "playing" : "paused") << "\n" << std::flush;
 }
 
 void TReplayViewer::advance() {

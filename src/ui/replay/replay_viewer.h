@@ -49,7 +49,7 @@ TReplayPlaces placeReplayControls(const QRect& window, const QSize& controls, co
 // TReplayControl's; this only hands it the keys and buttons and draws what it leaves on the
 // window's display. The controls of the match itself do nothing meanwhile: the window has no
 // match to hand them to. Each new position is logged as "replay: message P of N, turn T,
-// NAME" on `log`.
+// NAME" on `log`, and each Play or Pause as "replay: playing" or "replay: paused".
 class TReplayViewer : public QObject {
     Q_OBJECT
 public:

@@ -65,20 +65,25 @@ private slots:
         const Environment env{{"SKIRMARK_AUTOPLAY_PACE", "0.25"},
                               {"SKIRMARK_AUTOPLAY_PORT", "7601"},
                               {"SKIRMARK_AUTOPLAY_SHOTS", "/tmp/shots"},
-                              {"SKIRMARK_AUTOPLAY_SEED", "42"}};
+                              {"SKIRMARK_AUTOPLAY_SEED", "42"},
+                              {"SKIRMARK_AUTOPLAY_KEEPALIVE", "6"}};
         const auto c = parse({"--autoplay"}, env);
         QVERIFY(c.error.empty());
         QCOMPARE(c.options.pace, 0.25);
         QCOMPARE(*c.options.port, std::uint16_t{7601});
         QCOMPARE(c.options.shotsFolder, std::string("/tmp/shots"));
         QCOMPARE(*c.options.seed, std::uint64_t{42});
+        QCOMPARE(c.options.keepAliveSec, std::optional<int>(6));
+        QVERIFY(!parse({"--autoplay"}).options.keepAliveSec);
         QVERIFY(!parse({}, env).options.port);
-        for (const auto& [name, bad] :
-             std::vector<std::pair<std::string, std::string>>{{"SKIRMARK_AUTOPLAY_PACE", "fast"},
-                                                              {"SKIRMARK_AUTOPLAY_PACE", "-1"},
-                                                              {"SKIRMARK_AUTOPLAY_PORT", "27600"},
-                                                              {"SKIRMARK_AUTOPLAY_PORT", "0"},
-                                                              {"SKIRMARK_AUTOPLAY_SEED", "x"}})
+        for (const auto& [name, bad] : std::vector<std::pair<std::string, std::string>>{
+                 {"SKIRMARK_AUTOPLAY_PACE", "fast"},
+                 {"SKIRMARK_AUTOPLAY_PACE", "-1"},
+                 {"SKIRMARK_AUTOPLAY_PORT", "27600"},
+                 {"SKIRMARK_AUTOPLAY_PORT", "0"},
+                 {"SKIRMARK_AUTOPLAY_SEED", "x"},
+                 {"SKIRMARK_AUTOPLAY_KEEPALIVE", "4"},
+                 {"SKIRMARK_AUTOPLAY_KEEPALIVE", "9s"}})
             QVERIFY2(!parse({"--autoplay"}, {{name, bad}}).error.empty(), name.c_str());
     }
     // --replay without its file is a usage error (exit 64), never the welcome dialog.

@@ -99,6 +99,8 @@ private slots:
         QTRY_VERIFY(v.position() > before);
         v.key(Qt::Key_Space);
         QVERIFY(!v.viewer.control().playing());
+        QVERIFY(v.log.str().find("replay: playing\n") < v.log.str().find("replay: paused\n"));
+        QVERIFY(v.log.str().find("replay: paused\n") != std::string::npos);
 
         v.control<QPushButton>("replayCloseBtn")->click();
         QVERIFY(!v.viewer.isOpen());
