@@ -12,6 +12,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core
           fonts-dejavu-extra imagemagick x11-apps x11-utils xdotool
           pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian devscripts)
+# The languages: lupdate and lrelease for the game's catalogues, and Qt's own translations
+# (OK, Cancel, ...) that the window loads beside them.
+packages+=(qt6-l10n-tools qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

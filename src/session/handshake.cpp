@@ -8,6 +8,8 @@
 #include "game/player.h"
 #include "game/records.h"
 #include "session/settings/settings_store.h"
+#include "session/shown_text.h"
+
 #include "session/wire/framing.h"
 
 namespace sk {
@@ -233,22 +235,28 @@ std::array<TSideRecord, 2> readPlayerSetup(std::string_view body) {
 }
 
 std::string versionMismatchText(std::string_view hostVersion, std::string_view clientVersion) {
-    return "Can't play with different versions:\rHost Version:   " + std::string(hostVersion) +
-           "\rClient Version: " + std::string(clientVersion);
+    return shownText(QT_TRANSLATE_NOOP("TSessionCore",
+                                       "Can't play with different versions:\rHost Version:   %1\r"
+                                       "Client Version: %2"),
+                     {hostVersion, clientVersion});
 }
 
 std::string connectionLostText(std::string_view opponent) {
-    return "Your connection to " + std::string(opponent) + " has been lost.\r\r" +
-           "This match cannot be continued.";
+    return shownText(QT_TRANSLATE_NOOP("TSessionCore", "Your connection to %1 has been lost.\r\r"
+                                                       "This match cannot be continued."),
+                     {opponent});
 }
 
 std::string opponentLeftText(std::string_view opponent) {
-    return std::string(opponent) + " has left the match.\r\r" + "This match cannot be continued.";
+    return shownText(QT_TRANSLATE_NOOP("TSessionCore",
+                                       "%1 has left the match.\r\rThis match cannot be continued."),
+                     {opponent});
 }
 
 std::string listenFailedText(int port, std::string_view reason) {
-    return "Couldn't listen for a connection on port " + std::to_string(port) + ": " +
-           std::string(reason);
+    return shownText(
+        QT_TRANSLATE_NOOP("TSessionCore", "Couldn't listen for a connection on port %1: %2"),
+        {std::to_string(port), reason});
 }
 
 } // namespace sk

@@ -2,6 +2,8 @@
 // own classes, so that a change to a rule changes its help.
 #include "ui/dialogs/help_pages.h"
 
+#include <QtGlobal> // QT_TRANSLATE_NOOP: the tabs are translated by the help window
+
 #include <memory>
 #include <sstream>
 
@@ -363,18 +365,20 @@ std::vector<THelpPage> buildHelpPages() {
     const auto samples = std::make_unique<TSamples>();
     const TSamples& s = *samples;
     return {
-        {"introTabSheet", "&Introduction", intro(s)},
-        {"quickTabSheet", "&Quick Rules", quick(s)},
-        {"charTabSheet", "&Choosing Characters", choosing(s)},
-        {"connectTabSheet", "C&onnecting", connecting()},
-        {"moveTabSheet", "&Moving", moving(s)},
-        {"fightTabSheet", "&Fighting", fighting(s)},
-        {"shootTabSheet", "&Shooting", shooting(s)},
-        {"castTabSheet", "C&asting Spells", casting(s)},
-        {"clericTabSheet", "Cl&eric Spells", spellsOf(*s.cleric)},
-        {"sorceressTabSheet", "So&rceress Spells", spellsOf(*s.sorceress)},
-        {"feedbackTabSheet", "Fee&dback", feedback()},
-        {"creditsTabSheet", "Credi&ts", credits()},
+        {"introTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "&Introduction"), intro(s)},
+        {"quickTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "&Quick Rules"), quick(s)},
+        {"charTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "&Choosing Characters"), choosing(s)},
+        {"connectTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "C&onnecting"), connecting()},
+        {"moveTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "&Moving"), moving(s)},
+        {"fightTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "&Fighting"), fighting(s)},
+        {"shootTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "&Shooting"), shooting(s)},
+        {"castTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "C&asting Spells"), casting(s)},
+        {"clericTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "Cl&eric Spells"),
+         spellsOf(*s.cleric)},
+        {"sorceressTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "So&rceress Spells"),
+         spellsOf(*s.sorceress)},
+        {"feedbackTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "Fee&dback"), feedback()},
+        {"creditsTabSheet", QT_TRANSLATE_NOOP("sk::ThelpWindow", "Credi&ts"), credits()},
     };
 }
 

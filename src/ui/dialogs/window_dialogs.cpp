@@ -107,9 +107,9 @@ TWelcomeDlg& TWindowDialogs::welcome() const {
         welcome_->onHost = [self] { self->hostChosen(); };
         welcome_->onJoin = [self] { self->joinChosen(); };
         welcome_->onOpenReplay = [self] {
-            return fromQt(QFileDialog::getOpenFileName(
-                self->welcome_.get(), QStringLiteral("Open Replay"), toQt(self->replayFolder),
-                QStringLiteral("Replays (*.replay);;All files (*)")));
+            return fromQt(QFileDialog::getOpenFileName(self->welcome_.get(), tr("Open Replay"),
+                                                       toQt(self->replayFolder),
+                                                       tr("Replays (*.replay);;All files (*)")));
         };
         welcome_->onSkillChosen = [self](const std::string& skill) {
             self->computerSkill_ = skill;
@@ -445,8 +445,9 @@ void TWindowDialogs::useSettings(const TSettingsLocation& location,
     }
     settings_.onFirstSaveFailure = [this](const std::string& why) {
         QMessageBox::warning(boxParent(), QStringLiteral("Skirmark"),
-                             boxText(why + "\rThe settings you change now last until the game "
-                                           "ends."));
+                             boxText(why + "\r" +
+                                     fromQt(tr("The settings you change now last until the game "
+                                               "ends."))));
     };
 }
 
