@@ -139,7 +139,7 @@ schutz</translation>
     <message>
         <source>Casts
 Spells</source>
-        <translation>Zaubert</translation>
+        <translation>Magie</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -264,11 +264,11 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>Your computer&apos;s Internet address, for your opponent to type in. It reads &quot;localhost&quot; when this computer is not connected to a network.</source>
-        <translation>Die Internetadresse deines Computers, die dein Gegner eingibt. Sie lautet „localhost“, wenn dieser Computer mit keinem Netzwerk verbunden ist.</translation>
+        <translation>Die Internetadresse deines Computers, die dein Gegner eingibt. Ohne Netzwerk lautet sie „localhost“.</translation>
     </message>
     <message>
         <source>Listen to &amp;port:</source>
-        <translation>Auf &amp;Port warten:</translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>Enter the Internet port number to monitor for incoming connections. Usually &gt; 1024. You do not normally need to change this.</source>
@@ -391,7 +391,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>(Opponent&apos;s Turn)</source>
-        <translation>(Gegner am Zug)</translation>
+        <translation>(Zug des Gegners)</translation>
     </message>
     <message>
         <source>End your turn (for all characters) (F9)|</source>
@@ -475,7 +475,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>Play &amp;Sound Effects</source>
-        <translation>&amp;Soundeffekte abspielen</translation>
+        <translation>Soundeffekte a&amp;bspielen</translation>
     </message>
     <message>
         <source>&amp;End Turns Automatically</source>
@@ -634,7 +634,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>&amp;Close Replay</source>
-        <translation>Wiederholung &amp;schließen</translation>
+        <translation>Wiederholung sch&amp;ließen</translation>
     </message>
     <message>
         <source>End the replay</source>
@@ -712,7 +712,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>Be&amp;enden</translation>
+        <translation>Beende&amp;n</translation>
     </message>
     <message>
         <source>Exit Skirmark</source>
@@ -720,7 +720,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>&amp;Open Replay...</source>
-        <translation>Wiederholung ö&amp;ffnen...</translation>
+        <translation>Wieder&amp;holung...</translation>
     </message>
     <message>
         <source>Watch a saved match again</source>
@@ -993,7 +993,7 @@ Debug:
     </message>
     <message>
         <source>IP &amp;address:</source>
-        <translation>IP-&amp;Adresse:</translation>
+        <translation>&amp;IP-Adresse:</translation>
     </message>
     <message>
         <source>Type the Internet address of the host&apos;s computer. &quot;localhost&quot; connects to a game hosted on your own computer.</source>

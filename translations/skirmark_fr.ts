@@ -133,14 +133,13 @@ invisible</translation>
     <message>
         <source>Resists
 Spells</source>
-        <translation>Résiste
-aux sorts</translation>
+        <translation>Résis-
+tance</translation>
     </message>
     <message>
         <source>Casts
 Spells</source>
-        <translation>Lance
-des sorts</translation>
+        <translation>Magie</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -269,7 +268,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Listen to &amp;port:</source>
-        <translation>Écouter le &amp;port&#xa0;:</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the Internet port number to monitor for incoming connections. Usually &gt; 1024. You do not normally need to change this.</source>
@@ -392,7 +391,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>(Opponent&apos;s Turn)</source>
-        <translation>(Tour adverse)</translation>
+        <translation>(Tour de l&apos;adversaire)</translation>
     </message>
     <message>
         <source>End your turn (for all characters) (F9)|</source>
@@ -404,7 +403,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>&amp;Chat:</source>
-        <translation>&amp;Chat&#xa0;:</translation>
+        <translation>&amp;Chat:</translation>
     </message>
     <message>
         <source>Send your message (or press Enter)|</source>
@@ -548,7 +547,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Credi&amp;ts</source>
-        <translation>Crédi&amp;ts</translation>
+        <translation>Cr&amp;édits</translation>
     </message>
     <message>
         <source>Leave the match against %1?</source>
@@ -681,7 +680,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>&amp;What Is Skirmark?</source>
-        <translation>&amp;Qu&apos;est-ce que Skirmark&#xa0;?</translation>
+        <translation>Qu&apos;est-ce que &amp;Skirmark&#xa0;?</translation>
     </message>
     <message>
         <source>Help on how to play</source>
@@ -721,7 +720,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>&amp;Open Replay...</source>
-        <translation>&amp;Ouvrir une rediffusion...</translation>
+        <translation>Re&amp;diffusion...</translation>
     </message>
     <message>
         <source>Watch a saved match again</source>
@@ -919,7 +918,7 @@ Débogage&#xa0;:
     </message>
     <message>
         <source>Credi&amp;ts</source>
-        <translation>Crédi&amp;ts</translation>
+        <translation>Cr&amp;édits</translation>
     </message>
 </context>
 <context>
@@ -938,7 +937,7 @@ Débogage&#xa0;:
     </message>
     <message>
         <source>O&amp;pponent:</source>
-        <translation>Adve&amp;rsaire&#xa0;:</translation>
+        <translation>&amp;Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Select from the hosts that you&apos;ve played against before, or define a new host.</source>
@@ -994,7 +993,7 @@ Débogage&#xa0;:
     </message>
     <message>
         <source>IP &amp;address:</source>
-        <translation>&amp;Adresse IP&#xa0;:</translation>
+        <translation>Adresse &amp;IP&#xa0;:</translation>
     </message>
     <message>
         <source>Type the Internet address of the host&apos;s computer. &quot;localhost&quot; connects to a game hosted on your own computer.</source>
@@ -1018,7 +1017,7 @@ Débogage&#xa0;:
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
+        <translation>R&amp;etirer</translation>
     </message>
     <message>
         <source>Remove this host from the list.</source>
@@ -1055,7 +1054,7 @@ tour, même si vous n&apos;utilisez pas tout son déplacement.</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t show this again</source>
-        <translation>Ne plus &amp;afficher</translation>
+        <translation>&amp;Ne plus afficher</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -1063,7 +1062,7 @@ tour, même si vous n&apos;utilisez pas tout son déplacement.</translation>
     </message>
     <message>
         <source>&amp;Cancel Move</source>
-        <translation>&amp;Annuler le déplacement</translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1117,7 @@ des sorts</translation>
     </message>
     <message>
         <source>&amp;Chat:</source>
-        <translation>&amp;Chat&#xa0;:</translation>
+        <translation>&amp;Chat:</translation>
     </message>
     <message>
         <source>Send the message to your opponent.</source>

@@ -206,6 +206,10 @@ void TCharacter2Dlg::buildGrid() {
         grid_->setRowHeight(r, rowHeights[static_cast<std::size_t>(r)]);
         for (int c = 0; c < 7; ++c) {
             auto* item = new QTableWidgetItem(r == 0 ? tr(columnHeadings[c]) : QString());
+            if (r == 0) // a longer heading than the English one gets a smaller face
+                item->setFont(fittedFont(grid_->font(), item->text(),
+                                         columnWidths[static_cast<std::size_t>(c)]));
+
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(r == 0 ? QColor(192, 192, 192) : QColor(Qt::white));
             grid_->setItem(r, c, item);

@@ -24,6 +24,7 @@
 #include "ui/assets/asset_catalogue.h"
 #include "ui/sound/sound_player.h"
 #include "ui/support/pictures.h"
+
 #include "ui/support/plain_text.h"
 #include "ui/window/main_widgets.h"
 #include "ui/window/prompt.h"
@@ -71,7 +72,21 @@ QLabel* label(const QString& name, const QString& text, QRect at, QWidget* paren
     return l;
 }
 
+// A caption longer than the English one gets a smaller face, so that it fits `width` pixels
+// even drawn bold; the English fits as it is.
+void fitCaption(QPushButton& button, int width) {
+    QFont font = button.font();
+    auto widest = [&button](QFont f) {
+        f.setBold(true);
+        return QFontMetrics(f).horizontalAdvance(button.text());
+    };
+    while (font.pointSizeF() > 6 && widest(font) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button.setFont(font);
+}
+
 QWidget* lowered(const QString& name, QRect at, QWidget* parent) {
+
     auto* panel = new QLabel(parent);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::Panel);
@@ -262,6 +277,7 @@ void TMainForm::buildActionArea(QWidget* client) {
     w_->endActionBtn = new TActionButton("EndActionBtn", client);
     w_->endActionBtn->setGeometry(564, 256, 25, 26);
     w_->endActionBtn->setText(tr("End"));
+    fitCaption(*w_->endActionBtn, 21);
     setTip(*w_->endActionBtn, tr("End action for this character (number pad 5)|"));
     w_->endTurnBtn = new TActionButton("endTurnBtn", client);
     w_->endTurnBtn->setGeometry(495, 320, 119, 23);
