@@ -2,6 +2,679 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>THelpPages</name>
+    <message>
+        <source>Knight</source>
+        <translation>Ritter</translation>
+    </message>
+    <message>
+        <source>Assassin</source>
+        <translation>Assassine</translation>
+    </message>
+    <message>
+        <source>Cleric</source>
+        <translation>Klerikerin</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Zauberin</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>Schwert</translation>
+    </message>
+    <message>
+        <source>short sword</source>
+        <translation>Kurzschwert</translation>
+    </message>
+    <message>
+        <source>mace</source>
+        <translation>Streitkolben</translation>
+    </message>
+    <message>
+        <source>staff</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>bow</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>throwing dagger</source>
+        <translation>Wurfdolch</translation>
+    </message>
+    <message>
+        <source>plate</source>
+        <translation>Plattenpanzer</translation>
+    </message>
+    <message>
+        <source>leather</source>
+        <translation>Lederrüstung</translation>
+    </message>
+    <message>
+        <source>robes</source>
+        <translation>Robe</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Erste Hilfe</translation>
+    </message>
+    <message>
+        <source>Send Aid</source>
+        <translation>Hilfe senden</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Heilung</translation>
+    </message>
+    <message>
+        <source>Send Heal</source>
+        <translation>Heilung senden</translation>
+    </message>
+    <message>
+        <source>Holy Symbol</source>
+        <translation>Heiliges Symbol</translation>
+    </message>
+    <message>
+        <source>Life Drain</source>
+        <translation>Lebensentzug</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Enthüllen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Eile</translation>
+    </message>
+    <message>
+        <source>Magic Sword</source>
+        <translation>Magisches Schwert</translation>
+    </message>
+    <message>
+        <source>Magic Shield</source>
+        <translation>Magischer Schild</translation>
+    </message>
+    <message>
+        <source>Rune</source>
+        <translation>Rune</translation>
+    </message>
+    <message>
+        <source>Fireball</source>
+        <translation>Feuerball</translation>
+    </message>
+    <message>
+        <source>Teleport</source>
+        <translation>Teleportation</translation>
+    </message>
+    <message>
+        <source>Lightning Bolt</source>
+        <translation>Blitzschlag</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in same square</source>
+        <translation>Heilt leichte Wunden auf dem eigenen Feld</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in another square</source>
+        <translation>Heilt leichte Wunden auf einem anderen Feld</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in same square</source>
+        <translation>Heilt schwere Wunden auf dem eigenen Feld</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in another square</source>
+        <translation>Heilt schwere Wunden auf einem anderen Feld</translation>
+    </message>
+    <message>
+        <source>Cast magic trap on square (invisible to foes)</source>
+        <translation>Legt eine magische Falle auf das Feld (für Gegner unsichtbar)</translation>
+    </message>
+    <message>
+        <source>Drain life points from foe, restore to self</source>
+        <translation>Entzieht dem Gegner Lebenspunkte und gibt sie sich selbst</translation>
+    </message>
+    <message>
+        <source>Reveal hidden objects in a 5 x 5 area</source>
+        <translation>Enthüllt Verborgenes in einem Bereich von 5 x 5 Feldern</translation>
+    </message>
+    <message>
+        <source>Move up to 3 squares this turn</source>
+        <translation>Erlaubt in diesem Zug bis zu 3 Felder weit zu ziehen</translation>
+    </message>
+    <message>
+        <source>Attack with a magic sword this turn</source>
+        <translation>Greift in diesem Zug mit einem magischen Schwert an</translation>
+    </message>
+    <message>
+        <source>Protect self against all attacks and spells</source>
+        <translation>Schützt vor allen Angriffen und Zaubern</translation>
+    </message>
+    <message>
+        <source>Explode to injure all characters in a square</source>
+        <translation>Explodiert und verletzt alle Figuren auf einem Feld</translation>
+    </message>
+    <message>
+        <source>Jump to any square (no disengagement)</source>
+        <translation>Springt auf ein beliebiges Feld (ohne sich lösen zu müssen)</translation>
+    </message>
+    <message>
+        <source>Electrocute a single foe</source>
+        <translation>Trifft einen einzelnen Gegner mit einem Blitz</translation>
+    </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 Feld</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
+        <source>one die</source>
+        <translation>einem Würfel</translation>
+    </message>
+    <message>
+        <source>%1 dice</source>
+        <translation>%1 Würfeln</translation>
+    </message>
+    <message>
+        <source>its own square</source>
+        <translation>das eigene Feld</translation>
+    </message>
+    <message>
+        <source>any square</source>
+        <translation>jedes Feld</translation>
+    </message>
+    <message>
+        <source>up to %1 away</source>
+        <translation>bis zu %1 weit</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 - %2, %3, %4.
+   %5.</source>
+        <translation>%1 – %2, %3, %4.
+   %5.</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>geheim</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <translation>öffentlich</translation>
+    </message>
+    <message>
+        <source> Strength: %1 of damage.</source>
+        <translation> Stärke: Schaden aus %1.</translation>
+    </message>
+    <message>
+        <source> Strength: %1.</source>
+        <translation> Stärke: Wurf mit %1.</translation>
+    </message>
+    <message>
+        <source>%1 (damage %2)</source>
+        <translation>%1 (Schaden %2)</translation>
+    </message>
+    <message>
+        <source>   Moves: up to %1 a turn.
+</source>
+        <translation>   Zugweite: bis zu %1 je Zug.
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 blows each time it fights</source>
+        <translation>%1, %2 Hiebe bei jedem Kampf</translation>
+    </message>
+    <message>
+        <source>   Melee weapon: %1.
+</source>
+        <translation>   Nahkampfwaffe: %1.
+</translation>
+    </message>
+    <message>
+        <source>   Ranged weapon: %1, reaches %2.
+</source>
+        <translation>   Fernkampfwaffe: %1, reicht %2 weit.
+</translation>
+    </message>
+    <message>
+        <source>   Ranged weapon: none.
+</source>
+        <translation>   Fernkampfwaffe: keine.
+</translation>
+    </message>
+    <message>
+        <source>   Armour: %1 (stops %2 points of every hit).
+</source>
+        <translation>   Rüstung: %1 (Schutz %2 gegen jeden Treffer).
+</translation>
+    </message>
+    <message>
+        <source>   Resists spells: %1% of the time.
+</source>
+        <translation>   Widersteht Zaubern: in %1% der Fälle.
+</translation>
+    </message>
+    <message>
+        <source>   Spells: %1 spells, %2 spell points.
+</source>
+        <translation>   Zauber: %1 Zauber, %2 Zauberpunkte.
+</translation>
+    </message>
+    <message>
+        <source>   Spells: none.
+</source>
+        <translation>   Zauber: keine.
+</translation>
+    </message>
+    <message>
+        <source>   Turns invisible: %1% chance when it starts to move.
+</source>
+        <translation>   Wird unsichtbar: mit %1% Wahrscheinlichkeit, wenn sie zu ziehen beginnt.
+</translation>
+    </message>
+    <message>
+        <source>Skirmark is a turn-based fantasy battle between two sides. Each side leads up to %1 characters, in any mix of four classes: the %2, the %3, the %4 and the %5. They meet on a board of 8 x 8 squares, and the side that still has a living character when the other has none wins.
+
+</source>
+        <translation>Skirmark ist eine rundenbasierte Fantasy-Schlacht zwischen zwei Seiten. Jede Seite führt bis zu %1 Figuren in beliebiger Mischung aus vier Klassen: %2, %3, %4 und %5. Sie treffen sich auf einem Brett von 8 x 8 Feldern, und es gewinnt die Seite, die noch eine lebende Figur hat, wenn die andere keine mehr hat.
+
+</translation>
+    </message>
+    <message>
+        <source>There are two ways to play, both started from the welcome dialog that appears when Skirmark starts:
+ - Play Against The Computer: you lead one side and the computer leads the other. You need nothing else, not even a network. The welcome dialog also shows the computer&apos;s skill (Novice, Average or Expert), which you can change there.
+ - Host A Two-Player Game or Join A Two-Player Game: you play against another person, who runs their own copy of Skirmark on another computer reached over a network or the Internet, or on this one. One of you hosts the game and the other joins it; Connecting tells you how.
+
+New to the game? Read Quick Rules first, then the page of each subject as you need it.
+</source>
+        <translation>Es gibt zwei Arten zu spielen, beide beginnen in der Begrüßung, die beim Start von Skirmark erscheint:
+ - Gegen den Computer spielen: Du führst eine Seite, der Computer die andere. Mehr brauchst du nicht, nicht einmal ein Netzwerk. Die Begrüßung zeigt auch die Stärke des Computers (Anfänger, Mittel oder Experte), die du dort ändern kannst.
+ - Partie zu zweit eröffnen oder Einer Partie zu zweit beitreten: Du spielst gegen einen anderen Menschen, der sein eigenes Skirmark auf einem anderen Computer im Netzwerk oder im Internet startet, oder auf diesem. Einer von euch eröffnet die Partie, der andere tritt ihr bei; wie das geht, steht unter Verbinden.
+
+Neu im Spiel? Lies zuerst die Kurzregeln und dann die Seite zu jedem Thema, wenn du sie brauchst.
+</translation>
+    </message>
+    <message>
+        <source>
+Language
+ - Skirmark speaks the language of your system when it has it (English, German or French), English otherwise. Options, Language chooses another one; it takes effect when Skirmark starts again.
+</source>
+        <translation>
+Sprache
+ - Skirmark spricht die Sprache deines Systems, wenn es sie kennt (Deutsch, Englisch oder Französisch), sonst Englisch. Unter Optionen, Sprache wählst du eine andere; sie gilt ab dem nächsten Start von Skirmark.
+</translation>
+    </message>
+    <message>
+        <source>Connecting
+ - One player chooses Host A Two-Player Game, the other Join A Two-Player Game.
+ - The joining player types the host&apos;s address (the host dialog shows it). An instant messenger can start both copies for you.
+
+Choosing characters
+ - Pick up to %1 characters and give them names. Set To Defaults picks one of each class.
+
+</source>
+        <translation>Verbinden
+ - Ein Spieler wählt Partie zu zweit eröffnen, der andere Einer Partie zu zweit beitreten.
+ - Wer beitritt, gibt die Adresse des Gastgebers ein (das Fenster des Gastgebers zeigt sie). Ein Messenger kann beide Kopien für euch starten.
+
+Figuren wählen
+ - Wähle bis zu %1 Figuren und gib ihnen Namen. Standardwerte nimmt eine Figur jeder Klasse.
+
+</translation>
+    </message>
+    <message>
+        <source>Turns
+ - The players take turns. In your turn each of your characters may take one action: move, fight, shoot or cast a spell.
+ - Press End to let the selected character do nothing, and End Your Turn when you are done.
+
+</source>
+        <translation>Züge
+ - Die Spieler sind abwechselnd am Zug. In deinem Zug darf jede deiner Figuren eine Aktion ausführen: ziehen, kämpfen, schießen oder zaubern.
+ - Drücke Ende, wenn die gewählte Figur nichts tun soll, und Zug beenden, wenn du fertig bist.
+
+</translation>
+    </message>
+    <message>
+        <source>Moving
+ - Use the eight arrow buttons. A %1 moves up to %2, an %3 up to %4, casters %5.
+
+</source>
+        <translation>Ziehen
+ - Mit den acht Pfeilknöpfen. %1: bis zu %2, %3: bis zu %4, Zaubernde: %5.
+
+</translation>
+    </message>
+    <message>
+        <source>Fighting
+ - Move into a foe&apos;s square and press the weapon button to fight.
+
+Shooting
+ - Knights and assassins can shoot at a foe up to %1 away.
+
+Casting
+ - Clerics and sorceresses press the spell button and pick a spell; it costs spell points.
+</source>
+        <translation>Kämpfen
+ - Zieh auf das Feld eines Gegners und drücke den Waffenknopf, um zu kämpfen.
+
+Schießen
+ - Ritter und Assassinen können auf einen Gegner schießen, der bis zu %1 entfernt ist.
+
+Zaubern
+ - Klerikerinnen und Zauberinnen drücken den Zauberknopf und wählen einen Zauber; er kostet Zauberpunkte.
+</translation>
+    </message>
+    <message>
+        <source>Each side has 1 to %1 characters. Choose their classes and names (up to %2 characters) in the Character Settings dialog. Every character starts with %3 life points.
+
+</source>
+        <translation>Jede Seite hat 1 bis %1 Figuren. Wähle ihre Klassen und Namen (bis zu %2 Zeichen) im Fenster Figuren wählen. Jede Figur beginnt mit %3 Lebenspunkten.
+
+</translation>
+    </message>
+    <message>
+        <source>
+A mix of fighters and casters works well: the fighters hold the foes while the casters heal and blast from behind.
+</source>
+        <translation>
+Eine Mischung aus Kämpfern und Zaubernden bewährt sich: Die Kämpfer halten die Gegner auf, während die Zaubernden von hinten heilen und angreifen.
+</translation>
+    </message>
+    <message>
+        <source>Connecting by hand
+ - Host: choose Host A Two-Player Game, pick your characters, type your name and press Connect. The dialog shows your IP address; tell it to your opponent. Skirmark listens on port %1 unless you change it.
+ - Join: choose Join A Two-Player Game, pick your characters, select the host in the Opponent list, or select (new host) and type its IP address, then press Connect. Skirmark keeps trying until the host is listening.
+
+</source>
+        <translation>Von Hand verbinden
+ - Eröffnen: Wähle Partie zu zweit eröffnen, wähle deine Figuren, gib deinen Namen ein und drücke Verbinden. Das Fenster zeigt deine IP-Adresse; nenne sie deinem Gegner. Skirmark wartet auf Port %1, wenn du ihn nicht änderst.
+ - Beitreten: Wähle Einer Partie zu zweit beitreten, wähle deine Figuren, wähle den Gastgeber in der Liste Gegner oder wähle (neuer Gastgeber) und gib seine IP-Adresse ein, dann drücke Verbinden. Skirmark versucht es weiter, bis der Gastgeber bereit ist.
+
+</translation>
+    </message>
+    <message>
+        <source>Remembered hosts
+ - Every host you join is kept in the Opponent list, under the host player&apos;s name. Details shows a host&apos;s address and port and lets you delete it.
+
+Both sides on one computer
+ - Start Skirmark twice. Host in one copy, join in the other with the address localhost.
+
+</source>
+        <translation>Gemerkte Gastgeber
+ - Jeder Gastgeber, dem du beitrittst, bleibt in der Liste Gegner, unter dem Namen seines Spielers. Details zeigt Adresse und Port eines Gastgebers und lässt dich ihn löschen.
+
+Beide Seiten auf einem Computer
+ - Starte Skirmark zweimal. Eröffne in der einen Kopie und tritt in der anderen mit der Adresse localhost bei.
+
+</translation>
+    </message>
+    <message>
+        <source>Against the computer
+ - Choose Play Against The Computer; click the skill under it (Novice, Average, Expert) to change it, or press S, or Tab to it and use the arrow keys. Expert and Average think ahead while the window goes on. ComputerThinkMs=N in the General section of the settings file bounds each of their decisions to N milliseconds of the processor (1 to 1000, 100 unless set).
+
+</source>
+        <translation>Gegen den Computer
+ - Wähle Gegen den Computer spielen; klicke auf die Stärke darunter (Anfänger, Mittel, Experte), um sie zu ändern, oder drücke S, oder geh mit Tab dorthin und nimm die Pfeiltasten. Experte und Mittel denken voraus, während das Fenster weiterläuft. ComputerThinkMs=N im Abschnitt General der Einstellungsdatei begrenzt jede ihrer Entscheidungen auf N Millisekunden Rechenzeit (1 bis 1000, sonst 100).
+
+</translation>
+    </message>
+    <message>
+        <source>Starting from an instant messenger
+ - A messenger can start Skirmark as the host with the switch /SERVER, and as the joining side with /CLIENT followed by the host&apos;s address. The dialogs still ask you to confirm.
+
+Firewalls
+ - The host&apos;s computer must accept incoming connections on the port it listens on (%1). Behind a home router, forward that port to the host&apos;s computer, or let the player without a firewall host.
+</source>
+        <translation>Start aus einem Messenger
+ - Ein Messenger kann Skirmark mit dem Schalter /SERVER als Gastgeber starten und mit /CLIENT und der Adresse des Gastgebers als beitretende Seite. Die Fenster fragen trotzdem nach deiner Bestätigung.
+
+Firewalls
+ - Der Computer des Gastgebers muss eingehende Verbindungen auf seinem Port (%1) annehmen. Hinter einem Heimrouter leite diesen Port an den Computer des Gastgebers weiter, oder lass den Spieler ohne Firewall eröffnen.
+</translation>
+    </message>
+    <message>
+        <source>Press one of the eight arrow buttons to move the selected character one square. A %1 can move %2 a turn, an %3 %4, a %5 or %6 %7. A character that moves can do nothing else that turn, even if it does not use up all its movement (the Movement Alert warns about this; turn it off with Options, Confirm Multiple Moves).
+
+</source>
+        <translation>Drücke einen der acht Pfeilknöpfe, um die gewählte Figur ein Feld weit zu ziehen. Zugweite je Zug: %1 %2, %3 %4, %5 und %6 %7. Eine Figur, die zieht, kann in diesem Zug nichts anderes mehr tun, auch wenn sie ihre Zugweite nicht ausschöpft (der Hinweis zur Bewegung warnt davor; abschalten lässt er sich unter Optionen, Mehrfachschritte bestätigen).
+
+</translation>
+    </message>
+    <message>
+        <source>Two characters per square
+ - A square holds at most two characters, one in each half.
+
+Invisible assassins
+ - A character that walks into a square where an unseen assassin stands bumps the assassin aside into a neighbouring square.
+
+</source>
+        <translation>Zwei Figuren je Feld
+ - Auf einem Feld stehen höchstens zwei Figuren, eine in jeder Hälfte.
+
+Unsichtbare Assassinen
+ - Eine Figur, die auf ein Feld zieht, auf dem eine ungesehene Assassine steht, stößt die Assassine auf ein Nachbarfeld.
+
+</translation>
+    </message>
+    <message>
+        <source>Disengaging
+ - Leaving a square you share with a foe may cost a parting blow. One die is rolled: below the foe&apos;s movement less yours plus %1, the foe strikes you as you go; otherwise you get away cleanly.
+
+Not acting
+ - Press End to let the selected character skip its action. A caster that does nothing regains a spell point.
+
+</source>
+        <translation>Sich lösen
+ - Wer ein Feld verlässt, das er mit einem Gegner teilt, riskiert einen Abschiedshieb. Es wird ein Würfel geworfen: Liegt er unter der Zugweite des Gegners minus deiner plus %1, trifft dich der Gegner beim Gehen; sonst kommst du ungeschoren davon.
+
+Nicht handeln
+ - Drücke Ende, damit die gewählte Figur ihre Aktion auslässt. Wer zaubern kann und nichts tut, erhält einen Zauberpunkt zurück.
+
+</translation>
+    </message>
+    <message>
+        <source>Keys
+ - The arrow keys and the number pad move the selected character, number pad 5 ends its action, F2 fights or shoots, F3 opens the spell menu and F9 ends your turn. F1 opens this help at the page you last read. Ctrl+S turns the sound effects on and off; Alt+F4 quits.
+</source>
+        <translation>Tasten
+ - Die Pfeiltasten und der Ziffernblock ziehen die gewählte Figur, Ziffernblock 5 beendet ihre Aktion, F2 kämpft oder schießt, F3 öffnet das Zaubermenü und F9 beendet deinen Zug. F1 öffnet diese Hilfe auf der zuletzt gelesenen Seite. Strg+S schaltet die Soundeffekte ein und aus; Alt+F4 beendet das Spiel.
+</translation>
+    </message>
+    <message>
+        <source> - Tab and Shift+Tab walk what you can pick on the board, marked by white corners: the foes you can shoot, the characters a spell can reach, the squares of a Fireball or a Teleport, or, while no target is wanted, your characters that can still act. Enter or Space picks the marked one; Escape stops choosing a target, and the character chooses its action again.
+</source>
+        <translation> - Tab und Umschalt+Tab gehen durch das, was du auf dem Brett wählen kannst, mit weißen Ecken markiert: die Gegner, auf die du schießen kannst, die Figuren, die ein Zauber erreicht, die Felder eines Feuerballs oder einer Teleportation oder, solange kein Ziel gefragt ist, deine Figuren, die noch handeln können. Eingabe oder Leertaste wählt das Markierte; Escape bricht die Zielwahl ab, und die Figur wählt ihre Aktion neu.
+</translation>
+    </message>
+    <message>
+        <source> - Typing a letter goes to the chat line. While the chat line has the cursor, every key is the chat line&apos;s (the arrows move the cursor, F9 ends no turn); Enter sends the message, and Escape or sending gives the keys back to the game.
+</source>
+        <translation> - Eine getippte Buchstabentaste geht in die Chatzeile. Solange die Chatzeile den Cursor hat, gehört ihr jede Taste (die Pfeile bewegen den Cursor, F9 beendet keinen Zug); Eingabe sendet die Nachricht, und Escape oder das Senden gibt die Tasten an das Spiel zurück.
+</translation>
+    </message>
+    <message>
+        <source>A character can fight a foe that stands in its own square: press the weapon button. Each blow does the weapon&apos;s damage, plus the roll of %1, less %2, less the foe&apos;s armour; a blow never does less than 0.
+
+</source>
+        <translation>Eine Figur kann gegen einen Gegner auf ihrem eigenen Feld kämpfen: Drücke den Waffenknopf. Jeder Hieb macht den Schaden der Waffe, plus den Wurf von %1, minus %2, minus die Rüstung des Gegners; ein Hieb macht nie weniger als 0.
+
+</translation>
+    </message>
+    <message>
+        <source>Melee damage by weapon: %1, %2, %3, %4.
+</source>
+        <translation>Nahkampfschaden je Waffe: %1, %2, %3, %4.
+</translation>
+    </message>
+    <message>
+        <source>Armour: %1 %2, %3 %4, %5 %6.
+
+</source>
+        <translation>Rüstung: %1 %2, %3 %4, %5 %6.
+
+</translation>
+    </message>
+    <message>
+        <source>A character whose life points reach 0 dies and leaves the board.
+
+</source>
+        <translation>Eine Figur, deren Lebenspunkte auf 0 fallen, stirbt und verlässt das Brett.
+
+</translation>
+    </message>
+    <message>
+        <source>The %1 strikes %2 times each time it fights. An invisible assassin that attacks tries to take its foe by surprise (%3% chance): a surprise blow does %4 more points of damage.
+
+</source>
+        <translation>Die %1 schlägt bei jedem Kampf %2-mal zu. Eine unsichtbare Assassine, die angreift, versucht ihren Gegner zu überraschen (%3% Wahrscheinlichkeit): Ein Überraschungshieb macht %4 Punkte mehr Schaden.
+
+</translation>
+    </message>
+    <message>
+        <source>Leaving the square of a foe may give that foe a parting blow (see Moving).
+</source>
+        <translation>Wer das Feld eines Gegners verlässt, riskiert einen Abschiedshieb (siehe Bewegen).
+</translation>
+    </message>
+    <message>
+        <source>Knights and assassins can shoot at a foe they can see up to %1 away: press the weapon button while no foe shares the square, then click the target.
+
+</source>
+        <translation>Ritter und Assassinen können auf einen sichtbaren Gegner schießen, der bis zu %1 entfernt ist: Drücke den Waffenknopf, während kein Gegner das Feld teilt, und klicke dann auf das Ziel.
+
+</translation>
+    </message>
+    <message>
+        <source>A shot does the weapon&apos;s damage, plus the roll of %1, less %2, less the target&apos;s armour, never less than 0.
+</source>
+        <translation>Ein Schuss macht den Schaden der Waffe, plus den Wurf von %1, minus %2, minus die Rüstung des Ziels, nie weniger als 0.
+</translation>
+    </message>
+    <message>
+        <source>A character that shares its square with a foe must fight instead.
+</source>
+        <translation>Eine Figur, die ihr Feld mit einem Gegner teilt, muss stattdessen kämpfen.
+</translation>
+    </message>
+    <message>
+        <source>Clerics and sorceresses cast spells. Press the spell button and choose a spell from its menu; spells that need a target then ask you to click one.
+
+Spell points
+ - A caster has %1 spell points; every spell costs some. A caster that takes no action in its turn regains 1 point.
+
+</source>
+        <translation>Klerikerinnen und Zauberinnen wirken Zauber. Drücke den Zauberknopf und wähle einen Zauber aus seinem Menü; Zauber, die ein Ziel brauchen, lassen dich dann eines anklicken.
+
+Zauberpunkte
+ - Wer zaubern kann, hat %1 Zauberpunkte; jeder Zauber kostet welche. Wer in seinem Zug nichts tut, erhält 1 Punkt zurück.
+
+</translation>
+    </message>
+    <message>
+        <source>Ranges
+ - Some spells work in the caster&apos;s own square, some reach other squares a few squares away; each spell&apos;s range is on its class&apos;s page.
+
+</source>
+        <translation>Reichweiten
+ - Manche Zauber wirken auf dem eigenen Feld, andere reichen ein paar Felder weit; die Reichweite jedes Zaubers steht auf der Seite seiner Klasse.
+
+</translation>
+    </message>
+    <message>
+        <source>Resistance
+ - A character resists a hostile spell some of the time (a %1 %2%, a %3 %4%); a resisted spell does half its damage.
+
+</source>
+        <translation>Widerstand
+ - Eine Figur widersteht einem feindlichen Zauber manchmal (%1 zu %2%, %3 zu %4%); ein abgewehrter Zauber macht nur halben Schaden.
+
+</translation>
+    </message>
+    <message>
+        <source>Public and private spells
+ - Your opponent sees a public spell and its effect. Of a private spell the opponent learns only that a spell was cast.
+</source>
+        <translation>Öffentliche und geheime Zauber
+ - Dein Gegner sieht einen öffentlichen Zauber und seine Wirkung. Von einem geheimen Zauber erfährt er nur, dass gezaubert wurde.
+</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s spells (cost, range, privacy):
+
+</source>
+        <translation>Die Zauber der Klasse %1 (Kosten, Reichweite, Sichtbarkeit):
+
+</translation>
+    </message>
+    <message>
+        <source>We would like to hear from you: what you enjoy, what puzzles you, what you would change, and any fault you find. Tell us which version you play (see below) and, for a fault, what you did just before it happened.
+
+</source>
+        <translation>Wir freuen uns, von dir zu hören: was dir gefällt, was dich verwirrt, was du ändern würdest und jeden Fehler, den du findest. Sag uns, welche Version du spielst (siehe unten), und bei einem Fehler, was du kurz davor getan hast.
+
+</translation>
+    </message>
+    <message>
+        <source>Every match is saved as a replay when it ends, won, lost or broken off: in ~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in &quot;matches&quot; beside the settings of a copy kept in a folder of its own. The last 100 are kept and older ones are deleted. Chat is left out unless Keep Chat In Replays is checked in the Options menu. A replay sent with a fault report shows us the match message by message; Save Replay... in the debug window&apos;s File menu saves the match under way.
+
+</source>
+        <translation>Jede Partie wird bei ihrem Ende als Wiederholung gespeichert, ob gewonnen, verloren oder abgebrochen: in ~/.local/share/skirmark/matches (oder dem Ordner, den XDG_DATA_HOME nennt) oder in „matches“ neben den Einstellungen einer Kopie in einem eigenen Ordner. Die letzten 100 bleiben erhalten, ältere werden gelöscht. Der Chat bleibt draußen, außer Chat in Wiederholungen behalten ist im Menü Optionen angehakt. Eine Wiederholung, die mit einem Fehlerbericht kommt, zeigt uns die Partie Nachricht für Nachricht; Wiederholung speichern... im Menü Datei des Debug-Fensters speichert die laufende Partie.
+
+</translation>
+    </message>
+    <message>
+        <source>To watch one again, choose Open Replay... on the welcome dialog or in the Game menu (or start skirmark --replay FILE). It plays in the main window as its player saw it; Show both sides (B) draws everything. Space plays and pauses, Right steps one action (Shift+Right one message), Left goes back one, + and - change the speed, and the slider jumps to a turn.
+
+</source>
+        <translation>Zum erneuten Ansehen wähle Wiederholung... in der Begrüßung oder Wiederholung öffnen... im Menü Spiel (oder starte skirmark --replay DATEI). Sie läuft im Hauptfenster so, wie ihr Spieler sie sah; Beide Seiten zeigen (B) zeigt alles. Leertaste spielt ab und hält an, Rechts geht eine Aktion vor (Umschalt+Rechts eine Nachricht), Links eine zurück, + und - ändern das Tempo, und der Schieberegler springt zu einem Zug.
+
+</translation>
+    </message>
+    <message>
+        <source>Translating Skirmark
+ - The texts of the window are in the catalogues of the translations folder of the source, one file for each language (skirmark_de.ts, skirmark_fr.ts, and rules_de.ts, rules_fr.ts for the rules). To add a language, make its files, translate every text in them with Qt Linguist, and send them to us; the README says how to build and test them.
+
+</source>
+        <translation>Skirmark übersetzen
+ - Die Texte des Fensters stehen in den Katalogen im Ordner translations der Quellen, eine Datei je Sprache (skirmark_de.ts, skirmark_fr.ts und rules_de.ts, rules_fr.ts für die Regeln). Für eine neue Sprache lege ihre Dateien an, übersetze jeden Text darin mit Qt Linguist und schick sie uns; wie man sie baut und prüft, steht im README.
+
+</translation>
+    </message>
+    <message>
+        <source>Skirmark version %1.
+</source>
+        <translation>Skirmark Version %1.
+</translation>
+    </message>
+    <message>
+        <source>Skirmark
+
+Game design, rules, pictures and sounds: the Skirmark developers.
+Built with C++ and the Qt toolkit.
+
+Thanks to everyone who played the early versions and told us what to fix.
+</source>
+        <translation>Skirmark
+
+Spielidee, Regeln, Bilder und Klänge: die Entwickler von Skirmark.
+Gebaut mit C++ und dem Qt-Toolkit.
+
+Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu verbessern war.
+</translation>
+    </message>
+</context>
+<context>
     <name>TProgramWiring</name>
     <message>
         <source>Open Replay</source>
@@ -1026,6 +1699,14 @@ Debug:
     <message>
         <source>No address from the messenger</source>
         <translation>Keine Adresse vom Messenger</translation>
+    </message>
+    <message>
+        <source>(new host)</source>
+        <translation>(neuer Gastgeber)</translation>
+    </message>
+    <message>
+        <source>(host from messenger)</source>
+        <translation>(Gastgeber vom Messenger)</translation>
     </message>
 </context>
 <context>

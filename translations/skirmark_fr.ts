@@ -2,6 +2,679 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>THelpPages</name>
+    <message>
+        <source>Knight</source>
+        <translation>Chevalier</translation>
+    </message>
+    <message>
+        <source>Assassin</source>
+        <translation>Assassin</translation>
+    </message>
+    <message>
+        <source>Cleric</source>
+        <translation>Clerc</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Sorcière</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>épée</translation>
+    </message>
+    <message>
+        <source>short sword</source>
+        <translation>épée courte</translation>
+    </message>
+    <message>
+        <source>mace</source>
+        <translation>masse d&apos;armes</translation>
+    </message>
+    <message>
+        <source>staff</source>
+        <translation>bâton</translation>
+    </message>
+    <message>
+        <source>bow</source>
+        <translation>arc</translation>
+    </message>
+    <message>
+        <source>throwing dagger</source>
+        <translation>dague de lancer</translation>
+    </message>
+    <message>
+        <source>plate</source>
+        <translation>armure de plates</translation>
+    </message>
+    <message>
+        <source>leather</source>
+        <translation>armure de cuir</translation>
+    </message>
+    <message>
+        <source>robes</source>
+        <translation>robe</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Premiers soins</translation>
+    </message>
+    <message>
+        <source>Send Aid</source>
+        <translation>Soins à distance</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Guérison</translation>
+    </message>
+    <message>
+        <source>Send Heal</source>
+        <translation>Guérison à distance</translation>
+    </message>
+    <message>
+        <source>Holy Symbol</source>
+        <translation>Symbole sacré</translation>
+    </message>
+    <message>
+        <source>Life Drain</source>
+        <translation>Drain de vie</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Révélation</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Célérité</translation>
+    </message>
+    <message>
+        <source>Magic Sword</source>
+        <translation>Épée magique</translation>
+    </message>
+    <message>
+        <source>Magic Shield</source>
+        <translation>Bouclier magique</translation>
+    </message>
+    <message>
+        <source>Rune</source>
+        <translation>Rune</translation>
+    </message>
+    <message>
+        <source>Fireball</source>
+        <translation>Boule de feu</translation>
+    </message>
+    <message>
+        <source>Teleport</source>
+        <translation>Téléportation</translation>
+    </message>
+    <message>
+        <source>Lightning Bolt</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in same square</source>
+        <translation>Soigne les blessures légères dans la même case</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in another square</source>
+        <translation>Soigne les blessures légères dans une autre case</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in same square</source>
+        <translation>Soigne les blessures graves dans la même case</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in another square</source>
+        <translation>Soigne les blessures graves dans une autre case</translation>
+    </message>
+    <message>
+        <source>Cast magic trap on square (invisible to foes)</source>
+        <translation>Pose un piège magique sur la case (invisible pour l&apos;adversaire)</translation>
+    </message>
+    <message>
+        <source>Drain life points from foe, restore to self</source>
+        <translation>Draine les points de vie de l&apos;adversaire à son propre profit</translation>
+    </message>
+    <message>
+        <source>Reveal hidden objects in a 5 x 5 area</source>
+        <translation>Révèle ce qui est caché dans une zone de 5 x 5 cases</translation>
+    </message>
+    <message>
+        <source>Move up to 3 squares this turn</source>
+        <translation>Permet de se déplacer de 3 cases au plus ce tour-ci</translation>
+    </message>
+    <message>
+        <source>Attack with a magic sword this turn</source>
+        <translation>Attaque avec une épée magique ce tour-ci</translation>
+    </message>
+    <message>
+        <source>Protect self against all attacks and spells</source>
+        <translation>Protège de toutes les attaques et de tous les sorts</translation>
+    </message>
+    <message>
+        <source>Explode to injure all characters in a square</source>
+        <translation>Explose et blesse tous les personnages d&apos;une case</translation>
+    </message>
+    <message>
+        <source>Jump to any square (no disengagement)</source>
+        <translation>Saute sur n&apos;importe quelle case (sans avoir à se dégager)</translation>
+    </message>
+    <message>
+        <source>Electrocute a single foe</source>
+        <translation>Foudroie un seul adversaire</translation>
+    </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 case</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 cases</translation>
+    </message>
+    <message>
+        <source>one die</source>
+        <translation>un dé</translation>
+    </message>
+    <message>
+        <source>%1 dice</source>
+        <translation>%1 dés</translation>
+    </message>
+    <message>
+        <source>its own square</source>
+        <translation>sa propre case</translation>
+    </message>
+    <message>
+        <source>any square</source>
+        <translation>n&apos;importe quelle case</translation>
+    </message>
+    <message>
+        <source>up to %1 away</source>
+        <translation>jusqu&apos;à %1 de distance</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 - %2, %3, %4.
+   %5.</source>
+        <translation>%1 – %2, %3, %4.
+   %5.</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>secret</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <translation>public</translation>
+    </message>
+    <message>
+        <source> Strength: %1 of damage.</source>
+        <translation> Puissance&#xa0;: %1 de dégâts.</translation>
+    </message>
+    <message>
+        <source> Strength: %1.</source>
+        <translation> Puissance&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (damage %2)</source>
+        <translation>%1 (dégâts %2)</translation>
+    </message>
+    <message>
+        <source>   Moves: up to %1 a turn.
+</source>
+        <translation>   Déplacement&#xa0;: jusqu&apos;à %1 par tour.
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 blows each time it fights</source>
+        <translation>%1, %2 coups à chaque combat</translation>
+    </message>
+    <message>
+        <source>   Melee weapon: %1.
+</source>
+        <translation>   Arme de mêlée&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <source>   Ranged weapon: %1, reaches %2.
+</source>
+        <translation>   Arme à distance&#xa0;: %1, portée %2.
+</translation>
+    </message>
+    <message>
+        <source>   Ranged weapon: none.
+</source>
+        <translation>   Arme à distance&#xa0;: aucune.
+</translation>
+    </message>
+    <message>
+        <source>   Armour: %1 (stops %2 points of every hit).
+</source>
+        <translation>   Armure&#xa0;: %1 (protection %2 contre chaque coup).
+</translation>
+    </message>
+    <message>
+        <source>   Resists spells: %1% of the time.
+</source>
+        <translation>   Résiste aux sorts&#xa0;: %1% du temps.
+</translation>
+    </message>
+    <message>
+        <source>   Spells: %1 spells, %2 spell points.
+</source>
+        <translation>   Sorts&#xa0;: %1 sorts, %2 points de magie.
+</translation>
+    </message>
+    <message>
+        <source>   Spells: none.
+</source>
+        <translation>   Sorts&#xa0;: aucun.
+</translation>
+    </message>
+    <message>
+        <source>   Turns invisible: %1% chance when it starts to move.
+</source>
+        <translation>   Devient invisible&#xa0;: %1% de chances quand il commence à se déplacer.
+</translation>
+    </message>
+    <message>
+        <source>Skirmark is a turn-based fantasy battle between two sides. Each side leads up to %1 characters, in any mix of four classes: the %2, the %3, the %4 and the %5. They meet on a board of 8 x 8 squares, and the side that still has a living character when the other has none wins.
+
+</source>
+        <translation>Skirmark est une bataille fantastique au tour par tour entre deux camps. Chaque camp mène jusqu&apos;à %1 personnages, dans n&apos;importe quel mélange de quatre classes&#xa0;: le %2, l&apos;%3, le %4 et la %5. Ils s&apos;affrontent sur un plateau de 8 x 8 cases, et le camp qui a encore un personnage en vie quand l&apos;autre n&apos;en a plus gagne.
+
+</translation>
+    </message>
+    <message>
+        <source>There are two ways to play, both started from the welcome dialog that appears when Skirmark starts:
+ - Play Against The Computer: you lead one side and the computer leads the other. You need nothing else, not even a network. The welcome dialog also shows the computer&apos;s skill (Novice, Average or Expert), which you can change there.
+ - Host A Two-Player Game or Join A Two-Player Game: you play against another person, who runs their own copy of Skirmark on another computer reached over a network or the Internet, or on this one. One of you hosts the game and the other joins it; Connecting tells you how.
+
+New to the game? Read Quick Rules first, then the page of each subject as you need it.
+</source>
+        <translation>Il y a deux façons de jouer, toutes deux lancées depuis l&apos;accueil qui s&apos;affiche au démarrage de Skirmark&#xa0;:
+ - Jouer contre l&apos;ordinateur&#xa0;: vous menez un camp et l&apos;ordinateur mène l&apos;autre. Il ne vous faut rien d&apos;autre, pas même un réseau. L&apos;accueil affiche aussi le niveau de l&apos;ordinateur (Débutant, Moyen ou Expert), que vous pouvez y changer.
+ - Héberger une partie à deux ou Rejoindre une partie à deux&#xa0;: vous jouez contre une autre personne, qui lance son propre Skirmark sur un autre ordinateur relié par un réseau ou par Internet, ou sur celui-ci. L&apos;un de vous héberge la partie et l&apos;autre la rejoint ; la page Connexion explique comment.
+
+Vous découvrez le jeu&#xa0;? Lisez d&apos;abord les Règles rapides, puis la page de chaque sujet quand vous en avez besoin.
+</translation>
+    </message>
+    <message>
+        <source>
+Language
+ - Skirmark speaks the language of your system when it has it (English, German or French), English otherwise. Options, Language chooses another one; it takes effect when Skirmark starts again.
+</source>
+        <translation>
+Langue
+ - Skirmark parle la langue de votre système quand il la connaît (français, anglais ou allemand), l&apos;anglais sinon. Options, Langue en choisit une autre ; elle prend effet au prochain démarrage de Skirmark.
+</translation>
+    </message>
+    <message>
+        <source>Connecting
+ - One player chooses Host A Two-Player Game, the other Join A Two-Player Game.
+ - The joining player types the host&apos;s address (the host dialog shows it). An instant messenger can start both copies for you.
+
+Choosing characters
+ - Pick up to %1 characters and give them names. Set To Defaults picks one of each class.
+
+</source>
+        <translation>Connexion
+ - Un joueur choisit Héberger une partie à deux, l&apos;autre Rejoindre une partie à deux.
+ - Celui qui rejoint tape l&apos;adresse de l&apos;hôte (la fenêtre de l&apos;hôte l&apos;affiche). Une messagerie instantanée peut lancer les deux exemplaires pour vous.
+
+Choisir les personnages
+ - Choisissez jusqu&apos;à %1 personnages et donnez-leur un nom. Par défaut prend un personnage de chaque classe.
+
+</translation>
+    </message>
+    <message>
+        <source>Turns
+ - The players take turns. In your turn each of your characters may take one action: move, fight, shoot or cast a spell.
+ - Press End to let the selected character do nothing, and End Your Turn when you are done.
+
+</source>
+        <translation>Tours
+ - Les joueurs jouent chacun leur tour. Pendant votre tour, chacun de vos personnages peut faire une action&#xa0;: se déplacer, combattre, tirer ou lancer un sort.
+ - Appuyez sur Fin pour que le personnage choisi ne fasse rien, et sur Finir le tour quand vous avez terminé.
+
+</translation>
+    </message>
+    <message>
+        <source>Moving
+ - Use the eight arrow buttons. A %1 moves up to %2, an %3 up to %4, casters %5.
+
+</source>
+        <translation>Déplacement
+ - Avec les huit boutons fléchés. %1&#xa0;: jusqu&apos;à %2, %3&#xa0;: jusqu&apos;à %4, lanceurs de sorts&#xa0;: %5.
+
+</translation>
+    </message>
+    <message>
+        <source>Fighting
+ - Move into a foe&apos;s square and press the weapon button to fight.
+
+Shooting
+ - Knights and assassins can shoot at a foe up to %1 away.
+
+Casting
+ - Clerics and sorceresses press the spell button and pick a spell; it costs spell points.
+</source>
+        <translation>Combat
+ - Entrez dans la case d&apos;un adversaire et appuyez sur le bouton d&apos;arme pour combattre.
+
+Tir
+ - Chevaliers et assassins peuvent tirer sur un adversaire jusqu&apos;à %1 de distance.
+
+Sorts
+ - Clercs et sorcières appuient sur le bouton de sort et choisissent un sort ; il coûte des points de magie.
+</translation>
+    </message>
+    <message>
+        <source>Each side has 1 to %1 characters. Choose their classes and names (up to %2 characters) in the Character Settings dialog. Every character starts with %3 life points.
+
+</source>
+        <translation>Chaque camp a de 1 à %1 personnages. Choisissez leurs classes et leurs noms (%2 caractères au plus) dans la fenêtre Choix des personnages. Chaque personnage commence avec %3 points de vie.
+
+</translation>
+    </message>
+    <message>
+        <source>
+A mix of fighters and casters works well: the fighters hold the foes while the casters heal and blast from behind.
+</source>
+        <translation>
+Un mélange de combattants et de lanceurs de sorts marche bien&#xa0;: les combattants retiennent l&apos;adversaire pendant que les lanceurs soignent et frappent de loin.
+</translation>
+    </message>
+    <message>
+        <source>Connecting by hand
+ - Host: choose Host A Two-Player Game, pick your characters, type your name and press Connect. The dialog shows your IP address; tell it to your opponent. Skirmark listens on port %1 unless you change it.
+ - Join: choose Join A Two-Player Game, pick your characters, select the host in the Opponent list, or select (new host) and type its IP address, then press Connect. Skirmark keeps trying until the host is listening.
+
+</source>
+        <translation>Se connecter à la main
+ - Héberger&#xa0;: choisissez Héberger une partie à deux, choisissez vos personnages, tapez votre nom et appuyez sur Connecter. La fenêtre affiche votre adresse IP ; donnez-la à votre adversaire. Skirmark écoute le port %1 si vous ne le changez pas.
+ - Rejoindre&#xa0;: choisissez Rejoindre une partie à deux, choisissez vos personnages, sélectionnez l&apos;hôte dans la liste Hôte, ou sélectionnez (nouvel hôte) et tapez son adresse IP, puis appuyez sur Connecter. Skirmark réessaie jusqu&apos;à ce que l&apos;hôte écoute.
+
+</translation>
+    </message>
+    <message>
+        <source>Remembered hosts
+ - Every host you join is kept in the Opponent list, under the host player&apos;s name. Details shows a host&apos;s address and port and lets you delete it.
+
+Both sides on one computer
+ - Start Skirmark twice. Host in one copy, join in the other with the address localhost.
+
+</source>
+        <translation>Hôtes mémorisés
+ - Chaque hôte que vous rejoignez reste dans la liste Hôte, sous le nom de son joueur. Détails affiche l&apos;adresse et le port d&apos;un hôte et permet de le retirer.
+
+Les deux camps sur un seul ordinateur
+ - Lancez Skirmark deux fois. Hébergez dans l&apos;un, rejoignez dans l&apos;autre avec l&apos;adresse localhost.
+
+</translation>
+    </message>
+    <message>
+        <source>Against the computer
+ - Choose Play Against The Computer; click the skill under it (Novice, Average, Expert) to change it, or press S, or Tab to it and use the arrow keys. Expert and Average think ahead while the window goes on. ComputerThinkMs=N in the General section of the settings file bounds each of their decisions to N milliseconds of the processor (1 to 1000, 100 unless set).
+
+</source>
+        <translation>Contre l&apos;ordinateur
+ - Choisissez Jouer contre l&apos;ordinateur ; cliquez sur le niveau affiché dessous (Débutant, Moyen, Expert) pour le changer, ou appuyez sur S, ou allez-y avec Tab et utilisez les flèches. Expert et Moyen réfléchissent à l&apos;avance pendant que la fenêtre continue. ComputerThinkMs=N dans la section General du fichier de réglages limite chacune de leurs décisions à N millisecondes de processeur (de 1 à 1000, 100 par défaut).
+
+</translation>
+    </message>
+    <message>
+        <source>Starting from an instant messenger
+ - A messenger can start Skirmark as the host with the switch /SERVER, and as the joining side with /CLIENT followed by the host&apos;s address. The dialogs still ask you to confirm.
+
+Firewalls
+ - The host&apos;s computer must accept incoming connections on the port it listens on (%1). Behind a home router, forward that port to the host&apos;s computer, or let the player without a firewall host.
+</source>
+        <translation>Lancement depuis une messagerie instantanée
+ - Une messagerie peut lancer Skirmark comme hôte avec l&apos;option /SERVER, et comme camp qui rejoint avec /CLIENT suivi de l&apos;adresse de l&apos;hôte. Les fenêtres vous demandent quand même de confirmer.
+
+Pare-feu
+ - L&apos;ordinateur de l&apos;hôte doit accepter les connexions entrantes sur le port qu&apos;il écoute (%1). Derrière une box, redirigez ce port vers l&apos;ordinateur de l&apos;hôte, ou laissez héberger le joueur qui n&apos;a pas de pare-feu.
+</translation>
+    </message>
+    <message>
+        <source>Press one of the eight arrow buttons to move the selected character one square. A %1 can move %2 a turn, an %3 %4, a %5 or %6 %7. A character that moves can do nothing else that turn, even if it does not use up all its movement (the Movement Alert warns about this; turn it off with Options, Confirm Multiple Moves).
+
+</source>
+        <translation>Appuyez sur l&apos;un des huit boutons fléchés pour déplacer le personnage choisi d&apos;une case. Déplacement par tour&#xa0;: %1 %2, %3 %4, %5 et %6 %7. Un personnage qui se déplace ne peut rien faire d&apos;autre ce tour-ci, même s&apos;il n&apos;utilise pas tout son déplacement (l&apos;Alerte de déplacement vous en avertit ; désactivez-la avec Options, Confirmer les déplacements multiples).
+
+</translation>
+    </message>
+    <message>
+        <source>Two characters per square
+ - A square holds at most two characters, one in each half.
+
+Invisible assassins
+ - A character that walks into a square where an unseen assassin stands bumps the assassin aside into a neighbouring square.
+
+</source>
+        <translation>Deux personnages par case
+ - Une case contient au plus deux personnages, un dans chaque moitié.
+
+Assassins invisibles
+ - Un personnage qui entre dans une case où se tient un assassin invisible repousse l&apos;assassin dans une case voisine.
+
+</translation>
+    </message>
+    <message>
+        <source>Disengaging
+ - Leaving a square you share with a foe may cost a parting blow. One die is rolled: below the foe&apos;s movement less yours plus %1, the foe strikes you as you go; otherwise you get away cleanly.
+
+Not acting
+ - Press End to let the selected character skip its action. A caster that does nothing regains a spell point.
+
+</source>
+        <translation>Se dégager
+ - Quitter une case partagée avec un adversaire peut coûter un coup de départ. On lance un dé&#xa0;: en dessous du déplacement de l&apos;adversaire moins le vôtre plus %1, l&apos;adversaire vous frappe au passage ; sinon vous partez sans dommage.
+
+Ne pas agir
+ - Appuyez sur Fin pour que le personnage choisi passe son action. Un lanceur de sorts qui ne fait rien récupère un point de magie.
+
+</translation>
+    </message>
+    <message>
+        <source>Keys
+ - The arrow keys and the number pad move the selected character, number pad 5 ends its action, F2 fights or shoots, F3 opens the spell menu and F9 ends your turn. F1 opens this help at the page you last read. Ctrl+S turns the sound effects on and off; Alt+F4 quits.
+</source>
+        <translation>Touches
+ - Les flèches et le pavé numérique déplacent le personnage choisi, 5 sur le pavé numérique termine son action, F2 combat ou tire, F3 ouvre le menu des sorts et F9 termine votre tour. F1 ouvre cette aide à la dernière page lue. Ctrl+S active ou coupe les effets sonores ; Alt+F4 quitte le jeu.
+</translation>
+    </message>
+    <message>
+        <source> - Tab and Shift+Tab walk what you can pick on the board, marked by white corners: the foes you can shoot, the characters a spell can reach, the squares of a Fireball or a Teleport, or, while no target is wanted, your characters that can still act. Enter or Space picks the marked one; Escape stops choosing a target, and the character chooses its action again.
+</source>
+        <translation> - Tab et Maj+Tab parcourent ce que vous pouvez choisir sur le plateau, marqué de coins blancs&#xa0;: les adversaires sur qui tirer, les personnages qu&apos;un sort peut atteindre, les cases d&apos;une Boule de feu ou d&apos;une Téléportation, ou, quand aucune cible n&apos;est demandée, vos personnages qui peuvent encore agir. Entrée ou Espace choisit l&apos;élément marqué ; Échap abandonne le choix de la cible, et le personnage choisit à nouveau son action.
+</translation>
+    </message>
+    <message>
+        <source> - Typing a letter goes to the chat line. While the chat line has the cursor, every key is the chat line&apos;s (the arrows move the cursor, F9 ends no turn); Enter sends the message, and Escape or sending gives the keys back to the game.
+</source>
+        <translation> - Une lettre tapée va dans la ligne de chat. Tant que la ligne de chat a le curseur, toutes les touches sont à elle (les flèches déplacent le curseur, F9 ne termine aucun tour) ; Entrée envoie le message, et Échap ou l&apos;envoi rend les touches au jeu.
+</translation>
+    </message>
+    <message>
+        <source>A character can fight a foe that stands in its own square: press the weapon button. Each blow does the weapon&apos;s damage, plus the roll of %1, less %2, less the foe&apos;s armour; a blow never does less than 0.
+
+</source>
+        <translation>Un personnage peut combattre un adversaire qui se tient dans sa propre case&#xa0;: appuyez sur le bouton d&apos;arme. Chaque coup fait les dégâts de l&apos;arme, plus le jet de %1, moins %2, moins l&apos;armure de l&apos;adversaire ; un coup ne fait jamais moins de 0.
+
+</translation>
+    </message>
+    <message>
+        <source>Melee damage by weapon: %1, %2, %3, %4.
+</source>
+        <translation>Dégâts de mêlée par arme&#xa0;: %1, %2, %3, %4.
+</translation>
+    </message>
+    <message>
+        <source>Armour: %1 %2, %3 %4, %5 %6.
+
+</source>
+        <translation>Armure&#xa0;: %1 %2, %3 %4, %5 %6.
+
+</translation>
+    </message>
+    <message>
+        <source>A character whose life points reach 0 dies and leaves the board.
+
+</source>
+        <translation>Un personnage dont les points de vie tombent à 0 meurt et quitte le plateau.
+
+</translation>
+    </message>
+    <message>
+        <source>The %1 strikes %2 times each time it fights. An invisible assassin that attacks tries to take its foe by surprise (%3% chance): a surprise blow does %4 more points of damage.
+
+</source>
+        <translation>L&apos;%1 frappe %2 fois à chaque combat. Un assassin invisible qui attaque tente de prendre son adversaire par surprise (%3% de chances)&#xa0;: un coup par surprise fait %4 points de dégâts de plus.
+
+</translation>
+    </message>
+    <message>
+        <source>Leaving the square of a foe may give that foe a parting blow (see Moving).
+</source>
+        <translation>Quitter la case d&apos;un adversaire peut lui offrir un coup de départ (voir Déplacement).
+</translation>
+    </message>
+    <message>
+        <source>Knights and assassins can shoot at a foe they can see up to %1 away: press the weapon button while no foe shares the square, then click the target.
+
+</source>
+        <translation>Chevaliers et assassins peuvent tirer sur un adversaire visible jusqu&apos;à %1 de distance&#xa0;: appuyez sur le bouton d&apos;arme quand aucun adversaire ne partage la case, puis cliquez sur la cible.
+
+</translation>
+    </message>
+    <message>
+        <source>A shot does the weapon&apos;s damage, plus the roll of %1, less %2, less the target&apos;s armour, never less than 0.
+</source>
+        <translation>Un tir fait les dégâts de l&apos;arme, plus le jet de %1, moins %2, moins l&apos;armure de la cible, jamais moins de 0.
+</translation>
+    </message>
+    <message>
+        <source>A character that shares its square with a foe must fight instead.
+</source>
+        <translation>Un personnage qui partage sa case avec un adversaire doit combattre à la place.
+</translation>
+    </message>
+    <message>
+        <source>Clerics and sorceresses cast spells. Press the spell button and choose a spell from its menu; spells that need a target then ask you to click one.
+
+Spell points
+ - A caster has %1 spell points; every spell costs some. A caster that takes no action in its turn regains 1 point.
+
+</source>
+        <translation>Clercs et sorcières lancent des sorts. Appuyez sur le bouton de sort et choisissez un sort dans son menu ; les sorts qui demandent une cible vous font ensuite cliquer dessus.
+
+Points de magie
+ - Un lanceur de sorts a %1 points de magie ; chaque sort en coûte. Un lanceur qui ne fait rien pendant son tour récupère 1 point.
+
+</translation>
+    </message>
+    <message>
+        <source>Ranges
+ - Some spells work in the caster&apos;s own square, some reach other squares a few squares away; each spell&apos;s range is on its class&apos;s page.
+
+</source>
+        <translation>Portées
+ - Certains sorts agissent dans la case du lanceur, d&apos;autres atteignent des cases à quelques cases de distance ; la portée de chaque sort figure sur la page de sa classe.
+
+</translation>
+    </message>
+    <message>
+        <source>Resistance
+ - A character resists a hostile spell some of the time (a %1 %2%, a %3 %4%); a resisted spell does half its damage.
+
+</source>
+        <translation>Résistance
+ - Un personnage résiste parfois à un sort hostile (%1&#xa0;: %2%, %3&#xa0;: %4%) ; un sort auquel on résiste ne fait que la moitié de ses dégâts.
+
+</translation>
+    </message>
+    <message>
+        <source>Public and private spells
+ - Your opponent sees a public spell and its effect. Of a private spell the opponent learns only that a spell was cast.
+</source>
+        <translation>Sorts publics et secrets
+ - Votre adversaire voit un sort public et son effet. D&apos;un sort secret, il apprend seulement qu&apos;un sort a été lancé.
+</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s spells (cost, range, privacy):
+
+</source>
+        <translation>Les sorts de la classe %1 (coût, portée, visibilité)&#xa0;:
+
+</translation>
+    </message>
+    <message>
+        <source>We would like to hear from you: what you enjoy, what puzzles you, what you would change, and any fault you find. Tell us which version you play (see below) and, for a fault, what you did just before it happened.
+
+</source>
+        <translation>Nous aimerions avoir de vos nouvelles&#xa0;: ce qui vous plaît, ce qui vous laisse perplexe, ce que vous changeriez et toute erreur que vous trouvez. Dites-nous quelle version vous utilisez (voir plus bas) et, pour une erreur, ce que vous faisiez juste avant.
+
+</translation>
+    </message>
+    <message>
+        <source>Every match is saved as a replay when it ends, won, lost or broken off: in ~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in &quot;matches&quot; beside the settings of a copy kept in a folder of its own. The last 100 are kept and older ones are deleted. Chat is left out unless Keep Chat In Replays is checked in the Options menu. A replay sent with a fault report shows us the match message by message; Save Replay... in the debug window&apos;s File menu saves the match under way.
+
+</source>
+        <translation>Chaque partie est enregistrée comme rediffusion à sa fin, gagnée, perdue ou interrompue&#xa0;: dans ~/.local/share/skirmark/matches (ou le dossier que nomme XDG_DATA_HOME), ou dans « matches » à côté des réglages d&apos;un exemplaire rangé dans son propre dossier. Les 100 dernières sont gardées et les plus anciennes supprimées. Le chat n&apos;y figure pas sauf si Garder le chat dans les rediffusions est coché dans le menu Options. Une rediffusion jointe à un rapport d&apos;erreur nous montre la partie message par message ; Enregistrer la rediffusion... dans le menu Fichier de la fenêtre de débogage enregistre la partie en cours.
+
+</translation>
+    </message>
+    <message>
+        <source>To watch one again, choose Open Replay... on the welcome dialog or in the Game menu (or start skirmark --replay FILE). It plays in the main window as its player saw it; Show both sides (B) draws everything. Space plays and pauses, Right steps one action (Shift+Right one message), Left goes back one, + and - change the speed, and the slider jumps to a turn.
+
+</source>
+        <translation>Pour en revoir une, choisissez Rediffusion... dans l&apos;accueil ou Ouvrir une rediffusion... dans le menu Partie (ou lancez skirmark --replay FICHIER). Elle se joue dans la fenêtre principale telle que son joueur l&apos;a vue ; Afficher les deux camps (B) montre tout. Espace lance et met en pause, Droite avance d&apos;une action (Maj+Droite d&apos;un message), Gauche recule d&apos;une, + et - changent la vitesse, et le curseur saute à un tour.
+
+</translation>
+    </message>
+    <message>
+        <source>Translating Skirmark
+ - The texts of the window are in the catalogues of the translations folder of the source, one file for each language (skirmark_de.ts, skirmark_fr.ts, and rules_de.ts, rules_fr.ts for the rules). To add a language, make its files, translate every text in them with Qt Linguist, and send them to us; the README says how to build and test them.
+
+</source>
+        <translation>Traduire Skirmark
+ - Les textes de la fenêtre sont dans les catalogues du dossier translations des sources, un fichier par langue (skirmark_de.ts, skirmark_fr.ts, et rules_de.ts, rules_fr.ts pour les règles). Pour ajouter une langue, créez ses fichiers, traduisez-en chaque texte avec Qt Linguist et envoyez-les-nous ; le README explique comment les construire et les tester.
+
+</translation>
+    </message>
+    <message>
+        <source>Skirmark version %1.
+</source>
+        <translation>Skirmark version %1.
+</translation>
+    </message>
+    <message>
+        <source>Skirmark
+
+Game design, rules, pictures and sounds: the Skirmark developers.
+Built with C++ and the Qt toolkit.
+
+Thanks to everyone who played the early versions and told us what to fix.
+</source>
+        <translation>Skirmark
+
+Conception, règles, images et sons&#xa0;: l&apos;équipe de Skirmark.
+Réalisé en C++ avec la bibliothèque Qt.
+
+Merci à toutes celles et tous ceux qui ont joué aux premières versions et nous ont dit quoi corriger.
+</translation>
+    </message>
+</context>
+<context>
     <name>TProgramWiring</name>
     <message>
         <source>Open Replay</source>
@@ -1026,6 +1699,14 @@ Débogage&#xa0;:
     <message>
         <source>No address from the messenger</source>
         <translation>Aucune adresse reçue de la messagerie</translation>
+    </message>
+    <message>
+        <source>(new host)</source>
+        <translation>(nouvel hôte)</translation>
+    </message>
+    <message>
+        <source>(host from messenger)</source>
+        <translation>(hôte de la messagerie)</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,12 @@ void Tjoin2Dlg::fillList() {
     filling_ = true;
     hostList_->clear();
     for (const THostEntry& host : hosts_.entries()) {
-        hostList_->addItem(toQt(host.name)); // a name from the peer: the list shows plain text
+        // A name from the peer, shown as plain text; the two entries of the game's own words
+        // in the reader's language.
+        const QString shown = host.name == newHostName         ? tr("(new host)")
+                              : host.name == messengerHostName ? tr("(host from messenger)")
+                                                               : toQt(host.name);
+        hostList_->addItem(shown);
     }
     hostList_->setCurrentRow(static_cast<int>(hosts_.selected()));
     filling_ = false;

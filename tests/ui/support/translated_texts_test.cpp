@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -110,6 +112,9 @@ QStringList unmarkedTexts(QWidget& window) {
             for (int c = 0; c < t->columnCount(); ++c)
                 if (const QTableWidgetItem* item = t->item(0, c))
                     check(faults, where + " heading", item->text());
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                check(faults, where + " entry", list->item(i)->text());
         if (auto* bar = qobject_cast<QMenuBar*>(w))
             walkActions(faults, where, bar->actions());
     }
