@@ -4,166 +4,6 @@
 <context>
     <name>THelpPages</name>
     <message>
-        <source>Knight</source>
-        <translation>Ritter</translation>
-    </message>
-    <message>
-        <source>Assassin</source>
-        <translation>Assassine</translation>
-    </message>
-    <message>
-        <source>Cleric</source>
-        <translation>Klerikerin</translation>
-    </message>
-    <message>
-        <source>Sorceress</source>
-        <translation>Zauberin</translation>
-    </message>
-    <message>
-        <source>sword</source>
-        <translation>Schwert</translation>
-    </message>
-    <message>
-        <source>short sword</source>
-        <translation>Kurzschwert</translation>
-    </message>
-    <message>
-        <source>mace</source>
-        <translation>Streitkolben</translation>
-    </message>
-    <message>
-        <source>staff</source>
-        <translation>Stab</translation>
-    </message>
-    <message>
-        <source>bow</source>
-        <translation>Bogen</translation>
-    </message>
-    <message>
-        <source>throwing dagger</source>
-        <translation>Wurfdolch</translation>
-    </message>
-    <message>
-        <source>plate</source>
-        <translation>Plattenpanzer</translation>
-    </message>
-    <message>
-        <source>leather</source>
-        <translation>Lederrüstung</translation>
-    </message>
-    <message>
-        <source>robes</source>
-        <translation>Robe</translation>
-    </message>
-    <message>
-        <source>First Aid</source>
-        <translation>Erste Hilfe</translation>
-    </message>
-    <message>
-        <source>Send Aid</source>
-        <translation>Hilfe senden</translation>
-    </message>
-    <message>
-        <source>Heal</source>
-        <translation>Heilung</translation>
-    </message>
-    <message>
-        <source>Send Heal</source>
-        <translation>Heilung senden</translation>
-    </message>
-    <message>
-        <source>Holy Symbol</source>
-        <translation>Heiliges Symbol</translation>
-    </message>
-    <message>
-        <source>Life Drain</source>
-        <translation>Lebensentzug</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Enthüllen</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Eile</translation>
-    </message>
-    <message>
-        <source>Magic Sword</source>
-        <translation>Magisches Schwert</translation>
-    </message>
-    <message>
-        <source>Magic Shield</source>
-        <translation>Magischer Schild</translation>
-    </message>
-    <message>
-        <source>Rune</source>
-        <translation>Rune</translation>
-    </message>
-    <message>
-        <source>Fireball</source>
-        <translation>Feuerball</translation>
-    </message>
-    <message>
-        <source>Teleport</source>
-        <translation>Teleportation</translation>
-    </message>
-    <message>
-        <source>Lightning Bolt</source>
-        <translation>Blitzschlag</translation>
-    </message>
-    <message>
-        <source>Cure minor wounds in same square</source>
-        <translation>Heilt leichte Wunden auf dem eigenen Feld</translation>
-    </message>
-    <message>
-        <source>Cure minor wounds in another square</source>
-        <translation>Heilt leichte Wunden auf einem anderen Feld</translation>
-    </message>
-    <message>
-        <source>Cure major wounds in same square</source>
-        <translation>Heilt schwere Wunden auf dem eigenen Feld</translation>
-    </message>
-    <message>
-        <source>Cure major wounds in another square</source>
-        <translation>Heilt schwere Wunden auf einem anderen Feld</translation>
-    </message>
-    <message>
-        <source>Cast magic trap on square (invisible to foes)</source>
-        <translation>Legt eine magische Falle auf das Feld (für Gegner unsichtbar)</translation>
-    </message>
-    <message>
-        <source>Drain life points from foe, restore to self</source>
-        <translation>Entzieht dem Gegner Lebenspunkte und gibt sie sich selbst</translation>
-    </message>
-    <message>
-        <source>Reveal hidden objects in a 5 x 5 area</source>
-        <translation>Enthüllt Verborgenes in einem Bereich von 5 x 5 Feldern</translation>
-    </message>
-    <message>
-        <source>Move up to 3 squares this turn</source>
-        <translation>Erlaubt in diesem Zug bis zu 3 Felder weit zu ziehen</translation>
-    </message>
-    <message>
-        <source>Attack with a magic sword this turn</source>
-        <translation>Greift in diesem Zug mit einem magischen Schwert an</translation>
-    </message>
-    <message>
-        <source>Protect self against all attacks and spells</source>
-        <translation>Schützt vor allen Angriffen und Zaubern</translation>
-    </message>
-    <message>
-        <source>Explode to injure all characters in a square</source>
-        <translation>Explodiert und verletzt alle Figuren auf einem Feld</translation>
-    </message>
-    <message>
-        <source>Jump to any square (no disengagement)</source>
-        <translation>Springt auf ein beliebiges Feld (ohne sich lösen zu müssen)</translation>
-    </message>
-    <message>
-        <source>Electrocute a single foe</source>
-        <translation>Trifft einen einzelnen Gegner mit einem Blitz</translation>
-    </message>
-    <message>
         <source>1 square</source>
         <translation>1 Feld</translation>
     </message>
@@ -686,6 +526,173 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
     </message>
 </context>
 <context>
+    <name>TRulesWords</name>
+    <message>
+        <source>Knight</source>
+        <translation>Ritter</translation>
+    </message>
+    <message>
+        <source>Assassin</source>
+        <translation>Assassine</translation>
+    </message>
+    <message>
+        <source>Cleric</source>
+        <translation>Klerikerin</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Zauberin</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>Schwert</translation>
+    </message>
+    <message>
+        <source>short sword</source>
+        <translation>Kurzschwert</translation>
+    </message>
+    <message>
+        <source>mace</source>
+        <translation>Streitkolben</translation>
+    </message>
+    <message>
+        <source>staff</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>bow</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>throwing dagger</source>
+        <translation>Wurfdolch</translation>
+    </message>
+    <message>
+        <source>plate</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>leather</source>
+        <translation>Leder</translation>
+    </message>
+    <message>
+        <source>robes</source>
+        <translation>Robe</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Erste Hilfe</translation>
+    </message>
+    <message>
+        <source>Send Aid</source>
+        <translation>Hilfe senden</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Heilung</translation>
+    </message>
+    <message>
+        <source>Send Heal</source>
+        <translation>Heilung senden</translation>
+    </message>
+    <message>
+        <source>Holy Symbol</source>
+        <translation>Heiliges Symbol</translation>
+    </message>
+    <message>
+        <source>Life Drain</source>
+        <translation>Lebensentzug</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Enthüllen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Eile</translation>
+    </message>
+    <message>
+        <source>Magic Sword</source>
+        <translation>Magisches Schwert</translation>
+    </message>
+    <message>
+        <source>Magic Shield</source>
+        <translation>Magischer Schild</translation>
+    </message>
+    <message>
+        <source>Rune</source>
+        <translation>Rune</translation>
+    </message>
+    <message>
+        <source>Fireball</source>
+        <translation>Feuerball</translation>
+    </message>
+    <message>
+        <source>Teleport</source>
+        <translation>Teleportation</translation>
+    </message>
+    <message>
+        <source>Lightning Bolt</source>
+        <translation>Blitzschlag</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in same square</source>
+        <translation>Heilt leichte Wunden auf dem eigenen Feld</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in another square</source>
+        <translation>Heilt leichte Wunden auf einem anderen Feld</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in same square</source>
+        <translation>Heilt schwere Wunden auf dem eigenen Feld</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in another square</source>
+        <translation>Heilt schwere Wunden auf einem anderen Feld</translation>
+    </message>
+    <message>
+        <source>Cast magic trap on square (invisible to foes)</source>
+        <translation>Legt eine magische Falle auf das Feld (für Gegner unsichtbar)</translation>
+    </message>
+    <message>
+        <source>Drain life points from foe, restore to self</source>
+        <translation>Entzieht dem Gegner Lebenspunkte und gibt sie sich selbst</translation>
+    </message>
+    <message>
+        <source>Reveal hidden objects in a 5 x 5 area</source>
+        <translation>Enthüllt Verborgenes in einem Bereich von 5 x 5 Feldern</translation>
+    </message>
+    <message>
+        <source>Move up to 3 squares this turn</source>
+        <translation>Erlaubt in diesem Zug bis zu 3 Felder weit zu ziehen</translation>
+    </message>
+    <message>
+        <source>Attack with a magic sword this turn</source>
+        <translation>Greift in diesem Zug mit einem magischen Schwert an</translation>
+    </message>
+    <message>
+        <source>Protect self against all attacks and spells</source>
+        <translation>Schützt vor allen Angriffen und Zaubern</translation>
+    </message>
+    <message>
+        <source>Explode to injure all characters in a square</source>
+        <translation>Explodiert und verletzt alle Figuren auf einem Feld</translation>
+    </message>
+    <message>
+        <source>Jump to any square (no disengagement)</source>
+        <translation>Springt auf ein beliebiges Feld (ohne sich lösen zu müssen)</translation>
+    </message>
+    <message>
+        <source>Electrocute a single foe</source>
+        <translation>Trifft einen einzelnen Gegner mit einem Blitz</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
     <name>TSessionCore</name>
     <message>
         <source>Can&apos;t play with different versions:<byte value="xd"/>Host Version:   %1<byte value="xd"/>Client Version: %2</source>
@@ -921,7 +928,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>&amp;Your name:</source>
-        <translation>&amp;Dein Name:</translation>
+        <translation>Na&amp;me:</translation>
     </message>
     <message>
         <source>Type your real name or nickname (up to 20 characters). Used by the other player to connect to you easily in future games.</source>
@@ -1373,7 +1380,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>Start a game that another person can join</source>
-        <translation>Eine Partie eröffnen, der jemand anderes beitreten kann</translation>
+        <translation>Eine Partie für jemand anderen eröffnen</translation>
     </message>
     <message>
         <source>&amp;Join A Two-Player Game</source>
@@ -1381,7 +1388,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>Play in a game hosted by another person</source>
-        <translation>In einer Partie spielen, die jemand anderes eröffnet hat</translation>
+        <translation>In der Partie eines anderen mitspielen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1602,7 +1609,7 @@ Debug:
     </message>
     <message>
         <source>&amp;Your name:</source>
-        <translation>&amp;Dein Name:</translation>
+        <translation>Na&amp;me:</translation>
     </message>
     <message>
         <source>Type your real name or nickname (up to 20 characters).</source>
@@ -1717,7 +1724,7 @@ Debug:
     </message>
     <message>
         <source>Movement can&apos;t be mixed with fighting or casting.</source>
-        <translation>Bewegen lässt sich nicht mit Kämpfen oder Zaubern verbinden.</translation>
+        <translation>Wer zieht, kann nicht kämpfen oder zaubern.</translation>
     </message>
     <message>
         <source>Details</source>

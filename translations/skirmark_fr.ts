@@ -4,166 +4,6 @@
 <context>
     <name>THelpPages</name>
     <message>
-        <source>Knight</source>
-        <translation>Chevalier</translation>
-    </message>
-    <message>
-        <source>Assassin</source>
-        <translation>Assassin</translation>
-    </message>
-    <message>
-        <source>Cleric</source>
-        <translation>Clerc</translation>
-    </message>
-    <message>
-        <source>Sorceress</source>
-        <translation>Sorcière</translation>
-    </message>
-    <message>
-        <source>sword</source>
-        <translation>épée</translation>
-    </message>
-    <message>
-        <source>short sword</source>
-        <translation>épée courte</translation>
-    </message>
-    <message>
-        <source>mace</source>
-        <translation>masse d&apos;armes</translation>
-    </message>
-    <message>
-        <source>staff</source>
-        <translation>bâton</translation>
-    </message>
-    <message>
-        <source>bow</source>
-        <translation>arc</translation>
-    </message>
-    <message>
-        <source>throwing dagger</source>
-        <translation>dague de lancer</translation>
-    </message>
-    <message>
-        <source>plate</source>
-        <translation>armure de plates</translation>
-    </message>
-    <message>
-        <source>leather</source>
-        <translation>armure de cuir</translation>
-    </message>
-    <message>
-        <source>robes</source>
-        <translation>robe</translation>
-    </message>
-    <message>
-        <source>First Aid</source>
-        <translation>Premiers soins</translation>
-    </message>
-    <message>
-        <source>Send Aid</source>
-        <translation>Soins à distance</translation>
-    </message>
-    <message>
-        <source>Heal</source>
-        <translation>Guérison</translation>
-    </message>
-    <message>
-        <source>Send Heal</source>
-        <translation>Guérison à distance</translation>
-    </message>
-    <message>
-        <source>Holy Symbol</source>
-        <translation>Symbole sacré</translation>
-    </message>
-    <message>
-        <source>Life Drain</source>
-        <translation>Drain de vie</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Révélation</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Célérité</translation>
-    </message>
-    <message>
-        <source>Magic Sword</source>
-        <translation>Épée magique</translation>
-    </message>
-    <message>
-        <source>Magic Shield</source>
-        <translation>Bouclier magique</translation>
-    </message>
-    <message>
-        <source>Rune</source>
-        <translation>Rune</translation>
-    </message>
-    <message>
-        <source>Fireball</source>
-        <translation>Boule de feu</translation>
-    </message>
-    <message>
-        <source>Teleport</source>
-        <translation>Téléportation</translation>
-    </message>
-    <message>
-        <source>Lightning Bolt</source>
-        <translation>Éclair</translation>
-    </message>
-    <message>
-        <source>Cure minor wounds in same square</source>
-        <translation>Soigne les blessures légères dans la même case</translation>
-    </message>
-    <message>
-        <source>Cure minor wounds in another square</source>
-        <translation>Soigne les blessures légères dans une autre case</translation>
-    </message>
-    <message>
-        <source>Cure major wounds in same square</source>
-        <translation>Soigne les blessures graves dans la même case</translation>
-    </message>
-    <message>
-        <source>Cure major wounds in another square</source>
-        <translation>Soigne les blessures graves dans une autre case</translation>
-    </message>
-    <message>
-        <source>Cast magic trap on square (invisible to foes)</source>
-        <translation>Pose un piège magique sur la case (invisible pour l&apos;adversaire)</translation>
-    </message>
-    <message>
-        <source>Drain life points from foe, restore to self</source>
-        <translation>Draine les points de vie de l&apos;adversaire à son propre profit</translation>
-    </message>
-    <message>
-        <source>Reveal hidden objects in a 5 x 5 area</source>
-        <translation>Révèle ce qui est caché dans une zone de 5 x 5 cases</translation>
-    </message>
-    <message>
-        <source>Move up to 3 squares this turn</source>
-        <translation>Permet de se déplacer de 3 cases au plus ce tour-ci</translation>
-    </message>
-    <message>
-        <source>Attack with a magic sword this turn</source>
-        <translation>Attaque avec une épée magique ce tour-ci</translation>
-    </message>
-    <message>
-        <source>Protect self against all attacks and spells</source>
-        <translation>Protège de toutes les attaques et de tous les sorts</translation>
-    </message>
-    <message>
-        <source>Explode to injure all characters in a square</source>
-        <translation>Explose et blesse tous les personnages d&apos;une case</translation>
-    </message>
-    <message>
-        <source>Jump to any square (no disengagement)</source>
-        <translation>Saute sur n&apos;importe quelle case (sans avoir à se dégager)</translation>
-    </message>
-    <message>
-        <source>Electrocute a single foe</source>
-        <translation>Foudroie un seul adversaire</translation>
-    </message>
-    <message>
         <source>1 square</source>
         <translation>1 case</translation>
     </message>
@@ -686,6 +526,173 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
 </context>
 <context>
+    <name>TRulesWords</name>
+    <message>
+        <source>Knight</source>
+        <translation>Chevalier</translation>
+    </message>
+    <message>
+        <source>Assassin</source>
+        <translation>Assassin</translation>
+    </message>
+    <message>
+        <source>Cleric</source>
+        <translation>Clerc</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Sorcière</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>épée</translation>
+    </message>
+    <message>
+        <source>short sword</source>
+        <translation>épée courte</translation>
+    </message>
+    <message>
+        <source>mace</source>
+        <translation>masse</translation>
+    </message>
+    <message>
+        <source>staff</source>
+        <translation>bâton</translation>
+    </message>
+    <message>
+        <source>bow</source>
+        <translation>arc</translation>
+    </message>
+    <message>
+        <source>throwing dagger</source>
+        <translation>dague de lancer</translation>
+    </message>
+    <message>
+        <source>plate</source>
+        <translation>plates</translation>
+    </message>
+    <message>
+        <source>leather</source>
+        <translation>cuir</translation>
+    </message>
+    <message>
+        <source>robes</source>
+        <translation>robe</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Premiers soins</translation>
+    </message>
+    <message>
+        <source>Send Aid</source>
+        <translation>Soins à distance</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Guérison</translation>
+    </message>
+    <message>
+        <source>Send Heal</source>
+        <translation>Guérison à distance</translation>
+    </message>
+    <message>
+        <source>Holy Symbol</source>
+        <translation>Symbole sacré</translation>
+    </message>
+    <message>
+        <source>Life Drain</source>
+        <translation>Drain de vie</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Révélation</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Célérité</translation>
+    </message>
+    <message>
+        <source>Magic Sword</source>
+        <translation>Épée magique</translation>
+    </message>
+    <message>
+        <source>Magic Shield</source>
+        <translation>Bouclier magique</translation>
+    </message>
+    <message>
+        <source>Rune</source>
+        <translation>Rune</translation>
+    </message>
+    <message>
+        <source>Fireball</source>
+        <translation>Boule de feu</translation>
+    </message>
+    <message>
+        <source>Teleport</source>
+        <translation>Téléportation</translation>
+    </message>
+    <message>
+        <source>Lightning Bolt</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in same square</source>
+        <translation>Soigne les blessures légères dans la même case</translation>
+    </message>
+    <message>
+        <source>Cure minor wounds in another square</source>
+        <translation>Soigne les blessures légères dans une autre case</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in same square</source>
+        <translation>Soigne les blessures graves dans la même case</translation>
+    </message>
+    <message>
+        <source>Cure major wounds in another square</source>
+        <translation>Soigne les blessures graves dans une autre case</translation>
+    </message>
+    <message>
+        <source>Cast magic trap on square (invisible to foes)</source>
+        <translation>Pose un piège magique sur la case (invisible pour l&apos;adversaire)</translation>
+    </message>
+    <message>
+        <source>Drain life points from foe, restore to self</source>
+        <translation>Draine les points de vie de l&apos;adversaire à son propre profit</translation>
+    </message>
+    <message>
+        <source>Reveal hidden objects in a 5 x 5 area</source>
+        <translation>Révèle ce qui est caché dans une zone de 5 x 5 cases</translation>
+    </message>
+    <message>
+        <source>Move up to 3 squares this turn</source>
+        <translation>Permet de se déplacer de 3 cases au plus ce tour-ci</translation>
+    </message>
+    <message>
+        <source>Attack with a magic sword this turn</source>
+        <translation>Attaque avec une épée magique ce tour-ci</translation>
+    </message>
+    <message>
+        <source>Protect self against all attacks and spells</source>
+        <translation>Protège de toutes les attaques et de tous les sorts</translation>
+    </message>
+    <message>
+        <source>Explode to injure all characters in a square</source>
+        <translation>Explose et blesse tous les personnages d&apos;une case</translation>
+    </message>
+    <message>
+        <source>Jump to any square (no disengagement)</source>
+        <translation>Saute sur n&apos;importe quelle case (sans avoir à se dégager)</translation>
+    </message>
+    <message>
+        <source>Electrocute a single foe</source>
+        <translation>Foudroie un seul adversaire</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+</context>
+<context>
     <name>TSessionCore</name>
     <message>
         <source>Can&apos;t play with different versions:<byte value="xd"/>Host Version:   %1<byte value="xd"/>Client Version: %2</source>
@@ -852,11 +859,11 @@ Spells</source>
     </message>
     <message>
         <source>Character Class:</source>
-        <translation>Classe du personnage&#xa0;:</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Character Name:</source>
-        <translation>Nom du personnage&#xa0;:</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Tips</source>
@@ -1373,7 +1380,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Start a game that another person can join</source>
-        <translation>Lancer une partie que quelqu&apos;un d&apos;autre peut rejoindre</translation>
+        <translation>Lancer une partie pour un autre joueur</translation>
     </message>
     <message>
         <source>&amp;Join A Two-Player Game</source>
@@ -1381,7 +1388,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Play in a game hosted by another person</source>
-        <translation>Jouer dans une partie hébergée par quelqu&apos;un d&apos;autre</translation>
+        <translation>Jouer dans la partie d&apos;un autre joueur</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1626,7 +1633,7 @@ Débogage&#xa0;:
     </message>
     <message>
         <source>No D&amp;etails</source>
-        <translation>Masquer les dé&amp;tails</translation>
+        <translation>Sans dé&amp;tails</translation>
     </message>
     <message>
         <source>Hide the Internet address and port of the selected opponent.</source>
@@ -1717,7 +1724,7 @@ Débogage&#xa0;:
     </message>
     <message>
         <source>Movement can&apos;t be mixed with fighting or casting.</source>
-        <translation>Le déplacement ne se combine ni avec le combat ni avec les sorts.</translation>
+        <translation>Un déplacement interdit combat et sorts.</translation>
     </message>
     <message>
         <source>Details</source>

@@ -18,6 +18,7 @@
 #include "session/settings/settings_store.h"
 #include "ui/support/dialog_support.h"
 #include "ui/support/plain_text.h"
+#include "ui/support/rules_words.h"
 
 namespace sk {
 
@@ -57,9 +58,9 @@ QString gridTip() {
 std::array<QString, 7> classCells(const TCharacter& c) {
     const TFighter* fighter = c.asFighter();
     const TAssassin* assassin = c.asAssassin();
-    return {toQt(c.meleeWeapon->name),
-            fighter ? toQt(fighter->missileWeapon->name) : QString(),
-            toQt(c.armour.name),
+    return {rulesWord(c.meleeWeapon->name),
+            fighter ? rulesWord(fighter->missileWeapon->name) : QString(),
+            rulesWord(c.armour.name),
             QString::number(c.moveRange),
             QString::number(assassin ? assassin->invisibilityChance : 0) + QLatin1Char('%'),
             QString::number(c.resistance) + QLatin1Char('%'),
@@ -143,10 +144,11 @@ void TCharacter2Dlg::buildRows() {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("class%1Combo").arg(row));
         combo->setGeometry(7, y, 93, 22);
-        combo->addItem(toQt(std::string(classListText(noClass))));
+        combo->addItem(rulesWord(classListText(noClass)));
         for (const auto& t : templates_) {
-            combo->addItem(toQt(t->className));
+            combo->addItem(rulesWord(t->className));
         }
+
         combo->setToolTip(classTip());
         // Read as the row's class, not as the class it holds; the tips describe them.
         nameForReaders(*combo, tr("Character %1 class").arg(row + 1));

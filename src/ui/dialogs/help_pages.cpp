@@ -18,6 +18,7 @@
 #include "session/settings/command_line.h"
 #include "session/settings/options.h"
 #include "ui/support/plain_text.h"
+#include "ui/support/rules_words.h"
 #include "view/headless_display.h"
 
 namespace sk {
@@ -29,55 +30,6 @@ constexpr int bigRange = 255; // a spell range that reaches the whole board
 // The help in the reader's language. lupdate gathers the texts of every call by this name.
 QString translate(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
-}
-
-// The rules' words the help names, for the catalogue: the rules' catalogue has its own.
-[[maybe_unused]] constexpr const char* kRulesWords[] = {
-    QT_TRANSLATE_NOOP("THelpPages", "Knight"),
-    QT_TRANSLATE_NOOP("THelpPages", "Assassin"),
-    QT_TRANSLATE_NOOP("THelpPages", "Cleric"),
-    QT_TRANSLATE_NOOP("THelpPages", "Sorceress"),
-    QT_TRANSLATE_NOOP("THelpPages", "sword"),
-    QT_TRANSLATE_NOOP("THelpPages", "short sword"),
-    QT_TRANSLATE_NOOP("THelpPages", "mace"),
-    QT_TRANSLATE_NOOP("THelpPages", "staff"),
-    QT_TRANSLATE_NOOP("THelpPages", "bow"),
-    QT_TRANSLATE_NOOP("THelpPages", "throwing dagger"),
-    QT_TRANSLATE_NOOP("THelpPages", "plate"),
-    QT_TRANSLATE_NOOP("THelpPages", "leather"),
-    QT_TRANSLATE_NOOP("THelpPages", "robes"),
-    QT_TRANSLATE_NOOP("THelpPages", "First Aid"),
-    QT_TRANSLATE_NOOP("THelpPages", "Send Aid"),
-    QT_TRANSLATE_NOOP("THelpPages", "Heal"),
-    QT_TRANSLATE_NOOP("THelpPages", "Send Heal"),
-    QT_TRANSLATE_NOOP("THelpPages", "Holy Symbol"),
-    QT_TRANSLATE_NOOP("THelpPages", "Life Drain"),
-    QT_TRANSLATE_NOOP("THelpPages", "Reveal"),
-    QT_TRANSLATE_NOOP("THelpPages", "Speed"),
-    QT_TRANSLATE_NOOP("THelpPages", "Magic Sword"),
-    QT_TRANSLATE_NOOP("THelpPages", "Magic Shield"),
-    QT_TRANSLATE_NOOP("THelpPages", "Rune"),
-    QT_TRANSLATE_NOOP("THelpPages", "Fireball"),
-    QT_TRANSLATE_NOOP("THelpPages", "Teleport"),
-    QT_TRANSLATE_NOOP("THelpPages", "Lightning Bolt"),
-    QT_TRANSLATE_NOOP("THelpPages", "Cure minor wounds in same square"),
-    QT_TRANSLATE_NOOP("THelpPages", "Cure minor wounds in another square"),
-    QT_TRANSLATE_NOOP("THelpPages", "Cure major wounds in same square"),
-    QT_TRANSLATE_NOOP("THelpPages", "Cure major wounds in another square"),
-    QT_TRANSLATE_NOOP("THelpPages", "Cast magic trap on square (invisible to foes)"),
-    QT_TRANSLATE_NOOP("THelpPages", "Drain life points from foe, restore to self"),
-    QT_TRANSLATE_NOOP("THelpPages", "Reveal hidden objects in a 5 x 5 area"),
-    QT_TRANSLATE_NOOP("THelpPages", "Move up to 3 squares this turn"),
-    QT_TRANSLATE_NOOP("THelpPages", "Attack with a magic sword this turn"),
-    QT_TRANSLATE_NOOP("THelpPages", "Protect self against all attacks and spells"),
-    QT_TRANSLATE_NOOP("THelpPages", "Explode to injure all characters in a square"),
-    QT_TRANSLATE_NOOP("THelpPages", "Jump to any square (no disengagement)"),
-    QT_TRANSLATE_NOOP("THelpPages", "Electrocute a single foe"),
-};
-
-// A word of the rules in the reader's language.
-QString word(const std::string& rulesWord) {
-    return QCoreApplication::translate("THelpPages", rulesWord.c_str());
 }
 
 class TNoLine : public TMessageLine {
@@ -135,10 +87,10 @@ QString spellLine(const TSpell& s) {
     const QString cost = s.spellCost == 1 ? translate("THelpPages", "1 point")
                                           : translate("THelpPages", "%1 points").arg(s.spellCost);
     QString line = translate("THelpPages", "%1 - %2, %3, %4.\n   %5.")
-                       .arg(word(s.name), cost, spellRangeText(s),
+                       .arg(rulesWord(s.name), cost, spellRangeText(s),
                             s.isPrivate ? translate("THelpPages", "private")
                                         : translate("THelpPages", "public"),
-                            word(s.description));
+                            rulesWord(s.description));
     if (const auto* ranged = dynamic_cast<const TRangedSpell*>(&s);
         ranged && ranged->diceCount > 0) {
         line += (ranged->isHostile ? translate("THelpPages", " Strength: %1 of damage.")
@@ -149,11 +101,11 @@ QString spellLine(const TSpell& s) {
 }
 
 QString weaponLine(const TWeapon& w) {
-    return translate("THelpPages", "%1 (damage %2)").arg(word(w.name), n(w.damage));
+    return translate("THelpPages", "%1 (damage %2)").arg(rulesWord(w.name), n(w.damage));
 }
 
 QString classBlock(const TCharacter& c) {
-    QString out = word(c.className) + "\n";
+    QString out = rulesWord(c.className) + "\n";
     out += translate("THelpPages", "   Moves: up to %1 a turn.\n").arg(squares(c.moveRange));
     QString melee = weaponLine(*c.meleeWeapon);
     if (c.blowsPerFight > 1) {
@@ -168,7 +120,7 @@ QString classBlock(const TCharacter& c) {
         out += translate("THelpPages", "   Ranged weapon: none.\n");
     }
     out += translate("THelpPages", "   Armour: %1 (stops %2 points of every hit).\n")
-               .arg(word(c.armour.name), n(c.armour.protection));
+               .arg(rulesWord(c.armour.name), n(c.armour.protection));
     out += translate("THelpPages", "   Resists spells: %1% of the time.\n").arg(c.resistance);
     if (const TSpellCaster* s = c.asCaster()) {
         out += translate("THelpPages", "   Spells: %1 spells, %2 spell points.\n")
@@ -189,9 +141,9 @@ QString intro(const TSamples& s) {
                      "up to %1 characters, in any mix of four classes: the %2, the %3, the %4 and "
                      "the %5. They meet on a board of 8 x 8 squares, and the side that still has "
                      "a living character when the other has none wins.\n\n")
-               .arg(n(static_cast<int>(characterRowCount)), word(s.knight->className),
-                    word(s.assassin->className), word(s.cleric->className),
-                    word(s.sorceress->className)) +
+               .arg(n(static_cast<int>(characterRowCount)), rulesWord(s.knight->className),
+                    rulesWord(s.assassin->className), rulesWord(s.cleric->className),
+                    rulesWord(s.sorceress->className)) +
            translate("THelpPages",
                      "There are two ways to play, both started from the welcome dialog that "
                      "appears when Skirmark starts:\n"
@@ -233,8 +185,8 @@ QString quick(const TSamples& s) {
                      "Moving\n"
                      " - Use the eight arrow buttons. A %1 moves up to %2, an %3 up to %4, "
                      "casters %5.\n\n")
-               .arg(word(s.knight->className), squares(s.knight->moveRange),
-                    word(s.assassin->className), squares(s.assassin->moveRange),
+               .arg(rulesWord(s.knight->className), squares(s.knight->moveRange),
+                    rulesWord(s.assassin->className), squares(s.assassin->moveRange),
                     squares(s.cleric->moveRange)) +
            translate("THelpPages",
                      "Fighting\n"
@@ -307,9 +259,9 @@ QString moving(const TSamples& s) {
                      "moves can do nothing else that turn, even if it does not use up all its "
                      "movement (the Movement Alert warns about this; turn it off with Options, "
                      "Confirm Multiple Moves).\n\n")
-               .arg(word(s.knight->className), squares(s.knight->moveRange),
-                    word(s.assassin->className), squares(s.assassin->moveRange),
-                    word(s.cleric->className), word(s.sorceress->className),
+               .arg(rulesWord(s.knight->className), squares(s.knight->moveRange),
+                    rulesWord(s.assassin->className), squares(s.assassin->moveRange),
+                    rulesWord(s.cleric->className), rulesWord(s.sorceress->className),
                     squares(s.cleric->moveRange)) +
            translate("THelpPages",
                      "Two characters per square\n"
@@ -355,16 +307,16 @@ QString fighting(const TSamples& s) {
                .arg(weaponLine(*s.knight->meleeWeapon), weaponLine(*s.assassin->meleeWeapon),
                     weaponLine(*s.cleric->meleeWeapon), weaponLine(*s.sorceress->meleeWeapon)) +
            translate("THelpPages", "Armour: %1 %2, %3 %4, %5 %6.\n\n")
-               .arg(word(s.knight->armour.name), n(s.knight->armour.protection),
-                    word(s.assassin->armour.name), n(s.assassin->armour.protection),
-                    word(s.cleric->armour.name), n(s.cleric->armour.protection)) +
+               .arg(rulesWord(s.knight->armour.name), n(s.knight->armour.protection),
+                    rulesWord(s.assassin->armour.name), n(s.assassin->armour.protection),
+                    rulesWord(s.cleric->armour.name), n(s.cleric->armour.protection)) +
            translate("THelpPages",
                      "A character whose life points reach 0 dies and leaves the board.\n\n") +
            translate("THelpPages",
                      "The %1 strikes %2 times each time it fights. An invisible assassin that "
                      "attacks tries to take its foe by surprise (%3% chance): a surprise blow "
                      "does %4 more points of damage.\n\n")
-               .arg(word(s.assassin->className), n(s.assassin->blowsPerFight),
+               .arg(rulesWord(s.assassin->className), n(s.assassin->blowsPerFight),
                     n(s.assassin->invisibilityChance), n(s.assassin->surpriseBonus)) +
            translate("THelpPages",
                      "Leaving the square of a foe may give that foe a parting blow (see "
@@ -404,8 +356,8 @@ QString casting(const TSamples& s) {
                      "Resistance\n"
                      " - A character resists a hostile spell some of the time (a %1 %2%, a %3 "
                      "%4%); a resisted spell does half its damage.\n\n")
-               .arg(word(s.knight->className), n(s.knight->resistance), word(s.cleric->className),
-                    n(s.cleric->resistance)) +
+               .arg(rulesWord(s.knight->className), n(s.knight->resistance),
+                    rulesWord(s.cleric->className), n(s.cleric->resistance)) +
            translate("THelpPages",
                      "Public and private spells\n"
                      " - Your opponent sees a public spell and its effect. Of a private spell "
@@ -414,7 +366,7 @@ QString casting(const TSamples& s) {
 
 QString spellsOf(const TSpellCaster& caster) {
     QString text = translate("THelpPages", "The %1's spells (cost, range, privacy):\n\n")
-                       .arg(word(caster.className));
+                       .arg(rulesWord(caster.className));
     for (const auto& spell : caster.spells) {
         text += spellLine(*spell) + "\n";
     }

@@ -18,6 +18,7 @@
 #include "ui/assets/asset_catalogue.h"
 #include "ui/support/dialog_support.h"
 #include "ui/support/plain_text.h"
+#include "ui/support/rules_words.h"
 
 namespace sk {
 
@@ -306,7 +307,8 @@ void TsummaryDlg::showCharacterRow(const TSummarySide& side, int index) {
     for (int c = 0; c < 6; ++c) {
         QTableWidgetItem* item = grid_->item(index + 1, c);
         // The statistics break their lines with a carriage return, as the rules write them.
-        QString text = toQt(cells[static_cast<std::size_t>(c)]);
+        QString text = c == 1 ? rulesWord(cells[1]) : toQt(cells[static_cast<std::size_t>(c)]);
+
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         item->setFont(

@@ -71,11 +71,23 @@ void checkLabel(QStringList& faults, const QLabel& l) {
                                                 Qt::TextWordWrap | int(l.alignment()), text);
         if (need.height() > room.height())
             faults << fault(l, text, need.height(), room.height()) + " high";
+        if (need.width() > room.width() + 1) // a word longer than the line
+            faults << fault(l, text, need.width(), room.width());
+
         return;
     }
     // A pixel of ink may touch the edge, as the English "Chat:" and "Exit Skirmark" do.
     if (const int need = widestInk(metrics, text); need > room.width() + 1)
         faults << fault(l, text, need, room.width());
+    // The text shows inside its window too, not only inside its label.
+    const QWidget& window = *l.window();
+    const int left = l.mapTo(&window, room.topLeft()).x();
+    const int visible = window.width() - left;
+    if (visible <= 0)
+        return; // wholly outside its window: the folded part of a dialog, not shown
+
+    if (const int need = widestInk(metrics, text); need > visible + 1)
+        faults << fault(l, text, need, visible) + " in the window";
 }
 
 void checkButton(QStringList& faults, const QAbstractButton& b) {
@@ -96,25 +108,39 @@ void checkButton(QStringList& faults, const QAbstractButton& b) {
 }
 
 void checkTable(QStringList& faults, const QTableWidget& t) {
-    for (int c = 0; c < t.columnCount(); ++c) {
-        const QTableWidgetItem* item = t.item(0, c);
-        if (!item || item->text().isEmpty())
+    for (int cell = 0; cell < t.columnCount() * t.rowCount(); ++cell) {
+        const int c = cell % t.columnCount();
+        const QTableWidgetItem* item = t.item(cell / t.columnCount(), c);
+        if (!item || item->text().isEmpty() || t.isRowHidden(cell / t.columnCount()))
             continue;
+
         const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : t.font();
         const QFontMetrics metrics(font);
         const int room = t.columnWidth(c) - 2; // the cell's grid lines
         if (const int need = widestInk(metrics, item->text()); need > room)
             faults << fault(t, item->text(), need, room);
-        if (font.pixelSize() < 9)
+        if (font.pixelSize() > 0 && font.pixelSize() < 9) // a heading may go one below the table
             faults << fault(t, item->text(), font.pixelSize(), 9) + " font";
     }
 }
+
+// The smallest face a shrunk text may get: the dialogs' own is 11 px, the tables' 10 px.
+constexpr int smallestPixels = 10;
 
 QStringList unfitTexts(QWidget& window) {
     QStringList faults;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisible())
             continue;
+        const bool shows =
+            (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) ||
+            (qobject_cast<QAbstractButton*>(w) &&
+             !qobject_cast<QAbstractButton*>(w)->text().isEmpty());
+        if (shows && w->font().pixelSize() > 0 && w->font().pixelSize() < smallestPixels)
+            faults << fault(*w, w->property("text").toString(), w->font().pixelSize(),
+                            smallestPixels) +
+                          " font";
+
         if (auto* l = qobject_cast<QLabel*>(w))
             checkLabel(faults, *l);
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -165,8 +191,10 @@ private slots:
         dialogs.connection().onShown = nullptr; // no connection is made
         dialogs.summary().showSummaryChat("Bob", "Well played");
         QStringList faults;
-        auto walk = [&faults](QWidget& w) {
+        auto walk = [&faults](QWidget& w, const std::function<void()>& shown = {}) {
             w.show();
+            if (shown)
+                shown();
             faults << unfitTexts(w);
             w.hide();
         };
@@ -174,11 +202,12 @@ private slots:
             dialogs.setComputerSkill(skill);
             walk(dialogs.welcome());
         }
-        walk(dialogs.characters());
+        walk(dialogs.characters(), [&dialogs] { dialogs.characters().defaultBtnClick(); });
+
         walk(dialogs.host());
         walk(dialogs.join());
-        dialogs.join().showDetails();
-        walk(dialogs.join());
+        walk(dialogs.join(), [&dialogs] { dialogs.join().showDetails(); });
+
         for (QWidget* w :
              std::vector<QWidget*>{&dialogs.connection(), &dialogs.summary(), &dialogs.moveAlert(),
                                    &dialogs.help(), &dialogs.console()})

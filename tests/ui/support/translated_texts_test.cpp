@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "game/class_table.h"
 #include "session/data_module.h"
 #include "session/settings/language_choice.h"
 #include "ui/computer_program.h"
@@ -57,8 +56,7 @@ public:
 };
 
 // Texts that are the same in every language: the program's name and version, the languages
-// in their own words, what the settings file holds (names, an address, a port), and the
-// rules' own words (class, weapon and armour names), which the rules' catalogue translates.
+// in their own words, and what the settings file holds (names, an address, a port).
 bool sameInEveryLanguage(const QString& text) {
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
     if (noWords.match(text).hasMatch() || text == QStringLiteral("Skirmark 1.0.2"))
@@ -67,8 +65,6 @@ bool sameInEveryLanguage(const QString& text) {
                       QStringLiteral("localhost"), QStringLiteral("Well played")};
     for (const TLanguage& l : shippedLanguages)
         fixed << toQt(std::string(l.name));
-    for (const TClassRow& c : classTable)
-        fixed << toQt(std::string(c.name));
     return fixed.contains(text);
 }
 
@@ -186,7 +182,6 @@ private slots:
         dialogs.setComputerSkill("Expert");
 
         dialogs.summary().showSummaryChat("Bob", "Well played");
-        dialogs.join().showDetails();
         const std::vector<QWidget*> windows{
             &dialogs.welcome(),   &dialogs.characters(), &dialogs.host(),
             &dialogs.join(),      &dialogs.connection(), &dialogs.summary(),
@@ -194,9 +189,12 @@ private slots:
         QStringList faults;
         for (QWidget* w : windows) {
             w->show();
+            if (w == &dialogs.join())
+                dialogs.join().showDetails(); // the showing folds them away
             faults << unmarkedTexts(*w);
             w->hide();
         }
+
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
