@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -238,6 +239,28 @@ private slots:
                  QStringLiteral("Abbrechen"));
         QVERIFY(translations.load("en", gameCatalogueNames()).empty());
         QCOMPARE(QCoreApplication::translate("sk::TMainForm", "Turn:"), QStringLiteral("Turn:"));
+    }
+
+    // A catalogue that is not one (cut short, or any other file under its name) is refused:
+    // the texts stay English and the program goes on.
+    void aBrokenCatalogueLeavesTheEnglish() {
+        cleanup();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile good(QStringLiteral(SKIRMARK_TRANSLATIONS_BUILT "/skirmark_de.qm"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        const QByteArray whole = good.readAll();
+        for (const QByteArray& bytes : {whole.left(whole.size() / 2), QByteArray("not a catalogue"),
+                                        QByteArray(), QByteArray(1 << 16, '\xff')}) {
+            QFile broken(dir.filePath(QStringLiteral("skirmark_de.qm")));
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            broken.write(bytes);
+            broken.close();
+            TTranslations translations({dir.path().toStdString()});
+            QVERIFY(translations.load("de", gameCatalogueNames()).empty());
+            QCOMPARE(QCoreApplication::translate("sk::TMainForm", "Turn:"),
+                     QStringLiteral("Turn:"));
+        }
     }
 
 private:
