@@ -18,8 +18,10 @@ namespace {
 
 void requireCharacters(const TSideRecord& side) {
     if (side.count() == 0) {
-        throw TProtocolError("The other copy's set-up gives " + side.name + " no characters. " +
-                             std::string(noCharactersText));
+        throw TProtocolError(
+            shownText(QT_TRANSLATE_NOOP("TSessionCore", "The other copy's set-up gives %1 no "
+                                                        "characters. %2"),
+                      {side.name, shownText(noCharactersText.data())}));
     }
 }
 
@@ -59,11 +61,14 @@ std::string readDigest(TFieldReader& f, std::string_view code) {
                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                      });
     if (!hex) {
-        throw TProtocolError("The other copy's resume digest is not one: " + peerExcerpt(digest));
+        throw TProtocolError(shownText(
+            QT_TRANSLATE_NOOP("TSessionCore", "The other copy's resume digest is not one: %1"),
+            {peerExcerpt(digest)}));
     }
     if (!f.rest().empty()) {
-        throw TProtocolError("The other copy's \"" + std::string(code) +
-                             "\" has a field too many: " + peerExcerpt(f.rest()));
+        throw TProtocolError(shownText(
+            QT_TRANSLATE_NOOP("TSessionCore", "The other copy's \"%1\" has a field too many: %2"),
+            {code, peerExcerpt(f.rest())}));
     }
     return digest;
 }

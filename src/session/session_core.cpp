@@ -179,7 +179,7 @@ void TSessionCore::startConnection() {
                           : QT_TRANSLATE_NOOP("TSessionCore", "Contacting host...")));
     // A side without characters could never play; the character dialog asks for one.
     if (!anyCharacterChosen(request_.rows)) {
-        services_.dialogs.errors.showError(std::string(noCharactersText), true);
+        services_.dialogs.errors.showError(shownText(noCharactersText.data()), true);
         connection.closeConnectionDialog(dialog_results::cancel);
         return;
     }
@@ -303,7 +303,7 @@ void TSessionCore::connectionLost() {
             [[fallthrough]];
         case TPhase::settingUp:
             endSession(true);
-            services_.dialogs.errors.showError(std::string(setupLostText), true);
+            services_.dialogs.errors.showError(shownText(setupLostText.data()), true);
             services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
             break;
         case TPhase::ready:

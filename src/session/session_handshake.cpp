@@ -17,8 +17,10 @@ namespace sk {
 namespace {
 
 [[noreturn]] void outOfTurn(std::string_view code) {
-    throw TProtocolError("The other copy sent \"" + std::string(code) +
-                         "\" out of turn in the handshake.");
+    throw TProtocolError(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore",
+                                    "The other copy sent \"%1\" out of turn in the handshake."),
+                  {code}));
 }
 
 } // namespace
@@ -297,12 +299,14 @@ void TSessionCore::chat(std::uint8_t sender, std::string text) {
 void TSessionCore::startingPlayer(int playerNumber) {
     TGame* g = game();
     if (!g || (phase_ != TPhase::ready && phase_ != TPhase::playing)) {
-        throw TProtocolError("The other copy sent the starting player before the players "
-                             "were set up.");
+        throw TProtocolError(shownText(QT_TRANSLATE_NOOP(
+            "TSessionCore",
+            "The other copy sent the starting player before the players were set up.")));
     }
     if (g->turnNumber != 0 || g->currentPlayer) {
-        throw TProtocolError("The other copy sent the starting player when the match had "
-                             "begun already.");
+        throw TProtocolError(shownText(QT_TRANSLATE_NOOP(
+            "TSessionCore",
+            "The other copy sent the starting player when the match had begun already.")));
     }
     journalApplied(std::string(msg::startingPlayer) + "~" + std::to_string(playerNumber) + "~");
     g->setCurrentPlayer(g->players[static_cast<std::size_t>(playerNumber)]);

@@ -434,13 +434,18 @@ void TWindowDialogs::hostNameReplied(const std::string& hostName) {
 
 // --- Boxes -----------------------------------------------------------------------------
 
+// The settings' warning, marked for the catalogue; the same words as the settings give.
+constexpr const char* kReadOnlyWarning =
+    QT_TRANSLATE_NOOP("sk::TWindowDialogs", "temporary message - Playing from read-only disk!");
+static_assert(std::string_view(kReadOnlyWarning) == readOnlySettingsWarning);
+
 void TWindowDialogs::useSettings(const TSettingsLocation& location,
                                  const TWritableCheck& writable) {
     settings_ = TSettingsStore(location.file, writable);
     if (location.warnReadOnly) {
         ringBell();
         QMessageBox::warning(boxParent(), QStringLiteral("Skirmark"),
-                             boxText(std::string(readOnlySettingsWarning)));
+                             boxText(fromQt(tr(kReadOnlyWarning))));
         return; // the user knows: later writes are lost without another word
     }
     settings_.onFirstSaveFailure = [this](const std::string& why) {
