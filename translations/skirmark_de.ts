@@ -806,6 +806,34 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
         <source>The other copy sent the starting player when the match had begun already.</source>
         <translation>Die andere Kopie hat den Startspieler gesendet, als die Partie schon begonnen hatte.</translation>
     </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <translation>die Datei lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay file</source>
+        <translation>das ist ein Ordner, keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a replay file</source>
+        <translation>das ist eine benannte Pipe (FIFO), keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>it is a device, not a replay file</source>
+        <translation>das ist ein Gerät, keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a replay file</source>
+        <translation>das ist ein Socket, keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a replay file</source>
+        <translation>das ist keine gewöhnliche Datei, keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei lässt sich nicht lesen: %1</translation>
+    </message>
 </context>
 <context>
     <name>sk::TCharacter2Dlg</name>

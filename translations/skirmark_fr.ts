@@ -806,6 +806,34 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
         <source>The other copy sent the starting player when the match had begun already.</source>
         <translation>L'autre exemplaire a envoyé le premier joueur alors que la partie avait déjà commencé.</translation>
     </message>
+    <message>
+        <source>the file cannot be opened: %1</source>
+        <translation>le fichier ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay file</source>
+        <translation>c'est un dossier, pas une rediffusion</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a replay file</source>
+        <translation>c'est un tube nommé (FIFO), pas une rediffusion</translation>
+    </message>
+    <message>
+        <source>it is a device, not a replay file</source>
+        <translation>c'est un périphérique, pas une rediffusion</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a replay file</source>
+        <translation>c'est un socket, pas une rediffusion</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a replay file</source>
+        <translation>ce n'est pas un fichier ordinaire, pas une rediffusion</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu : %1</translation>
+    </message>
 </context>
 <context>
     <name>sk::TCharacter2Dlg</name>
