@@ -25,6 +25,7 @@
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/program/computer_game.h"
 #include "ui/program/program_end.h"
+#include "ui/program/program_language.h"
 #include "ui/program/program_wiring.h"
 #include "ui/support/plain_text.h"
 #include "ui/window/Main.h"
@@ -95,6 +96,7 @@ int runGame(int argc, char* argv[], const TStartCommand& command) {
     installRulesCatalogue(QLocale::system().uiLanguages());
     const std::string programFolder = fromQt(QCoreApplication::applicationDirPath()) + "/";
     QApplication::setApplicationName(QStringLiteral("Skirmark"));
+    const auto translations = speakChosenLanguage(programFolder);
     if (!assetsUsable(programFolder)) {
         return EXIT_FAILURE;
     }
