@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLocale>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -92,10 +91,10 @@ std::optional<int> answerWithoutWindow(const TStartCommand& command) {
 int runGame(int argc, char* argv[], const TStartCommand& command) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    // The rules' texts in the reader's language: the system's first that has a catalogue.
-    installRulesCatalogue(QLocale::system().uiLanguages());
     const std::string programFolder = fromQt(QCoreApplication::applicationDirPath()) + "/";
     QApplication::setApplicationName(QStringLiteral("Skirmark"));
+    // The window's and the rules' texts in the language of Options > Language, else the
+    // system's: a German window shows German prompts and status lines too.
     const auto translations = speakChosenLanguage(programFolder);
     if (!assetsUsable(programFolder)) {
         return EXIT_FAILURE;

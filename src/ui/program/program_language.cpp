@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "session/rules_catalogue.h"
 #include "session/settings/language_choice.h"
 #include "session/settings/settings_location.h"
 #include "session/settings/settings_store.h"
@@ -12,7 +13,9 @@ std::unique_ptr<TTranslations> speakChosenLanguage(const std::string& programFol
     const TSettingsLocation where =
         chooseSettingsLocation(programFolder, userFoldersFromEnvironment());
     const TSettingsStore settings(where.file);
-    const std::vector<std::string> folders = catalogueFolders(programFolder);
+    std::vector<std::string> folders = catalogueFolders(programFolder);
+    // The rules' catalogues first, from the resources: the chosen language drives them too.
+    folders.insert(folders.begin(), rulesCatalogueFolder().toStdString());
     const std::string language = chooseLanguage(
         loadLanguageChoice(settings),
         [](const char* name) -> std::optional<std::string> {

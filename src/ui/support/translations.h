@@ -11,8 +11,8 @@
 namespace sk {
 
 // The game's catalogues, loaded for the chosen language in this order: the window's texts
-// ("skirmark_de.qm") and the rules' texts ("rules_de.qm"). A catalogue that is not found
-// leaves its texts in English.
+// ("skirmark_de.qm") and the rules' texts ("rules_de.qm", among the program's resources, where
+// the bot finds it too). A catalogue that is not found leaves its texts in English.
 inline constexpr std::array<std::string_view, 2> gameCatalogues = {"skirmark", "rules"};
 
 // Where the catalogues lie: programFolder/translations in a build, and
