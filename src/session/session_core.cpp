@@ -31,6 +31,7 @@ TSessionCore::~TSessionCore() = default;
 
 void TSessionCore::setTexts(const ICatalogue& catalogue) {
     texts_ = &catalogue;
+    services_.display.setTexts(catalogue); // what it shows before any match, too
     if (match_)
         match_->game.setTexts(catalogue);
 }

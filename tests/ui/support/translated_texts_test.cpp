@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "game/rule_texts.h"
 #include "session/data_module.h"
+#include "session/rules_catalogue.h"
 #include "session/settings/language_choice.h"
 #include "ui/computer_program.h"
 #include "ui/dialog_test_support.h"
@@ -149,6 +151,19 @@ QStringList unfinishedMessages(const QString& file) {
     return faults;
 }
 
+// The rules' texts are rules_*.ts's alone: the window's catalogue holds none of their context.
+QStringList rulesContextsIn(const QString& file) {
+    QFile in(file);
+    QDomDocument doc;
+    if (!in.open(QIODevice::ReadOnly) || !doc.setContent(&in))
+        return {file + ": cannot be read"};
+    const QDomNodeList names = doc.elementsByTagName(QStringLiteral("name"));
+    for (int i = 0; i < names.count(); ++i)
+        if (names.at(i).toElement().text() == QLatin1String(rulesContext))
+            return {file + ": holds the rules' context \"" + rulesContext + "\""};
+    return {};
+}
+
 } // namespace
 
 class TranslatedTextsTest : public QObject {
@@ -161,9 +176,7 @@ private slots:
         TComputerProgram program{5};
         program.window.setObjectName("mainWindow");
         program.window.show();
-        QStringList faults = unmarkedTexts(program.window);
-        // The End Turn caption is the window model's, from the rules' catalogue.
-        faults.removeAll(QStringLiteral("mainWindow/endTurnBtn: \"(Opponent's Turn)\""));
+        const QStringList faults = unmarkedTexts(program.window);
 
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
@@ -214,7 +227,7 @@ private slots:
         for (const char* language : {"de", "fr"}) {
             const QString file = QStringLiteral(SKIRMARK_TRANSLATIONS_SOURCE "/skirmark_%1.ts")
                                      .arg(QLatin1String(language));
-            const QStringList faults = unfinishedMessages(file);
+            const QStringList faults = unfinishedMessages(file) + rulesContextsIn(file);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         }
     }
@@ -222,12 +235,20 @@ private slots:
     // The released catalogues load and translate, Qt's own buttons with them.
     void theReleasedCataloguesSpeakTheirLanguage() {
         cleanup();
-        const std::vector<std::string> folders{SKIRMARK_TRANSLATIONS_BUILT};
+        // As the program looks: the rules' catalogues among the resources, then beside it.
+        const std::vector<std::string> folders{rulesCatalogueFolder().toStdString(),
+                                               SKIRMARK_TRANSLATIONS_BUILT};
         QCOMPARE(cataloguedLanguages(folders), (std::vector<std::string>{"de", "fr"}));
         TTranslations translations(folders);
         QCOMPARE(translations.load("de", gameCatalogueNames()),
-                 std::vector<std::string>{"skirmark"});
+                 (std::vector<std::string>{"skirmark", "rules"}));
         QCOMPARE(QCoreApplication::translate("sk::TMainForm", "Turn:"), QStringLiteral("Zug:"));
+        // The rules' texts follow the window's language.
+        QCOMPARE(say(installedRulesTexts(), texts::endYourTurn), std::string("Zug beenden"));
+        QCOMPARE(translations.load("fr", gameCatalogueNames()),
+                 (std::vector<std::string>{"skirmark", "rules"}));
+        QCOMPARE(say(installedRulesTexts(), texts::endYourTurn), std::string("Finir le tour"));
+        QVERIFY(translations.load("de", gameCatalogueNames()).size() == 2);
         QCOMPARE(QCoreApplication::translate("TSessionCore",
                                              "Host is not ready (%n tries). "
                                              "Trying again...",
@@ -239,6 +260,7 @@ private slots:
                  QStringLiteral("Abbrechen"));
         QVERIFY(translations.load("en", gameCatalogueNames()).empty());
         QCOMPARE(QCoreApplication::translate("sk::TMainForm", "Turn:"), QStringLiteral("Turn:"));
+        QCOMPARE(say(installedRulesTexts(), texts::endYourTurn), std::string("End Your Turn"));
     }
 
     // A catalogue that is not one (cut short, or any other file under its name) is refused:
