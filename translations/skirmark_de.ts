@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>There are two ways to play, both started from the welcome dialog that appears when Skirmark starts:
- - Play Against The Computer: you lead one side and the computer leads the other. You need nothing else, not even a network. The welcome dialog also shows the computer's skill (Novice, Average or Expert), which you can change there.
+ - Play Against The Computer: you lead one side and the computer leads the other. You need nothing else, not even a network. The welcome dialog also shows the computer&apos;s skill (Novice, Average or Expert), which you can change there.
  - Host A Two-Player Game or Join A Two-Player Game: you play against another person, who runs their own copy of Skirmark on another computer reached over a network or the Internet, or on this one. One of you hosts the game and the other joins it; Connecting tells you how.
 
 New to the game? Read Quick Rules first, then the page of each subject as you need it.
@@ -158,7 +158,7 @@ Sprache
     <message>
         <source>Connecting
  - One player chooses Host A Two-Player Game, the other Join A Two-Player Game.
- - The joining player types the host's address (the host dialog shows it). An instant messenger can start both copies for you.
+ - The joining player types the host&apos;s address (the host dialog shows it). An instant messenger can start both copies for you.
 
 Choosing characters
  - Pick up to %1 characters and give them names. Set To Defaults picks one of each class.
@@ -197,7 +197,7 @@ Figuren wählen
     </message>
     <message>
         <source>Fighting
- - Move into a foe's square and press the weapon button to fight.
+ - Move into a foe&apos;s square and press the weapon button to fight.
 
 Shooting
  - Knights and assassins can shoot at a foe up to %1 away.
@@ -245,7 +245,7 @@ Eine Mischung aus Kämpfern und Zaubernden bewährt sich: Die Kämpfer halten di
     </message>
     <message>
         <source>Remembered hosts
- - Every host you join is kept in the Opponent list, under the host player's name. Details shows a host's address and port and lets you delete it.
+ - Every host you join is kept in the Opponent list, under the host player&apos;s name. Details shows a host&apos;s address and port and lets you delete it.
 
 Both sides on one computer
  - Start Skirmark twice. Host in one copy, join in the other with the address localhost.
@@ -267,20 +267,6 @@ Beide Seiten auf einem Computer
         <translation>Gegen den Computer
  - Wähle Gegen den Computer spielen; klicke auf die Stärke darunter (Anfänger, Mittel, Experte), um sie zu ändern, oder drücke S, oder geh mit Tab dorthin und nimm die Pfeiltasten. Experte und Mittel denken voraus, während das Fenster weiterläuft. ComputerThinkMs=N im Abschnitt General der Einstellungsdatei begrenzt jede ihrer Entscheidungen auf N Millisekunden Rechenzeit (1 bis 1000, sonst 100).
 
-</translation>
-    </message>
-    <message>
-        <source>Starting from an instant messenger
- - A messenger can start Skirmark as the host with the switch /SERVER, and as the joining side with /CLIENT followed by the host's address. The dialogs still ask you to confirm.
-
-Firewalls
- - The host's computer must accept incoming connections on the port it listens on (%1). Behind a home router, forward that port to the host's computer, or let the player without a firewall host.
-</source>
-        <translation>Start aus einem Messenger
- - Ein Messenger kann Skirmark mit dem Schalter /SERVER als Gastgeber starten und mit /CLIENT und der Adresse des Gastgebers als beitretende Seite. Die Fenster fragen trotzdem nach deiner Bestätigung.
-
-Firewalls
- - Der Computer des Gastgebers muss eingehende Verbindungen auf seinem Port (%1) annehmen. Hinter einem Heimrouter leite diesen Port an den Computer des Gastgebers weiter, oder lass den Spieler ohne Firewall eröffnen.
 </translation>
     </message>
     <message>
@@ -309,7 +295,7 @@ Unsichtbare Assassinen
     </message>
     <message>
         <source>Disengaging
- - Leaving a square you share with a foe may cost a parting blow. One die is rolled: below the foe's movement less yours plus %1, the foe strikes you as you go; otherwise you get away cleanly.
+ - Leaving a square you share with a foe may cost a parting blow. One die is rolled: below the foe&apos;s movement less yours plus %1, the foe strikes you as you go; otherwise you get away cleanly.
 
 Not acting
  - Press End to let the selected character skip its action. A caster that does nothing regains a spell point.
@@ -338,13 +324,13 @@ Nicht handeln
 </translation>
     </message>
     <message>
-        <source> - Typing a letter goes to the chat line. While the chat line has the cursor, every key is the chat line's (the arrows move the cursor, F9 ends no turn); Enter sends the message, and Escape or sending gives the keys back to the game.
+        <source> - Typing a letter goes to the chat line. While the chat line has the cursor, every key is the chat line&apos;s (the arrows move the cursor, F9 ends no turn); Enter sends the message, and Escape or sending gives the keys back to the game.
 </source>
         <translation> - Eine getippte Buchstabentaste geht in die Chatzeile. Solange die Chatzeile den Cursor hat, gehört ihr jede Taste (die Pfeile bewegen den Cursor, F9 beendet keinen Zug); Eingabe sendet die Nachricht, und Escape oder das Senden gibt die Tasten an das Spiel zurück.
 </translation>
     </message>
     <message>
-        <source>A character can fight a foe that stands in its own square: press the weapon button. Each blow does the weapon's damage, plus the roll of %1, less %2, less the foe's armour; a blow never does less than 0.
+        <source>A character can fight a foe that stands in its own square: press the weapon button. Each blow does the weapon&apos;s damage, plus the roll of %1, less %2, less the foe&apos;s armour; a blow never does less than 0.
 
 </source>
         <translation>Eine Figur kann gegen einen Gegner auf ihrem eigenen Feld kämpfen: Drücke den Waffenknopf. Jeder Hieb macht den Schaden der Waffe, plus den Wurf von %1, minus %2, minus die Rüstung des Gegners; ein Hieb macht nie weniger als 0.
@@ -396,7 +382,7 @@ Nicht handeln
 </translation>
     </message>
     <message>
-        <source>A shot does the weapon's damage, plus the roll of %1, less %2, less the target's armour, never less than 0.
+        <source>A shot does the weapon&apos;s damage, plus the roll of %1, less %2, less the target&apos;s armour, never less than 0.
 </source>
         <translation>Ein Schuss macht den Schaden der Waffe, plus den Wurf von %1, minus %2, minus die Rüstung des Ziels, nie weniger als 0.
 </translation>
@@ -423,7 +409,7 @@ Zauberpunkte
     </message>
     <message>
         <source>Ranges
- - Some spells work in the caster's own square, some reach other squares a few squares away; each spell's range is on its class's page.
+ - Some spells work in the caster&apos;s own square, some reach other squares a few squares away; each spell&apos;s range is on its class&apos;s page.
 
 </source>
         <translation>Reichweiten
@@ -450,7 +436,7 @@ Zauberpunkte
 </translation>
     </message>
     <message>
-        <source>The %1's spells (cost, range, privacy):
+        <source>The %1&apos;s spells (cost, range, privacy):
 
 </source>
         <translation>Die Zauber der Klasse %1 (Kosten, Reichweite, Sichtbarkeit):
@@ -466,7 +452,7 @@ Zauberpunkte
 </translation>
     </message>
     <message>
-        <source>Every match is saved as a replay when it ends, won, lost or broken off: in ~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in "matches" beside the settings of a copy kept in a folder of its own. The last 100 are kept and older ones are deleted. Chat is left out unless Keep Chat In Replays is checked in the Options menu. A replay sent with a fault report shows us the match message by message; Save Replay... in the debug window's File menu saves the match under way.
+        <source>Every match is saved as a replay when it ends, won, lost or broken off: in ~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in &quot;matches&quot; beside the settings of a copy kept in a folder of its own. The last 100 are kept and older ones are deleted. Chat is left out unless Keep Chat In Replays is checked in the Options menu. A replay sent with a fault report shows us the match message by message; Save Replay... in the debug window&apos;s File menu saves the match under way.
 
 </source>
         <translation>Jede Partie wird bei ihrem Ende als Wiederholung gespeichert, ob gewonnen, verloren oder abgebrochen: in ~/.local/share/skirmark/matches (oder dem Ordner, den XDG_DATA_HOME nennt) oder in „matches“ neben den Einstellungen einer Kopie in einem eigenen Ordner. Die letzten 100 bleiben erhalten, ältere werden gelöscht. Der Chat bleibt draußen, außer Chat in Wiederholungen behalten ist im Menü Optionen angehakt. Eine Wiederholung, die mit einem Fehlerbericht kommt, zeigt uns die Partie Nachricht für Nachricht; Wiederholung speichern... im Menü Datei des Debug-Fensters speichert die laufende Partie.
@@ -511,6 +497,34 @@ Spielidee, Regeln, Bilder und Klänge: die Entwickler von Skirmark.
 Gebaut mit C++ und dem Qt-Toolkit.
 
 Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu verbessern war.
+</translation>
+    </message>
+    <message>
+        <source>Starting from an instant messenger
+ - A messenger can start Skirmark as the host with the switch /SERVER, and as the joining side with /CLIENT followed by the host&apos;s address. The dialogs still ask you to confirm.
+
+</source>
+        <translation>Start aus einem Messenger
+ - Ein Messenger kann Skirmark mit dem Schalter /SERVER als Gastgeber starten und mit /CLIENT und der Adresse des Gastgebers als beitretende Seite. Die Fenster fragen trotzdem nach deiner Bestätigung.
+
+</translation>
+    </message>
+    <message>
+        <source>Hosting through a home router
+ - While you host, Skirmark asks your router to forward the port to your computer (UPnP or NAT-PMP) and shows &quot;Your address on the internet&quot; in the host dialog: give that address and port to your opponent. The port is closed again when you stop hosting or quit. When no router answers, the dialog says so. To switch it off, clear Open the port on my router in the host dialog (OpenRouterPort=0 in the settings file).
+
+</source>
+        <translation>Eröffnen hinter einem Heimrouter
+ - Während du eine Partie eröffnest, bittet Skirmark deinen Router, den Port an deinen Computer weiterzuleiten (UPnP oder NAT-PMP), und zeigt im Fenster „Partie eröffnen“ „Deine Adresse im Internet“: Gib diese Adresse und den Port an deinen Gegner weiter. Der Port wird wieder geschlossen, sobald du nicht mehr Gastgeber bist oder das Spiel beendest. Antwortet kein Router, sagt das Fenster es dir. Zum Abschalten nimm im Fenster „Partie eröffnen“ den Haken bei „Port am Router öffnen“ weg (OpenRouterPort=0 in der Einstellungsdatei).
+
+</translation>
+    </message>
+    <message>
+        <source>Firewalls
+ - The host&apos;s computer must accept incoming connections on the port it listens on (%1). Behind a home router that opens no ports on request, forward that port to the host&apos;s computer by hand, or let the player without a firewall host.
+</source>
+        <translation>Firewalls
+ - Der Computer des Gastgebers muss eingehende Verbindungen auf seinem Port (%1) annehmen. Hinter einem Heimrouter, der auf Anfrage keine Ports öffnet, leite diesen Port von Hand an den Computer des Gastgebers weiter, oder lass den Spieler ohne Firewall eröffnen.
 </translation>
     </message>
 </context>
@@ -695,19 +709,19 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
 <context>
     <name>TSessionCore</name>
     <message>
-        <source>Can't play with different versions:<byte value="xd" />Host Version:   %1<byte value="xd" />Client Version: %2</source>
-        <translation>Verschiedene Versionen können nicht gegeneinander spielen:<byte value="xd" />Version des Gastgebers: %1<byte value="xd" />Version des Gastes:     %2</translation>
+        <source>Can&apos;t play with different versions:<byte value="xd"/>Host Version:   %1<byte value="xd"/>Client Version: %2</source>
+        <translation>Verschiedene Versionen können nicht gegeneinander spielen:<byte value="xd"/>Version des Gastgebers: %1<byte value="xd"/>Version des Gastes:     %2</translation>
     </message>
     <message>
-        <source>Your connection to %1 has been lost.<byte value="xd" /><byte value="xd" />This match cannot be continued.</source>
-        <translation>Die Verbindung zu %1 ist abgebrochen.<byte value="xd" /><byte value="xd" />Diese Partie kann nicht fortgesetzt werden.</translation>
+        <source>Your connection to %1 has been lost.<byte value="xd"/><byte value="xd"/>This match cannot be continued.</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen.<byte value="xd"/><byte value="xd"/>Diese Partie kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
-        <source>%1 has left the match.<byte value="xd" /><byte value="xd" />This match cannot be continued.</source>
-        <translation>%1 hat die Partie verlassen.<byte value="xd" /><byte value="xd" />Diese Partie kann nicht fortgesetzt werden.</translation>
+        <source>%1 has left the match.<byte value="xd"/><byte value="xd"/>This match cannot be continued.</source>
+        <translation>%1 hat die Partie verlassen.<byte value="xd"/><byte value="xd"/>Diese Partie kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
-        <source>Couldn't listen for a connection on port %1: %2</source>
+        <source>Couldn&apos;t listen for a connection on port %1: %2</source>
         <translation>Auf Port %1 kann keine Verbindung angenommen werden: %2</translation>
     </message>
     <message>
@@ -740,7 +754,10 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
     </message>
     <message numerus="yes">
         <source>Host is not ready (%n tries). Trying again...</source>
-        <translation><numerusform>Der Gastgeber ist noch nicht bereit (%n Versuch). Neuer Versuch...</numerusform><numerusform>Der Gastgeber ist noch nicht bereit (%n Versuche). Neuer Versuch...</numerusform></translation>
+        <translation>
+            <numerusform>Der Gastgeber ist noch nicht bereit (%n Versuch). Neuer Versuch...</numerusform>
+            <numerusform>Der Gastgeber ist noch nicht bereit (%n Versuche). Neuer Versuch...</numerusform>
+        </translation>
     </message>
     <message>
         <source>Checking game</source>
@@ -752,7 +769,10 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
     </message>
     <message numerus="yes">
         <source>%1 : joining with %n characters.</source>
-        <translation><numerusform>%1: tritt mit %n Figur bei.</numerusform><numerusform>%1: tritt mit %n Figuren bei.</numerusform></translation>
+        <translation>
+            <numerusform>%1: tritt mit %n Figur bei.</numerusform>
+            <numerusform>%1: tritt mit %n Figuren bei.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connections complete - starting game</source>
@@ -775,15 +795,15 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
         <translation>Verbindung zu %1 verloren. Neue Verbindung... %2 s</translation>
     </message>
     <message>
-        <source>The other copy's set-up gives %1 no characters. %2</source>
+        <source>The other copy&apos;s set-up gives %1 no characters. %2</source>
         <translation>Die Aufstellung der anderen Kopie gibt %1 keine Figuren. %2</translation>
     </message>
     <message>
-        <source>The other copy's resume digest is not one: %1</source>
+        <source>The other copy&apos;s resume digest is not one: %1</source>
         <translation>Die Prüfsumme der anderen Kopie zum Fortsetzen ist keine: %1</translation>
     </message>
     <message>
-        <source>The other copy's "%1" has a field too many: %2</source>
+        <source>The other copy&apos;s &quot;%1&quot; has a field too many: %2</source>
         <translation>Das „%1“ der anderen Kopie hat ein Feld zu viel: %2</translation>
     </message>
     <message>
@@ -795,7 +815,7 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
         <translation>Eine Partie braucht mindestens eine Figur auf jeder Seite.</translation>
     </message>
     <message>
-        <source>The other copy sent "%1" out of turn in the handshake.</source>
+        <source>The other copy sent &quot;%1&quot; out of turn in the handshake.</source>
         <translation>Die andere Kopie hat „%1“ beim Verbindungsaufbau zur falschen Zeit gesendet.</translation>
     </message>
     <message>
@@ -833,6 +853,26 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
     <message>
         <source>the file cannot be read: %1</source>
         <translation>die Datei lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Your address on the internet: not asked (Open the port on my router is off).</source>
+        <translation>Deine Adresse im Internet: nicht erfragt („Port am Router öffnen“ ist aus).</translation>
+    </message>
+    <message>
+        <source>Your address on the internet: asking your router to open port %1...</source>
+        <translation>Deine Adresse im Internet: Der Router wird gebeten, Port %1 zu öffnen...</translation>
+    </message>
+    <message>
+        <source>Your address on the internet: %1:%2</source>
+        <translation>Deine Adresse im Internet: %1:%2</translation>
+    </message>
+    <message>
+        <source>Ports cannot be opened automatically (%1). Forward port %2 by hand, or let the other player host.</source>
+        <translation>Ports lassen sich nicht selbsttätig öffnen (%1). Leite Port %2 von Hand weiter, oder lass den anderen Spieler eröffnen.</translation>
+    </message>
+    <message>
+        <source>Over IPv6: [%1]:%2</source>
+        <translation>Über IPv6: [%1]:%2</translation>
     </message>
 </context>
 <context>
@@ -971,7 +1011,7 @@ Spells</source>
 <context>
     <name>sk::THostDlg</name>
     <message>
-        <source>"%1" is not a port this game can use.
+        <source>&quot;%1&quot; is not a port this game can use.
 Please enter a port number from %2 to %3.</source>
         <translation>„%1“ ist kein Port, den dieses Spiel nutzen kann.
 Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
@@ -997,7 +1037,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
         <translation>Deine IP-Adresse:</translation>
     </message>
     <message>
-        <source>Your computer's Internet address, for your opponent to type in. It reads "localhost" when this computer is not connected to a network.</source>
+        <source>Your computer&apos;s Internet address, for your opponent to type in. It reads &quot;localhost&quot; when this computer is not connected to a network.</source>
         <translation>Die Internetadresse deines Computers, die dein Gegner eingibt. Ohne Netzwerk lautet sie „localhost“.</translation>
     </message>
     <message>
@@ -1013,7 +1053,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <source>Set the port to Skirmark's default of 2222.</source>
+        <source>Set the port to Skirmark&apos;s default of 2222.</source>
         <translation>Setzt den Port auf den Standardwert von Skirmark, 2222.</translation>
     </message>
     <message>
@@ -1039,6 +1079,22 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     <message>
         <source>Cancel the connection process.</source>
         <translation>Den Verbindungsaufbau abbrechen.</translation>
+    </message>
+    <message>
+        <source>Open the port on my &amp;router</source>
+        <translation>Port am &amp;Router öffnen</translation>
+    </message>
+    <message>
+        <source>Ask your router to forward the port to you, so that players on the internet can join. It is closed when you stop hosting.</source>
+        <translation>Bittet den Router, den Port weiterzuleiten, damit Spieler aus dem Internet beitreten können. Er wird am Ende wieder geschlossen.</translation>
+    </message>
+    <message>
+        <source>Your address on the internet</source>
+        <translation>Deine Adresse im Internet</translation>
+    </message>
+    <message>
+        <source>The address a player on the internet joins you at, as your router told it. Select it to copy it.</source>
+        <translation>Die Adresse, unter der dir ein Spieler aus dem Internet beitritt, wie dein Router sie nennt. Markiere sie, um sie zu kopieren.</translation>
     </message>
 </context>
 <context>
@@ -1124,7 +1180,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
         <translation>Aktion dieser Figur beenden (Ziffernblock 5)|</translation>
     </message>
     <message>
-        <source>(Opponent's Turn)</source>
+        <source>(Opponent&apos;s Turn)</source>
         <translation>(Zug des Gegners)</translation>
     </message>
     <message>
@@ -1152,7 +1208,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
         <translation>Gegner:</translation>
     </message>
     <message>
-        <source>Opponent's message</source>
+        <source>Opponent&apos;s message</source>
         <translation>Nachricht des Gegners</translation>
     </message>
     <message>
@@ -1390,7 +1446,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
 <context>
     <name>sk::TSkillLabel</name>
     <message>
-        <source>Computer's skill</source>
+        <source>Computer&apos;s skill</source>
         <translation>Stärke des Computers</translation>
     </message>
 </context>
@@ -1425,7 +1481,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
         <translation>Gegen den &amp;Computer spielen</translation>
     </message>
     <message>
-        <source>Computer's skill:  %1</source>
+        <source>Computer&apos;s skill:  %1</source>
         <translation>Stärke des Computers:  %1</translation>
     </message>
     <message>
@@ -1461,7 +1517,7 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
         <translation>Eine gespeicherte Partie noch einmal ansehen</translation>
     </message>
     <message>
-        <source>Click (or press S) to change the computer's skill</source>
+        <source>Click (or press S) to change the computer&apos;s skill</source>
         <translation>Klicke (oder drücke S), um die Stärke des Computers zu ändern</translation>
     </message>
 </context>
@@ -1607,7 +1663,7 @@ Debug:
         <translation>Kommentare, Vorschläge und Fehlerberichte bitte an:</translation>
     </message>
     <message>
-        <source>the Skirmark developers, through the project's issue tracker.</source>
+        <source>the Skirmark developers, through the project&apos;s issue tracker.</source>
         <translation>die Entwickler von Skirmark, über den Issue-Tracker des Projekts.</translation>
     </message>
     <message>
@@ -1678,7 +1734,7 @@ Debug:
         <translation>&amp;Gegner:</translation>
     </message>
     <message>
-        <source>Select from the hosts that you've played against before, or define a new host.</source>
+        <source>Select from the hosts that you&apos;ve played against before, or define a new host.</source>
         <translation>Wähle einen Gastgeber, gegen den du schon gespielt hast, oder lege einen neuen an.</translation>
     </message>
     <message>
@@ -1722,7 +1778,7 @@ Debug:
         <translation>Den Verbindungsaufbau abbrechen.</translation>
     </message>
     <message>
-        <source>Opponent's &amp;name:</source>
+        <source>Opponent&apos;s &amp;name:</source>
         <translation>&amp;Name des Gegners:</translation>
     </message>
     <message>
@@ -1734,7 +1790,7 @@ Debug:
         <translation>&amp;IP-Adresse:</translation>
     </message>
     <message>
-        <source>Type the Internet address of the host's computer. "localhost" connects to a game hosted on your own computer.</source>
+        <source>Type the Internet address of the host&apos;s computer. &quot;localhost&quot; connects to a game hosted on your own computer.</source>
         <translation>Gib die Internetadresse des Gastgeber-Computers ein. „localhost“ verbindet mit einer Partie auf deinem eigenen Computer.</translation>
     </message>
     <message>
@@ -1750,7 +1806,7 @@ Debug:
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <source>Set the port to Skirmark's default of 2222.</source>
+        <source>Set the port to Skirmark&apos;s default of 2222.</source>
         <translation>Setzt den Port auf den Standardwert von Skirmark, 2222.</translation>
     </message>
     <message>
@@ -1781,7 +1837,7 @@ Debug:
         <translation>Hinweis zur Bewegung</translation>
     </message>
     <message>
-        <source>Movement can't be mixed with fighting or casting.</source>
+        <source>Movement can&apos;t be mixed with fighting or casting.</source>
         <translation>Wer zieht, kann nicht kämpfen oder zaubern.</translation>
     </message>
     <message>
@@ -1791,15 +1847,15 @@ Debug:
     <message>
         <source>This character can move MORE THAN ONE square this turn.
 
-But if they move, that's the ONLY action they can take this
-turn, even if you don't use up all their movement.</source>
+But if they move, that&apos;s the ONLY action they can take this
+turn, even if you don&apos;t use up all their movement.</source>
         <translation>Diese Figur kann in diesem Zug MEHR ALS EIN Feld weit ziehen.
 
 Aber wenn sie zieht, ist das ihre EINZIGE Aktion in diesem
 Zug, auch wenn du nicht ihre ganze Zugweite nutzt.</translation>
     </message>
     <message>
-        <source>&amp;Don't show this again</source>
+        <source>&amp;Don&apos;t show this again</source>
         <translation>&amp;Nicht mehr anzeigen</translation>
     </message>
     <message>
@@ -1858,7 +1914,7 @@ schaden</translation>
         <translation>Seiten</translation>
     </message>
     <message>
-        <source>The side's characters</source>
+        <source>The side&apos;s characters</source>
         <translation>Die Figuren der Seite</translation>
     </message>
     <message>
@@ -1870,7 +1926,7 @@ schaden</translation>
         <translation>Die Nachricht an deinen Gegner senden.</translation>
     </message>
     <message>
-        <source>Opponent's message</source>
+        <source>Opponent&apos;s message</source>
         <translation>Nachricht des Gegners</translation>
     </message>
     <message>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>any square</source>
-        <translation>n'importe quelle case</translation>
+        <translation>n&apos;importe quelle case</translation>
     </message>
     <message>
         <source>up to %1 away</source>
-        <translation>jusqu'à %1 de distance</translation>
+        <translation>jusqu&apos;à %1 de distance</translation>
     </message>
     <message>
         <source>1 point</source>
@@ -55,11 +55,11 @@
     </message>
     <message>
         <source> Strength: %1 of damage.</source>
-        <translation> Puissance : %1 de dégâts.</translation>
+        <translation> Puissance&#xa0;: %1 de dégâts.</translation>
     </message>
     <message>
         <source> Strength: %1.</source>
-        <translation> Puissance : %1.</translation>
+        <translation> Puissance&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 (damage %2)</source>
@@ -68,7 +68,7 @@
     <message>
         <source>   Moves: up to %1 a turn.
 </source>
-        <translation>   Déplacement : jusqu'à %1 par tour.
+        <translation>   Déplacement&#xa0;: jusqu&apos;à %1 par tour.
 </translation>
     </message>
     <message>
@@ -78,71 +78,71 @@
     <message>
         <source>   Melee weapon: %1.
 </source>
-        <translation>   Arme de mêlée : %1.
+        <translation>   Arme de mêlée&#xa0;: %1.
 </translation>
     </message>
     <message>
         <source>   Ranged weapon: %1, reaches %2.
 </source>
-        <translation>   Arme à distance : %1, portée %2.
+        <translation>   Arme à distance&#xa0;: %1, portée %2.
 </translation>
     </message>
     <message>
         <source>   Ranged weapon: none.
 </source>
-        <translation>   Arme à distance : aucune.
+        <translation>   Arme à distance&#xa0;: aucune.
 </translation>
     </message>
     <message>
         <source>   Armour: %1 (stops %2 points of every hit).
 </source>
-        <translation>   Armure : %1 (protection %2 contre chaque coup).
+        <translation>   Armure&#xa0;: %1 (protection %2 contre chaque coup).
 </translation>
     </message>
     <message>
         <source>   Resists spells: %1% of the time.
 </source>
-        <translation>   Résiste aux sorts : %1% du temps.
+        <translation>   Résiste aux sorts&#xa0;: %1% du temps.
 </translation>
     </message>
     <message>
         <source>   Spells: %1 spells, %2 spell points.
 </source>
-        <translation>   Sorts : %1 sorts, %2 points de magie.
+        <translation>   Sorts&#xa0;: %1 sorts, %2 points de magie.
 </translation>
     </message>
     <message>
         <source>   Spells: none.
 </source>
-        <translation>   Sorts : aucun.
+        <translation>   Sorts&#xa0;: aucun.
 </translation>
     </message>
     <message>
         <source>   Turns invisible: %1% chance when it starts to move.
 </source>
-        <translation>   Devient invisible : %1% de chances quand il commence à se déplacer.
+        <translation>   Devient invisible&#xa0;: %1% de chances quand il commence à se déplacer.
 </translation>
     </message>
     <message>
         <source>Skirmark is a turn-based fantasy battle between two sides. Each side leads up to %1 characters, in any mix of four classes: the %2, the %3, the %4 and the %5. They meet on a board of 8 x 8 squares, and the side that still has a living character when the other has none wins.
 
 </source>
-        <translation>Skirmark est une bataille fantastique au tour par tour entre deux camps. Chaque camp mène jusqu'à %1 personnages, dans n'importe quel mélange de quatre classes : le %2, l'%3, le %4 et la %5. Ils s'affrontent sur un plateau de 8 x 8 cases, et le camp qui a encore un personnage en vie quand l'autre n'en a plus gagne.
+        <translation>Skirmark est une bataille fantastique au tour par tour entre deux camps. Chaque camp mène jusqu&apos;à %1 personnages, dans n&apos;importe quel mélange de quatre classes&#xa0;: le %2, l&apos;%3, le %4 et la %5. Ils s&apos;affrontent sur un plateau de 8 x 8 cases, et le camp qui a encore un personnage en vie quand l&apos;autre n&apos;en a plus gagne.
 
 </translation>
     </message>
     <message>
         <source>There are two ways to play, both started from the welcome dialog that appears when Skirmark starts:
- - Play Against The Computer: you lead one side and the computer leads the other. You need nothing else, not even a network. The welcome dialog also shows the computer's skill (Novice, Average or Expert), which you can change there.
+ - Play Against The Computer: you lead one side and the computer leads the other. You need nothing else, not even a network. The welcome dialog also shows the computer&apos;s skill (Novice, Average or Expert), which you can change there.
  - Host A Two-Player Game or Join A Two-Player Game: you play against another person, who runs their own copy of Skirmark on another computer reached over a network or the Internet, or on this one. One of you hosts the game and the other joins it; Connecting tells you how.
 
 New to the game? Read Quick Rules first, then the page of each subject as you need it.
 </source>
-        <translation>Il y a deux façons de jouer, toutes deux lancées depuis l'accueil qui s'affiche au démarrage de Skirmark :
- - Jouer contre l'ordinateur : vous menez un camp et l'ordinateur mène l'autre. Il ne vous faut rien d'autre, pas même un réseau. L'accueil affiche aussi le niveau de l'ordinateur (Débutant, Moyen ou Expert), que vous pouvez y changer.
- - Héberger une partie à deux ou Rejoindre une partie à deux : vous jouez contre une autre personne, qui lance son propre Skirmark sur un autre ordinateur relié par un réseau ou par Internet, ou sur celui-ci. L'un de vous héberge la partie et l'autre la rejoint ; la page Connexion explique comment.
+        <translation>Il y a deux façons de jouer, toutes deux lancées depuis l&apos;accueil qui s&apos;affiche au démarrage de Skirmark&#xa0;:
+ - Jouer contre l&apos;ordinateur&#xa0;: vous menez un camp et l&apos;ordinateur mène l&apos;autre. Il ne vous faut rien d&apos;autre, pas même un réseau. L&apos;accueil affiche aussi le niveau de l&apos;ordinateur (Débutant, Moyen ou Expert), que vous pouvez y changer.
+ - Héberger une partie à deux ou Rejoindre une partie à deux&#xa0;: vous jouez contre une autre personne, qui lance son propre Skirmark sur un autre ordinateur relié par un réseau ou par Internet, ou sur celui-ci. L&apos;un de vous héberge la partie et l&apos;autre la rejoint ; la page Connexion explique comment.
 
-Vous découvrez le jeu ? Lisez d'abord les Règles rapides, puis la page de chaque sujet quand vous en avez besoin.
+Vous découvrez le jeu&#xa0;? Lisez d&apos;abord les Règles rapides, puis la page de chaque sujet quand vous en avez besoin.
 </translation>
     </message>
     <message>
@@ -152,24 +152,24 @@ Language
 </source>
         <translation>
 Langue
- - Skirmark parle la langue de votre système quand il la connaît (français, anglais ou allemand), l'anglais sinon. Options, Langue en choisit une autre ; elle prend effet au prochain démarrage de Skirmark.
+ - Skirmark parle la langue de votre système quand il la connaît (français, anglais ou allemand), l&apos;anglais sinon. Options, Langue en choisit une autre ; elle prend effet au prochain démarrage de Skirmark.
 </translation>
     </message>
     <message>
         <source>Connecting
  - One player chooses Host A Two-Player Game, the other Join A Two-Player Game.
- - The joining player types the host's address (the host dialog shows it). An instant messenger can start both copies for you.
+ - The joining player types the host&apos;s address (the host dialog shows it). An instant messenger can start both copies for you.
 
 Choosing characters
  - Pick up to %1 characters and give them names. Set To Defaults picks one of each class.
 
 </source>
         <translation>Connexion
- - Un joueur choisit Héberger une partie à deux, l'autre Rejoindre une partie à deux.
- - Celui qui rejoint tape l'adresse de l'hôte (la fenêtre de l'hôte l'affiche). Une messagerie instantanée peut lancer les deux exemplaires pour vous.
+ - Un joueur choisit Héberger une partie à deux, l&apos;autre Rejoindre une partie à deux.
+ - Celui qui rejoint tape l&apos;adresse de l&apos;hôte (la fenêtre de l&apos;hôte l&apos;affiche). Une messagerie instantanée peut lancer les deux exemplaires pour vous.
 
 Choisir les personnages
- - Choisissez jusqu'à %1 personnages et donnez-leur un nom. Par défaut prend un personnage de chaque classe.
+ - Choisissez jusqu&apos;à %1 personnages et donnez-leur un nom. Par défaut prend un personnage de chaque classe.
 
 </translation>
     </message>
@@ -180,7 +180,7 @@ Choisir les personnages
 
 </source>
         <translation>Tours
- - Les joueurs jouent chacun leur tour. Pendant votre tour, chacun de vos personnages peut faire une action : se déplacer, combattre, tirer ou lancer un sort.
+ - Les joueurs jouent chacun leur tour. Pendant votre tour, chacun de vos personnages peut faire une action&#xa0;: se déplacer, combattre, tirer ou lancer un sort.
  - Appuyez sur Fin pour que le personnage choisi ne fasse rien, et sur Finir le tour quand vous avez terminé.
 
 </translation>
@@ -191,13 +191,13 @@ Choisir les personnages
 
 </source>
         <translation>Déplacement
- - Avec les huit boutons fléchés. %1 : jusqu'à %2, %3 : jusqu'à %4, lanceurs de sorts : %5.
+ - Avec les huit boutons fléchés. %1&#xa0;: jusqu&apos;à %2, %3&#xa0;: jusqu&apos;à %4, lanceurs de sorts&#xa0;: %5.
 
 </translation>
     </message>
     <message>
         <source>Fighting
- - Move into a foe's square and press the weapon button to fight.
+ - Move into a foe&apos;s square and press the weapon button to fight.
 
 Shooting
  - Knights and assassins can shoot at a foe up to %1 away.
@@ -206,10 +206,10 @@ Casting
  - Clerics and sorceresses press the spell button and pick a spell; it costs spell points.
 </source>
         <translation>Combat
- - Entrez dans la case d'un adversaire et appuyez sur le bouton d'arme pour combattre.
+ - Entrez dans la case d&apos;un adversaire et appuyez sur le bouton d&apos;arme pour combattre.
 
 Tir
- - Chevaliers et assassins peuvent tirer sur un adversaire jusqu'à %1 de distance.
+ - Chevaliers et assassins peuvent tirer sur un adversaire jusqu&apos;à %1 de distance.
 
 Sorts
  - Clercs et sorcières appuient sur le bouton de sort et choisissent un sort ; il coûte des points de magie.
@@ -228,7 +228,7 @@ Sorts
 A mix of fighters and casters works well: the fighters hold the foes while the casters heal and blast from behind.
 </source>
         <translation>
-Un mélange de combattants et de lanceurs de sorts marche bien : les combattants retiennent l'adversaire pendant que les lanceurs soignent et frappent de loin.
+Un mélange de combattants et de lanceurs de sorts marche bien&#xa0;: les combattants retiennent l&apos;adversaire pendant que les lanceurs soignent et frappent de loin.
 </translation>
     </message>
     <message>
@@ -238,24 +238,24 @@ Un mélange de combattants et de lanceurs de sorts marche bien : les combattant
 
 </source>
         <translation>Se connecter à la main
- - Héberger : choisissez Héberger une partie à deux, choisissez vos personnages, tapez votre nom et appuyez sur Connecter. La fenêtre affiche votre adresse IP ; donnez-la à votre adversaire. Skirmark écoute le port %1 si vous ne le changez pas.
- - Rejoindre : choisissez Rejoindre une partie à deux, choisissez vos personnages, sélectionnez l'hôte dans la liste Hôte, ou sélectionnez (nouvel hôte) et tapez son adresse IP, puis appuyez sur Connecter. Skirmark réessaie jusqu'à ce que l'hôte écoute.
+ - Héberger&#xa0;: choisissez Héberger une partie à deux, choisissez vos personnages, tapez votre nom et appuyez sur Connecter. La fenêtre affiche votre adresse IP ; donnez-la à votre adversaire. Skirmark écoute le port %1 si vous ne le changez pas.
+ - Rejoindre&#xa0;: choisissez Rejoindre une partie à deux, choisissez vos personnages, sélectionnez l&apos;hôte dans la liste Hôte, ou sélectionnez (nouvel hôte) et tapez son adresse IP, puis appuyez sur Connecter. Skirmark réessaie jusqu&apos;à ce que l&apos;hôte écoute.
 
 </translation>
     </message>
     <message>
         <source>Remembered hosts
- - Every host you join is kept in the Opponent list, under the host player's name. Details shows a host's address and port and lets you delete it.
+ - Every host you join is kept in the Opponent list, under the host player&apos;s name. Details shows a host&apos;s address and port and lets you delete it.
 
 Both sides on one computer
  - Start Skirmark twice. Host in one copy, join in the other with the address localhost.
 
 </source>
         <translation>Hôtes mémorisés
- - Chaque hôte que vous rejoignez reste dans la liste Hôte, sous le nom de son joueur. Détails affiche l'adresse et le port d'un hôte et permet de le retirer.
+ - Chaque hôte que vous rejoignez reste dans la liste Hôte, sous le nom de son joueur. Détails affiche l&apos;adresse et le port d&apos;un hôte et permet de le retirer.
 
 Les deux camps sur un seul ordinateur
- - Lancez Skirmark deux fois. Hébergez dans l'un, rejoignez dans l'autre avec l'adresse localhost.
+ - Lancez Skirmark deux fois. Hébergez dans l&apos;un, rejoignez dans l&apos;autre avec l&apos;adresse localhost.
 
 </translation>
     </message>
@@ -264,30 +264,16 @@ Les deux camps sur un seul ordinateur
  - Choose Play Against The Computer; click the skill under it (Novice, Average, Expert) to change it, or press S, or Tab to it and use the arrow keys. Expert and Average think ahead while the window goes on. ComputerThinkMs=N in the General section of the settings file bounds each of their decisions to N milliseconds of the processor (1 to 1000, 100 unless set).
 
 </source>
-        <translation>Contre l'ordinateur
- - Choisissez Jouer contre l'ordinateur ; cliquez sur le niveau affiché dessous (Débutant, Moyen, Expert) pour le changer, ou appuyez sur S, ou allez-y avec Tab et utilisez les flèches. Expert et Moyen réfléchissent à l'avance pendant que la fenêtre continue. ComputerThinkMs=N dans la section General du fichier de réglages limite chacune de leurs décisions à N millisecondes de processeur (de 1 à 1000, 100 par défaut).
+        <translation>Contre l&apos;ordinateur
+ - Choisissez Jouer contre l&apos;ordinateur ; cliquez sur le niveau affiché dessous (Débutant, Moyen, Expert) pour le changer, ou appuyez sur S, ou allez-y avec Tab et utilisez les flèches. Expert et Moyen réfléchissent à l&apos;avance pendant que la fenêtre continue. ComputerThinkMs=N dans la section General du fichier de réglages limite chacune de leurs décisions à N millisecondes de processeur (de 1 à 1000, 100 par défaut).
 
-</translation>
-    </message>
-    <message>
-        <source>Starting from an instant messenger
- - A messenger can start Skirmark as the host with the switch /SERVER, and as the joining side with /CLIENT followed by the host's address. The dialogs still ask you to confirm.
-
-Firewalls
- - The host's computer must accept incoming connections on the port it listens on (%1). Behind a home router, forward that port to the host's computer, or let the player without a firewall host.
-</source>
-        <translation>Lancement depuis une messagerie instantanée
- - Une messagerie peut lancer Skirmark comme hôte avec l'option /SERVER, et comme camp qui rejoint avec /CLIENT suivi de l'adresse de l'hôte. Les fenêtres vous demandent quand même de confirmer.
-
-Pare-feu
- - L'ordinateur de l'hôte doit accepter les connexions entrantes sur le port qu'il écoute (%1). Derrière une box, redirigez ce port vers l'ordinateur de l'hôte, ou laissez héberger le joueur qui n'a pas de pare-feu.
 </translation>
     </message>
     <message>
         <source>Press one of the eight arrow buttons to move the selected character one square. A %1 can move %2 a turn, an %3 %4, a %5 or %6 %7. A character that moves can do nothing else that turn, even if it does not use up all its movement (the Movement Alert warns about this; turn it off with Options, Confirm Multiple Moves).
 
 </source>
-        <translation>Appuyez sur l'un des huit boutons fléchés pour déplacer le personnage choisi d'une case. Déplacement par tour : %1 %2, %3 %4, %5 et %6 %7. Un personnage qui se déplace ne peut rien faire d'autre ce tour-ci, même s'il n'utilise pas tout son déplacement (l'Alerte de déplacement vous en avertit ; désactivez-la avec Options, Confirmer les déplacements multiples).
+        <translation>Appuyez sur l&apos;un des huit boutons fléchés pour déplacer le personnage choisi d&apos;une case. Déplacement par tour&#xa0;: %1 %2, %3 %4, %5 et %6 %7. Un personnage qui se déplace ne peut rien faire d&apos;autre ce tour-ci, même s&apos;il n&apos;utilise pas tout son déplacement (l&apos;Alerte de déplacement vous en avertit ; désactivez-la avec Options, Confirmer les déplacements multiples).
 
 </translation>
     </message>
@@ -303,20 +289,20 @@ Invisible assassins
  - Une case contient au plus deux personnages, un dans chaque moitié.
 
 Assassins invisibles
- - Un personnage qui entre dans une case où se tient un assassin invisible repousse l'assassin dans une case voisine.
+ - Un personnage qui entre dans une case où se tient un assassin invisible repousse l&apos;assassin dans une case voisine.
 
 </translation>
     </message>
     <message>
         <source>Disengaging
- - Leaving a square you share with a foe may cost a parting blow. One die is rolled: below the foe's movement less yours plus %1, the foe strikes you as you go; otherwise you get away cleanly.
+ - Leaving a square you share with a foe may cost a parting blow. One die is rolled: below the foe&apos;s movement less yours plus %1, the foe strikes you as you go; otherwise you get away cleanly.
 
 Not acting
  - Press End to let the selected character skip its action. A caster that does nothing regains a spell point.
 
 </source>
         <translation>Se dégager
- - Quitter une case partagée avec un adversaire peut coûter un coup de départ. On lance un dé : en dessous du déplacement de l'adversaire moins le vôtre plus %1, l'adversaire vous frappe au passage ; sinon vous partez sans dommage.
+ - Quitter une case partagée avec un adversaire peut coûter un coup de départ. On lance un dé&#xa0;: en dessous du déplacement de l&apos;adversaire moins le vôtre plus %1, l&apos;adversaire vous frappe au passage ; sinon vous partez sans dommage.
 
 Ne pas agir
  - Appuyez sur Fin pour que le personnage choisi passe son action. Un lanceur de sorts qui ne fait rien récupère un point de magie.
@@ -334,34 +320,34 @@ Ne pas agir
     <message>
         <source> - Tab and Shift+Tab walk what you can pick on the board, marked by white corners: the foes you can shoot, the characters a spell can reach, the squares of a Fireball or a Teleport, or, while no target is wanted, your characters that can still act. Enter or Space picks the marked one; Escape stops choosing a target, and the character chooses its action again.
 </source>
-        <translation> - Tab et Maj+Tab parcourent ce que vous pouvez choisir sur le plateau, marqué de coins blancs : les adversaires sur qui tirer, les personnages qu'un sort peut atteindre, les cases d'une Boule de feu ou d'une Téléportation, ou, quand aucune cible n'est demandée, vos personnages qui peuvent encore agir. Entrée ou Espace choisit l'élément marqué ; Échap abandonne le choix de la cible, et le personnage choisit à nouveau son action.
+        <translation> - Tab et Maj+Tab parcourent ce que vous pouvez choisir sur le plateau, marqué de coins blancs&#xa0;: les adversaires sur qui tirer, les personnages qu&apos;un sort peut atteindre, les cases d&apos;une Boule de feu ou d&apos;une Téléportation, ou, quand aucune cible n&apos;est demandée, vos personnages qui peuvent encore agir. Entrée ou Espace choisit l&apos;élément marqué ; Échap abandonne le choix de la cible, et le personnage choisit à nouveau son action.
 </translation>
     </message>
     <message>
-        <source> - Typing a letter goes to the chat line. While the chat line has the cursor, every key is the chat line's (the arrows move the cursor, F9 ends no turn); Enter sends the message, and Escape or sending gives the keys back to the game.
+        <source> - Typing a letter goes to the chat line. While the chat line has the cursor, every key is the chat line&apos;s (the arrows move the cursor, F9 ends no turn); Enter sends the message, and Escape or sending gives the keys back to the game.
 </source>
-        <translation> - Une lettre tapée va dans la ligne de chat. Tant que la ligne de chat a le curseur, toutes les touches sont à elle (les flèches déplacent le curseur, F9 ne termine aucun tour) ; Entrée envoie le message, et Échap ou l'envoi rend les touches au jeu.
+        <translation> - Une lettre tapée va dans la ligne de chat. Tant que la ligne de chat a le curseur, toutes les touches sont à elle (les flèches déplacent le curseur, F9 ne termine aucun tour) ; Entrée envoie le message, et Échap ou l&apos;envoi rend les touches au jeu.
 </translation>
     </message>
     <message>
-        <source>A character can fight a foe that stands in its own square: press the weapon button. Each blow does the weapon's damage, plus the roll of %1, less %2, less the foe's armour; a blow never does less than 0.
+        <source>A character can fight a foe that stands in its own square: press the weapon button. Each blow does the weapon&apos;s damage, plus the roll of %1, less %2, less the foe&apos;s armour; a blow never does less than 0.
 
 </source>
-        <translation>Un personnage peut combattre un adversaire qui se tient dans sa propre case : appuyez sur le bouton d'arme. Chaque coup fait les dégâts de l'arme, plus le jet de %1, moins %2, moins l'armure de l'adversaire ; un coup ne fait jamais moins de 0.
+        <translation>Un personnage peut combattre un adversaire qui se tient dans sa propre case&#xa0;: appuyez sur le bouton d&apos;arme. Chaque coup fait les dégâts de l&apos;arme, plus le jet de %1, moins %2, moins l&apos;armure de l&apos;adversaire ; un coup ne fait jamais moins de 0.
 
 </translation>
     </message>
     <message>
         <source>Melee damage by weapon: %1, %2, %3, %4.
 </source>
-        <translation>Dégâts de mêlée par arme : %1, %2, %3, %4.
+        <translation>Dégâts de mêlée par arme&#xa0;: %1, %2, %3, %4.
 </translation>
     </message>
     <message>
         <source>Armour: %1 %2, %3 %4, %5 %6.
 
 </source>
-        <translation>Armure : %1 %2, %3 %4, %5 %6.
+        <translation>Armure&#xa0;: %1 %2, %3 %4, %5 %6.
 
 </translation>
     </message>
@@ -377,28 +363,28 @@ Ne pas agir
         <source>The %1 strikes %2 times each time it fights. An invisible assassin that attacks tries to take its foe by surprise (%3% chance): a surprise blow does %4 more points of damage.
 
 </source>
-        <translation>L'%1 frappe %2 fois à chaque combat. Un assassin invisible qui attaque tente de prendre son adversaire par surprise (%3% de chances) : un coup par surprise fait %4 points de dégâts de plus.
+        <translation>L&apos;%1 frappe %2 fois à chaque combat. Un assassin invisible qui attaque tente de prendre son adversaire par surprise (%3% de chances)&#xa0;: un coup par surprise fait %4 points de dégâts de plus.
 
 </translation>
     </message>
     <message>
         <source>Leaving the square of a foe may give that foe a parting blow (see Moving).
 </source>
-        <translation>Quitter la case d'un adversaire peut lui offrir un coup de départ (voir Déplacement).
+        <translation>Quitter la case d&apos;un adversaire peut lui offrir un coup de départ (voir Déplacement).
 </translation>
     </message>
     <message>
         <source>Knights and assassins can shoot at a foe they can see up to %1 away: press the weapon button while no foe shares the square, then click the target.
 
 </source>
-        <translation>Chevaliers et assassins peuvent tirer sur un adversaire visible jusqu'à %1 de distance : appuyez sur le bouton d'arme quand aucun adversaire ne partage la case, puis cliquez sur la cible.
+        <translation>Chevaliers et assassins peuvent tirer sur un adversaire visible jusqu&apos;à %1 de distance&#xa0;: appuyez sur le bouton d&apos;arme quand aucun adversaire ne partage la case, puis cliquez sur la cible.
 
 </translation>
     </message>
     <message>
-        <source>A shot does the weapon's damage, plus the roll of %1, less %2, less the target's armour, never less than 0.
+        <source>A shot does the weapon&apos;s damage, plus the roll of %1, less %2, less the target&apos;s armour, never less than 0.
 </source>
-        <translation>Un tir fait les dégâts de l'arme, plus le jet de %1, moins %2, moins l'armure de la cible, jamais moins de 0.
+        <translation>Un tir fait les dégâts de l&apos;arme, plus le jet de %1, moins %2, moins l&apos;armure de la cible, jamais moins de 0.
 </translation>
     </message>
     <message>
@@ -423,11 +409,11 @@ Points de magie
     </message>
     <message>
         <source>Ranges
- - Some spells work in the caster's own square, some reach other squares a few squares away; each spell's range is on its class's page.
+ - Some spells work in the caster&apos;s own square, some reach other squares a few squares away; each spell&apos;s range is on its class&apos;s page.
 
 </source>
         <translation>Portées
- - Certains sorts agissent dans la case du lanceur, d'autres atteignent des cases à quelques cases de distance ; la portée de chaque sort figure sur la page de sa classe.
+ - Certains sorts agissent dans la case du lanceur, d&apos;autres atteignent des cases à quelques cases de distance ; la portée de chaque sort figure sur la page de sa classe.
 
 </translation>
     </message>
@@ -437,7 +423,7 @@ Points de magie
 
 </source>
         <translation>Résistance
- - Un personnage résiste parfois à un sort hostile (%1 : %2%, %3 : %4%) ; un sort auquel on résiste ne fait que la moitié de ses dégâts.
+ - Un personnage résiste parfois à un sort hostile (%1&#xa0;: %2%, %3&#xa0;: %4%) ; un sort auquel on résiste ne fait que la moitié de ses dégâts.
 
 </translation>
     </message>
@@ -446,14 +432,14 @@ Points de magie
  - Your opponent sees a public spell and its effect. Of a private spell the opponent learns only that a spell was cast.
 </source>
         <translation>Sorts publics et secrets
- - Votre adversaire voit un sort public et son effet. D'un sort secret, il apprend seulement qu'un sort a été lancé.
+ - Votre adversaire voit un sort public et son effet. D&apos;un sort secret, il apprend seulement qu&apos;un sort a été lancé.
 </translation>
     </message>
     <message>
-        <source>The %1's spells (cost, range, privacy):
+        <source>The %1&apos;s spells (cost, range, privacy):
 
 </source>
-        <translation>Les sorts de la classe %1 (coût, portée, visibilité) :
+        <translation>Les sorts de la classe %1 (coût, portée, visibilité)&#xa0;:
 
 </translation>
     </message>
@@ -461,15 +447,15 @@ Points de magie
         <source>We would like to hear from you: what you enjoy, what puzzles you, what you would change, and any fault you find. Tell us which version you play (see below) and, for a fault, what you did just before it happened.
 
 </source>
-        <translation>Nous aimerions avoir de vos nouvelles : ce qui vous plaît, ce qui vous laisse perplexe, ce que vous changeriez et toute erreur que vous trouvez. Dites-nous quelle version vous utilisez (voir plus bas) et, pour une erreur, ce que vous faisiez juste avant.
+        <translation>Nous aimerions avoir de vos nouvelles&#xa0;: ce qui vous plaît, ce qui vous laisse perplexe, ce que vous changeriez et toute erreur que vous trouvez. Dites-nous quelle version vous utilisez (voir plus bas) et, pour une erreur, ce que vous faisiez juste avant.
 
 </translation>
     </message>
     <message>
-        <source>Every match is saved as a replay when it ends, won, lost or broken off: in ~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in "matches" beside the settings of a copy kept in a folder of its own. The last 100 are kept and older ones are deleted. Chat is left out unless Keep Chat In Replays is checked in the Options menu. A replay sent with a fault report shows us the match message by message; Save Replay... in the debug window's File menu saves the match under way.
+        <source>Every match is saved as a replay when it ends, won, lost or broken off: in ~/.local/share/skirmark/matches (or the folder XDG_DATA_HOME names), or in &quot;matches&quot; beside the settings of a copy kept in a folder of its own. The last 100 are kept and older ones are deleted. Chat is left out unless Keep Chat In Replays is checked in the Options menu. A replay sent with a fault report shows us the match message by message; Save Replay... in the debug window&apos;s File menu saves the match under way.
 
 </source>
-        <translation>Chaque partie est enregistrée comme rediffusion à sa fin, gagnée, perdue ou interrompue : dans ~/.local/share/skirmark/matches (ou le dossier que nomme XDG_DATA_HOME), ou dans « matches » à côté des réglages d'un exemplaire rangé dans son propre dossier. Les 100 dernières sont gardées et les plus anciennes supprimées. Le chat n'y figure pas sauf si Garder le chat dans les rediffusions est coché dans le menu Options. Une rediffusion jointe à un rapport d'erreur nous montre la partie message par message ; Enregistrer la rediffusion... dans le menu Fichier de la fenêtre de débogage enregistre la partie en cours.
+        <translation>Chaque partie est enregistrée comme rediffusion à sa fin, gagnée, perdue ou interrompue&#xa0;: dans ~/.local/share/skirmark/matches (ou le dossier que nomme XDG_DATA_HOME), ou dans « matches » à côté des réglages d&apos;un exemplaire rangé dans son propre dossier. Les 100 dernières sont gardées et les plus anciennes supprimées. Le chat n&apos;y figure pas sauf si Garder le chat dans les rediffusions est coché dans le menu Options. Une rediffusion jointe à un rapport d&apos;erreur nous montre la partie message par message ; Enregistrer la rediffusion... dans le menu Fichier de la fenêtre de débogage enregistre la partie en cours.
 
 </translation>
     </message>
@@ -477,7 +463,7 @@ Points de magie
         <source>To watch one again, choose Open Replay... on the welcome dialog or in the Game menu (or start skirmark --replay FILE). It plays in the main window as its player saw it; Show both sides (B) draws everything. Space plays and pauses, Right steps one action (Shift+Right one message), Left goes back one, + and - change the speed, and the slider jumps to a turn.
 
 </source>
-        <translation>Pour en revoir une, choisissez Rediffusion... dans l'accueil ou Ouvrir une rediffusion... dans le menu Partie (ou lancez skirmark --replay FICHIER). Elle se joue dans la fenêtre principale telle que son joueur l'a vue ; Afficher les deux camps (B) montre tout. Espace lance et met en pause, Droite avance d'une action (Maj+Droite d'un message), Gauche recule d'une, + et - changent la vitesse, et le curseur saute à un tour.
+        <translation>Pour en revoir une, choisissez Rediffusion... dans l&apos;accueil ou Ouvrir une rediffusion... dans le menu Partie (ou lancez skirmark --replay FICHIER). Elle se joue dans la fenêtre principale telle que son joueur l&apos;a vue ; Afficher les deux camps (B) montre tout. Espace lance et met en pause, Droite avance d&apos;une action (Maj+Droite d&apos;un message), Gauche recule d&apos;une, + et - changent la vitesse, et le curseur saute à un tour.
 
 </translation>
     </message>
@@ -507,10 +493,38 @@ Thanks to everyone who played the early versions and told us what to fix.
 </source>
         <translation>Skirmark
 
-Conception, règles, images et sons : l'équipe de Skirmark.
+Conception, règles, images et sons&#xa0;: l&apos;équipe de Skirmark.
 Réalisé en C++ avec la bibliothèque Qt.
 
 Merci à toutes celles et tous ceux qui ont joué aux premières versions et nous ont dit quoi corriger.
+</translation>
+    </message>
+    <message>
+        <source>Starting from an instant messenger
+ - A messenger can start Skirmark as the host with the switch /SERVER, and as the joining side with /CLIENT followed by the host&apos;s address. The dialogs still ask you to confirm.
+
+</source>
+        <translation>Lancement depuis une messagerie instantanée
+ - Une messagerie peut lancer Skirmark comme hôte avec l&apos;option /SERVER, et comme camp qui rejoint avec /CLIENT suivi de l&apos;adresse de l&apos;hôte. Les fenêtres vous demandent quand même de confirmer.
+
+</translation>
+    </message>
+    <message>
+        <source>Hosting through a home router
+ - While you host, Skirmark asks your router to forward the port to your computer (UPnP or NAT-PMP) and shows &quot;Your address on the internet&quot; in the host dialog: give that address and port to your opponent. The port is closed again when you stop hosting or quit. When no router answers, the dialog says so. To switch it off, clear Open the port on my router in the host dialog (OpenRouterPort=0 in the settings file).
+
+</source>
+        <translation>Héberger derrière une box
+ - Pendant que vous hébergez, Skirmark demande à votre box de rediriger le port vers votre ordinateur (UPnP ou NAT-PMP) et affiche «&#xa0;Votre adresse sur Internet&#xa0;» dans la fenêtre Héberger une partie&#xa0;: donnez cette adresse et ce port à votre adversaire. Le port est refermé dès que vous cessez d&apos;héberger ou quittez le jeu. Si aucune box ne répond, la fenêtre vous le dit. Pour désactiver cette fonction, décochez «&#xa0;Ouvrir le port sur ma box&#xa0;» dans la fenêtre Héberger une partie (OpenRouterPort=0 dans le fichier de réglages).
+
+</translation>
+    </message>
+    <message>
+        <source>Firewalls
+ - The host&apos;s computer must accept incoming connections on the port it listens on (%1). Behind a home router that opens no ports on request, forward that port to the host&apos;s computer by hand, or let the player without a firewall host.
+</source>
+        <translation>Pare-feu
+ - L&apos;ordinateur de l&apos;hôte doit accepter les connexions entrantes sur le port qu&apos;il écoute (%1). Derrière une box qui n&apos;ouvre pas de port sur demande, redirigez ce port à la main vers l&apos;ordinateur de l&apos;hôte, ou laissez héberger le joueur qui n&apos;a pas de pare-feu.
 </translation>
     </message>
 </context>
@@ -653,11 +667,11 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message>
         <source>Cast magic trap on square (invisible to foes)</source>
-        <translation>Pose un piège magique sur la case (invisible pour l'adversaire)</translation>
+        <translation>Pose un piège magique sur la case (invisible pour l&apos;adversaire)</translation>
     </message>
     <message>
         <source>Drain life points from foe, restore to self</source>
-        <translation>Draine les points de vie de l'adversaire à son propre profit</translation>
+        <translation>Draine les points de vie de l&apos;adversaire à son propre profit</translation>
     </message>
     <message>
         <source>Reveal hidden objects in a 5 x 5 area</source>
@@ -677,11 +691,11 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message>
         <source>Explode to injure all characters in a square</source>
-        <translation>Explose et blesse tous les personnages d'une case</translation>
+        <translation>Explose et blesse tous les personnages d&apos;une case</translation>
     </message>
     <message>
         <source>Jump to any square (no disengagement)</source>
-        <translation>Saute sur n'importe quelle case (sans avoir à se dégager)</translation>
+        <translation>Saute sur n&apos;importe quelle case (sans avoir à se dégager)</translation>
     </message>
     <message>
         <source>Electrocute a single foe</source>
@@ -695,20 +709,20 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
 <context>
     <name>TSessionCore</name>
     <message>
-        <source>Can't play with different versions:<byte value="xd" />Host Version:   %1<byte value="xd" />Client Version: %2</source>
-        <translation>Impossible de jouer avec des versions différentes :<byte value="xd" />Version de l'hôte :   %1<byte value="xd" />Version de l'invité : %2</translation>
+        <source>Can&apos;t play with different versions:<byte value="xd"/>Host Version:   %1<byte value="xd"/>Client Version: %2</source>
+        <translation>Impossible de jouer avec des versions différentes&#xa0;:<byte value="xd"/>Version de l&apos;hôte&#xa0;:   %1<byte value="xd"/>Version de l&apos;invité&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Your connection to %1 has been lost.<byte value="xd" /><byte value="xd" />This match cannot be continued.</source>
-        <translation>La connexion avec %1 a été perdue.<byte value="xd" /><byte value="xd" />Cette partie ne peut pas continuer.</translation>
+        <source>Your connection to %1 has been lost.<byte value="xd"/><byte value="xd"/>This match cannot be continued.</source>
+        <translation>La connexion avec %1 a été perdue.<byte value="xd"/><byte value="xd"/>Cette partie ne peut pas continuer.</translation>
     </message>
     <message>
-        <source>%1 has left the match.<byte value="xd" /><byte value="xd" />This match cannot be continued.</source>
-        <translation>%1 a quitté la partie.<byte value="xd" /><byte value="xd" />Cette partie ne peut pas continuer.</translation>
+        <source>%1 has left the match.<byte value="xd"/><byte value="xd"/>This match cannot be continued.</source>
+        <translation>%1 a quitté la partie.<byte value="xd"/><byte value="xd"/>Cette partie ne peut pas continuer.</translation>
     </message>
     <message>
-        <source>Couldn't listen for a connection on port %1: %2</source>
-        <translation>Impossible d'attendre une connexion sur le port %1 : %2</translation>
+        <source>Couldn&apos;t listen for a connection on port %1: %2</source>
+        <translation>Impossible d&apos;attendre une connexion sur le port %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Waiting For Your Opponent</source>
@@ -716,15 +730,15 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message>
         <source>Connecting To The Host Game</source>
-        <translation>Connexion à la partie de l'hôte</translation>
+        <translation>Connexion à la partie de l&apos;hôte</translation>
     </message>
     <message>
         <source>Listening for a connection...</source>
-        <translation>En attente d'une connexion...</translation>
+        <translation>En attente d&apos;une connexion...</translation>
     </message>
     <message>
         <source>Contacting host...</source>
-        <translation>Recherche de l'hôte...</translation>
+        <translation>Recherche de l&apos;hôte...</translation>
     </message>
     <message>
         <source>Canceling connection. This may take a moment...</source>
@@ -732,7 +746,7 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message>
         <source>Accepting connection from: %1</source>
-        <translation>Connexion acceptée depuis : %1</translation>
+        <translation>Connexion acceptée depuis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Checking game versions</source>
@@ -740,7 +754,10 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message numerus="yes">
         <source>Host is not ready (%n tries). Trying again...</source>
-        <translation><numerusform>L'hôte n'est pas prêt (%n essai). Nouvel essai...</numerusform><numerusform>L'hôte n'est pas prêt (%n essais). Nouvel essai...</numerusform></translation>
+        <translation>
+            <numerusform>L&apos;hôte n&apos;est pas prêt (%n essai). Nouvel essai...</numerusform>
+            <numerusform>L&apos;hôte n&apos;est pas prêt (%n essais). Nouvel essai...</numerusform>
+        </translation>
     </message>
     <message>
         <source>Checking game</source>
@@ -748,11 +765,14 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message>
         <source>Connected successfully to host</source>
-        <translation>Connecté à l'hôte</translation>
+        <translation>Connecté à l&apos;hôte</translation>
     </message>
     <message numerus="yes">
         <source>%1 : joining with %n characters.</source>
-        <translation><numerusform>%1 : rejoint avec %n personnage.</numerusform><numerusform>%1 : rejoint avec %n personnages.</numerusform></translation>
+        <translation>
+            <numerusform>%1&#xa0;: rejoint avec %n personnage.</numerusform>
+            <numerusform>%1&#xa0;: rejoint avec %n personnages.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connections complete - starting game</source>
@@ -760,7 +780,7 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message>
         <source>%1 : setting up...</source>
-        <translation>%1 : préparation...</translation>
+        <translation>%1&#xa0;: préparation...</translation>
     </message>
     <message>
         <source>Setting up...</source>
@@ -775,64 +795,84 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
         <translation>Connexion avec %1 perdue. Reconnexion... %2 s</translation>
     </message>
     <message>
-        <source>The other copy's set-up gives %1 no characters. %2</source>
-        <translation>La composition de l'autre exemplaire ne donne aucun personnage à %1. %2</translation>
+        <source>The other copy&apos;s set-up gives %1 no characters. %2</source>
+        <translation>La composition de l&apos;autre exemplaire ne donne aucun personnage à %1. %2</translation>
     </message>
     <message>
-        <source>The other copy's resume digest is not one: %1</source>
-        <translation>L'empreinte de reprise de l'autre exemplaire n'en est pas une : %1</translation>
+        <source>The other copy&apos;s resume digest is not one: %1</source>
+        <translation>L&apos;empreinte de reprise de l&apos;autre exemplaire n&apos;en est pas une&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The other copy's "%1" has a field too many: %2</source>
-        <translation>Le « %1 » de l'autre exemplaire a un champ de trop : %2</translation>
+        <source>The other copy&apos;s &quot;%1&quot; has a field too many: %2</source>
+        <translation>Le « %1 » de l&apos;autre exemplaire a un champ de trop&#xa0;: %2</translation>
     </message>
     <message>
         <source>The connection to the other copy was lost before the match could start.</source>
-        <translation>La connexion avec l'autre exemplaire a été perdue avant le début de la partie.</translation>
+        <translation>La connexion avec l&apos;autre exemplaire a été perdue avant le début de la partie.</translation>
     </message>
     <message>
         <source>A match needs at least one character on each side.</source>
         <translation>Une partie demande au moins un personnage dans chaque camp.</translation>
     </message>
     <message>
-        <source>The other copy sent "%1" out of turn in the handshake.</source>
-        <translation>L'autre exemplaire a envoyé « %1 » au mauvais moment de la mise en relation.</translation>
+        <source>The other copy sent &quot;%1&quot; out of turn in the handshake.</source>
+        <translation>L&apos;autre exemplaire a envoyé « %1 » au mauvais moment de la mise en relation.</translation>
     </message>
     <message>
         <source>The other copy sent the starting player before the players were set up.</source>
-        <translation>L'autre exemplaire a envoyé le premier joueur avant que les joueurs soient en place.</translation>
+        <translation>L&apos;autre exemplaire a envoyé le premier joueur avant que les joueurs soient en place.</translation>
     </message>
     <message>
         <source>The other copy sent the starting player when the match had begun already.</source>
-        <translation>L'autre exemplaire a envoyé le premier joueur alors que la partie avait déjà commencé.</translation>
+        <translation>L&apos;autre exemplaire a envoyé le premier joueur alors que la partie avait déjà commencé.</translation>
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation>le fichier ne peut pas être ouvert : %1</translation>
+        <translation>le fichier ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is a folder, not a replay file</source>
-        <translation>c'est un dossier, pas une rediffusion</translation>
+        <translation>c&apos;est un dossier, pas une rediffusion</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a replay file</source>
-        <translation>c'est un tube nommé (FIFO), pas une rediffusion</translation>
+        <translation>c&apos;est un tube nommé (FIFO), pas une rediffusion</translation>
     </message>
     <message>
         <source>it is a device, not a replay file</source>
-        <translation>c'est un périphérique, pas une rediffusion</translation>
+        <translation>c&apos;est un périphérique, pas une rediffusion</translation>
     </message>
     <message>
         <source>it is a socket, not a replay file</source>
-        <translation>c'est un socket, pas une rediffusion</translation>
+        <translation>c&apos;est un socket, pas une rediffusion</translation>
     </message>
     <message>
         <source>it is not a regular file, not a replay file</source>
-        <translation>ce n'est pas un fichier ordinaire, pas une rediffusion</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire, pas une rediffusion</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation>le fichier ne peut pas être lu : %1</translation>
+        <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your address on the internet: not asked (Open the port on my router is off).</source>
+        <translation>Votre adresse sur Internet&#xa0;: non demandée («&#xa0;Ouvrir le port sur ma box&#xa0;» est décoché).</translation>
+    </message>
+    <message>
+        <source>Your address on the internet: asking your router to open port %1...</source>
+        <translation>Votre adresse sur Internet&#xa0;: demande d&apos;ouverture du port %1 à votre box...</translation>
+    </message>
+    <message>
+        <source>Your address on the internet: %1:%2</source>
+        <translation>Votre adresse sur Internet&#xa0;: %1:%2</translation>
+    </message>
+    <message>
+        <source>Ports cannot be opened automatically (%1). Forward port %2 by hand, or let the other player host.</source>
+        <translation>Impossible d&apos;ouvrir les ports automatiquement (%1). Redirigez le port %2 à la main, ou laissez l&apos;autre joueur héberger.</translation>
+    </message>
+    <message>
+        <source>Over IPv6: [%1]:%2</source>
+        <translation>En IPv6&#xa0;: [%1]:%2</translation>
     </message>
 </context>
 <context>
@@ -909,15 +949,15 @@ Spells</source>
     </message>
     <message>
         <source>Choose up to four characters for your side, in any combination.</source>
-        <translation>Choisissez jusqu'à quatre personnages pour votre camp, comme bon vous semble.</translation>
+        <translation>Choisissez jusqu&apos;à quatre personnages pour votre camp, comme bon vous semble.</translation>
     </message>
     <message>
         <source>Character Class:</source>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Character Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Tips</source>
@@ -925,7 +965,7 @@ Spells</source>
     </message>
     <message>
         <source>Show more help on choosing characters.</source>
-        <translation>Plus d'aide sur le choix des personnages.</translation>
+        <translation>Plus d&apos;aide sur le choix des personnages.</translation>
     </message>
     <message>
         <source>&amp;Set To Defaults</source>
@@ -945,7 +985,7 @@ Spells</source>
     </message>
     <message>
         <source>Discard any changes and return to the welcome dialog.</source>
-        <translation>Abandonner les modifications et revenir à l'accueil.</translation>
+        <translation>Abandonner les modifications et revenir à l&apos;accueil.</translation>
     </message>
     <message>
         <source>Character %1 class</source>
@@ -961,7 +1001,7 @@ Spells</source>
     </message>
     <message>
         <source>Character Details:</source>
-        <translation>Caractéristiques :</translation>
+        <translation>Caractéristiques&#xa0;:</translation>
     </message>
     <message>
         <source>Character details</source>
@@ -971,9 +1011,9 @@ Spells</source>
 <context>
     <name>sk::THostDlg</name>
     <message>
-        <source>"%1" is not a port this game can use.
+        <source>&quot;%1&quot; is not a port this game can use.
 Please enter a port number from %2 to %3.</source>
-        <translation>« %1 » n'est pas un port utilisable par ce jeu.
+        <translation>« %1 » n&apos;est pas un port utilisable par ce jeu.
 Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
@@ -982,11 +1022,11 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>&amp;Your name:</source>
-        <translation>&amp;Votre nom :</translation>
+        <translation>&amp;Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Type your real name or nickname (up to 20 characters). Used by the other player to connect to you easily in future games.</source>
-        <translation>Tapez votre nom ou pseudonyme (20 caractères au plus). L'autre joueur s'en sert pour vous retrouver lors des prochaines parties.</translation>
+        <translation>Tapez votre nom ou pseudonyme (20 caractères au plus). L&apos;autre joueur s&apos;en sert pour vous retrouver lors des prochaines parties.</translation>
     </message>
     <message>
         <source> Internet Connection </source>
@@ -994,26 +1034,26 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Your IP address:</source>
-        <translation>Votre adresse IP :</translation>
+        <translation>Votre adresse IP&#xa0;:</translation>
     </message>
     <message>
-        <source>Your computer's Internet address, for your opponent to type in. It reads "localhost" when this computer is not connected to a network.</source>
-        <translation>L'adresse Internet de votre ordinateur, à saisir par votre adversaire. Elle indique « localhost » quand cet ordinateur n'est relié à aucun réseau.</translation>
+        <source>Your computer&apos;s Internet address, for your opponent to type in. It reads &quot;localhost&quot; when this computer is not connected to a network.</source>
+        <translation>L&apos;adresse Internet de votre ordinateur, à saisir par votre adversaire. Elle indique « localhost » quand cet ordinateur n&apos;est relié à aucun réseau.</translation>
     </message>
     <message>
         <source>Listen to &amp;port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the Internet port number to monitor for incoming connections. Usually &gt; 1024. You do not normally need to change this.</source>
-        <translation>Le numéro de port où attendre les connexions entrantes. En général &gt; 1024. Vous n'avez normalement pas à le changer.</translation>
+        <translation>Le numéro de port où attendre les connexions entrantes. En général &gt; 1024. Vous n&apos;avez normalement pas à le changer.</translation>
     </message>
     <message>
         <source>&amp;Set To Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <source>Set the port to Skirmark's default of 2222.</source>
+        <source>Set the port to Skirmark&apos;s default of 2222.</source>
         <translation>Remet le port à la valeur par défaut de Skirmark, 2222.</translation>
     </message>
     <message>
@@ -1022,7 +1062,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Show more help on connecting to an opponent.</source>
-        <translation>Plus d'aide sur la connexion à un adversaire.</translation>
+        <translation>Plus d&apos;aide sur la connexion à un adversaire.</translation>
     </message>
     <message>
         <source>C&amp;onnect</source>
@@ -1039,6 +1079,22 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     <message>
         <source>Cancel the connection process.</source>
         <translation>Annuler la connexion.</translation>
+    </message>
+    <message>
+        <source>Open the port on my &amp;router</source>
+        <translation>Ouvrir le port sur ma &amp;box</translation>
+    </message>
+    <message>
+        <source>Ask your router to forward the port to you, so that players on the internet can join. It is closed when you stop hosting.</source>
+        <translation>Demande à votre box de rediriger le port, pour que des joueurs sur Internet vous rejoignent. Refermé quand vous cessez d&apos;héberger.</translation>
+    </message>
+    <message>
+        <source>Your address on the internet</source>
+        <translation>Votre adresse sur Internet</translation>
+    </message>
+    <message>
+        <source>The address a player on the internet joins you at, as your router told it. Select it to copy it.</source>
+        <translation>L&apos;adresse à laquelle un joueur sur Internet vous rejoint, telle que votre box l&apos;indique. Sélectionnez-la pour la copier.</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1169,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Move 1 square (arrow keys or number pad)|</source>
-        <translation>Avancer d'une case (flèches ou pavé numérique)|</translation>
+        <translation>Avancer d&apos;une case (flèches ou pavé numérique)|</translation>
     </message>
     <message>
         <source>End</source>
@@ -1121,11 +1177,11 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>End action for this character (number pad 5)|</source>
-        <translation>Terminer l'action de ce personnage (pavé numérique 5)|</translation>
+        <translation>Terminer l&apos;action de ce personnage (pavé numérique 5)|</translation>
     </message>
     <message>
-        <source>(Opponent's Turn)</source>
-        <translation>(Tour de l'adversaire)</translation>
+        <source>(Opponent&apos;s Turn)</source>
+        <translation>(Tour de l&apos;adversaire)</translation>
     </message>
     <message>
         <source>End your turn (for all characters) (F9)|</source>
@@ -1133,7 +1189,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Type a message to send to your opponent (Enter sends, Esc goes back to the game)|</source>
-        <translation>Tapez un message pour votre adversaire (Entrée l'envoie, Échap revient au jeu)|</translation>
+        <translation>Tapez un message pour votre adversaire (Entrée l&apos;envoie, Échap revient au jeu)|</translation>
     </message>
     <message>
         <source>&amp;Chat:</source>
@@ -1149,11 +1205,11 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Opponent:</source>
-        <translation>Adversaire :</translation>
+        <translation>Adversaire&#xa0;:</translation>
     </message>
     <message>
-        <source>Opponent's message</source>
-        <translation>Message de l'adversaire</translation>
+        <source>Opponent&apos;s message</source>
+        <translation>Message de l&apos;adversaire</translation>
     </message>
     <message>
         <source>Messages from your opponent|</source>
@@ -1161,11 +1217,11 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Turn:</source>
-        <translation>Tour :</translation>
+        <translation>Tour&#xa0;:</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation>Joueur :</translation>
+        <translation>Joueur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1261,7 +1317,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>&amp;Shooting At Opponents</source>
-        <translation>&amp;Tirer sur l'adversaire</translation>
+        <translation>&amp;Tirer sur l&apos;adversaire</translation>
     </message>
     <message>
         <source>C&amp;asting Spells</source>
@@ -1285,7 +1341,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Leave the match against %1?</source>
-        <translation>Quitter la partie contre %1 ?</translation>
+        <translation>Quitter la partie contre %1&#xa0;?</translation>
     </message>
     <message>
         <source>life %1</source>
@@ -1293,7 +1349,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>%1: life %2, spell points %3</source>
-        <translation>%1 : vie %2, points de magie %3</translation>
+        <translation>%1&#xa0;: vie %2, points de magie %3</translation>
     </message>
     <message>
         <source>Dead. </source>
@@ -1325,7 +1381,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Square column %1, row %2: %3</source>
-        <translation>Case colonne %1, rangée %2 : %3</translation>
+        <translation>Case colonne %1, rangée %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1364,7 +1420,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>One action forward (Right; Shift+Right: one message)</source>
-        <translation>Une action en avant (Droite ; Maj+Droite : un message)</translation>
+        <translation>Une action en avant (Droite ; Maj+Droite&#xa0;: un message)</translation>
     </message>
     <message>
         <source>&amp;Close Replay</source>
@@ -1390,8 +1446,8 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
 <context>
     <name>sk::TSkillLabel</name>
     <message>
-        <source>Computer's skill</source>
-        <translation>Niveau de l'ordinateur</translation>
+        <source>Computer&apos;s skill</source>
+        <translation>Niveau de l&apos;ordinateur</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1470,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>&amp;What Is Skirmark?</source>
-        <translation>Qu'est-ce que &amp;Skirmark ?</translation>
+        <translation>Qu&apos;est-ce que &amp;Skirmark&#xa0;?</translation>
     </message>
     <message>
         <source>Help on how to play</source>
@@ -1422,11 +1478,11 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>&amp;Play Against The Computer</source>
-        <translation>Jouer contre l'&amp;ordinateur</translation>
+        <translation>Jouer contre l&apos;&amp;ordinateur</translation>
     </message>
     <message>
-        <source>Computer's skill:  %1</source>
-        <translation>Niveau de l'ordinateur :  %1</translation>
+        <source>Computer&apos;s skill:  %1</source>
+        <translation>Niveau de l&apos;ordinateur&#xa0;:  %1</translation>
     </message>
     <message>
         <source>&amp;Host A Two-Player Game</source>
@@ -1442,7 +1498,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>Play in a game hosted by another person</source>
-        <translation>Jouer dans la partie d'un autre joueur</translation>
+        <translation>Jouer dans la partie d&apos;un autre joueur</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1461,8 +1517,8 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
         <translation>Revoir une partie enregistrée</translation>
     </message>
     <message>
-        <source>Click (or press S) to change the computer's skill</source>
-        <translation>Cliquez (ou appuyez sur S) pour changer le niveau de l'ordinateur</translation>
+        <source>Click (or press S) to change the computer&apos;s skill</source>
+        <translation>Cliquez (ou appuyez sur S) pour changer le niveau de l&apos;ordinateur</translation>
     </message>
 </context>
 <context>
@@ -1477,18 +1533,18 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source>The settings you change now last until the game ends.</source>
-        <translation>Les réglages que vous modifiez maintenant ne valent que jusqu'à la fin du jeu.</translation>
+        <translation>Les réglages que vous modifiez maintenant ne valent que jusqu&apos;à la fin du jeu.</translation>
     </message>
     <message>
         <source>temporary message - Playing from read-only disk!</source>
-        <translation>Message provisoire : le jeu tourne depuis un disque en lecture seule !</translation>
+        <translation>Message provisoire&#xa0;: le jeu tourne depuis un disque en lecture seule&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>sk::TconnectionDlg</name>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1523,11 +1579,11 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
     <message>
         <source> Communications received:</source>
-        <translation> Messages reçus :</translation>
+        <translation> Messages reçus&#xa0;:</translation>
     </message>
     <message>
         <source> Communications sent:</source>
-        <translation> Messages envoyés :</translation>
+        <translation> Messages envoyés&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1544,7 +1600,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     <message>
         <source>Communications received:
 </source>
-        <translation>Messages reçus :
+        <translation>Messages reçus&#xa0;:
 </translation>
     </message>
     <message>
@@ -1552,7 +1608,7 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
 Communications sent:
 </source>
         <translation>
-Messages envoyés :
+Messages envoyés&#xa0;:
 </translation>
     </message>
     <message>
@@ -1560,7 +1616,7 @@ Messages envoyés :
 Debug:
 </source>
         <translation>
-Débogage :
+Débogage&#xa0;:
 </translation>
     </message>
     <message>
@@ -1574,7 +1630,7 @@ Débogage :
     <message>
         <source>The console could not be saved to:
 %1</source>
-        <translation>Impossible d'enregistrer la console dans :
+        <translation>Impossible d&apos;enregistrer la console dans&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1588,7 +1644,7 @@ Débogage :
     <message>
         <source>The replay could not be saved to:
 %1</source>
-        <translation>Impossible d'enregistrer la rediffusion dans :
+        <translation>Impossible d&apos;enregistrer la rediffusion dans&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1600,15 +1656,15 @@ Débogage :
     </message>
     <message>
         <source>Help pages</source>
-        <translation>Pages d'aide</translation>
+        <translation>Pages d&apos;aide</translation>
     </message>
     <message>
         <source>Send any comments, suggestions, or bug reports to:</source>
-        <translation>Envoyez vos commentaires, suggestions ou rapports de bogue à :</translation>
+        <translation>Envoyez vos commentaires, suggestions ou rapports de bogue à&#xa0;:</translation>
     </message>
     <message>
-        <source>the Skirmark developers, through the project's issue tracker.</source>
-        <translation>l'équipe de Skirmark, via le suivi des tickets du projet.</translation>
+        <source>the Skirmark developers, through the project&apos;s issue tracker.</source>
+        <translation>l&apos;équipe de Skirmark, via le suivi des tickets du projet.</translation>
     </message>
     <message>
         <source>&amp;Introduction</source>
@@ -1667,7 +1723,7 @@ Débogage :
     </message>
     <message>
         <source>&amp;Your name:</source>
-        <translation>&amp;Votre nom :</translation>
+        <translation>&amp;Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Type your real name or nickname (up to 20 characters).</source>
@@ -1675,10 +1731,10 @@ Débogage :
     </message>
     <message>
         <source>O&amp;pponent:</source>
-        <translation>&amp;Hôte :</translation>
+        <translation>&amp;Hôte&#xa0;:</translation>
     </message>
     <message>
-        <source>Select from the hosts that you've played against before, or define a new host.</source>
+        <source>Select from the hosts that you&apos;ve played against before, or define a new host.</source>
         <translation>Choisissez un hôte contre qui vous avez déjà joué, ou ajoutez-en un nouveau.</translation>
     </message>
     <message>
@@ -1687,7 +1743,7 @@ Débogage :
     </message>
     <message>
         <source>Show the Internet address and port of the selected opponent. Also lets you delete opponents from the list.</source>
-        <translation>Affiche l'adresse Internet et le port de l'adversaire choisi. Permet aussi de retirer des adversaires de la liste.</translation>
+        <translation>Affiche l&apos;adresse Internet et le port de l&apos;adversaire choisi. Permet aussi de retirer des adversaires de la liste.</translation>
     </message>
     <message>
         <source>No D&amp;etails</source>
@@ -1695,7 +1751,7 @@ Débogage :
     </message>
     <message>
         <source>Hide the Internet address and port of the selected opponent.</source>
-        <translation>Masque l'adresse Internet et le port de l'adversaire choisi.</translation>
+        <translation>Masque l&apos;adresse Internet et le port de l&apos;adversaire choisi.</translation>
     </message>
     <message>
         <source>&amp;Tips</source>
@@ -1703,7 +1759,7 @@ Débogage :
     </message>
     <message>
         <source>Show more help on connecting to an opponent.</source>
-        <translation>Plus d'aide sur la connexion à un adversaire.</translation>
+        <translation>Plus d&apos;aide sur la connexion à un adversaire.</translation>
     </message>
     <message>
         <source>C&amp;onnect</source>
@@ -1722,8 +1778,8 @@ Débogage :
         <translation>Annuler la connexion.</translation>
     </message>
     <message>
-        <source>Opponent's &amp;name:</source>
-        <translation>&amp;Nom de l'adversaire :</translation>
+        <source>Opponent&apos;s &amp;name:</source>
+        <translation>&amp;Nom de l&apos;adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>Type the real name or nickname of your opponent. Retrieved automatically after you connect, but can be changed.</source>
@@ -1731,26 +1787,26 @@ Débogage :
     </message>
     <message>
         <source>IP &amp;address:</source>
-        <translation>Adresse &amp;IP :</translation>
+        <translation>Adresse &amp;IP&#xa0;:</translation>
     </message>
     <message>
-        <source>Type the Internet address of the host's computer. "localhost" connects to a game hosted on your own computer.</source>
-        <translation>Tapez l'adresse Internet de l'ordinateur de l'hôte. « localhost » rejoint une partie hébergée sur votre propre ordinateur.</translation>
+        <source>Type the Internet address of the host&apos;s computer. &quot;localhost&quot; connects to a game hosted on your own computer.</source>
+        <translation>Tapez l&apos;adresse Internet de l&apos;ordinateur de l&apos;hôte. « localhost » rejoint une partie hébergée sur votre propre ordinateur.</translation>
     </message>
     <message>
         <source>Po&amp;rt:</source>
-        <translation>Po&amp;rt :</translation>
+        <translation>Po&amp;rt&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the Internet port number of the host game. Usually &gt; 1024. You do not normally need to change this.</source>
-        <translation>Le numéro de port de la partie de l'hôte. En général &gt; 1024. Vous n'avez normalement pas à le changer.</translation>
+        <translation>Le numéro de port de la partie de l&apos;hôte. En général &gt; 1024. Vous n&apos;avez normalement pas à le changer.</translation>
     </message>
     <message>
         <source>&amp;Set To Default</source>
         <translation>Par &amp;défaut</translation>
     </message>
     <message>
-        <source>Set the port to Skirmark's default of 2222.</source>
+        <source>Set the port to Skirmark&apos;s default of 2222.</source>
         <translation>Remet le port à la valeur par défaut de Skirmark, 2222.</translation>
     </message>
     <message>
@@ -1781,7 +1837,7 @@ Débogage :
         <translation>Alerte de déplacement</translation>
     </message>
     <message>
-        <source>Movement can't be mixed with fighting or casting.</source>
+        <source>Movement can&apos;t be mixed with fighting or casting.</source>
         <translation>Un déplacement interdit combat et sorts.</translation>
     </message>
     <message>
@@ -1791,15 +1847,15 @@ Débogage :
     <message>
         <source>This character can move MORE THAN ONE square this turn.
 
-But if they move, that's the ONLY action they can take this
-turn, even if you don't use up all their movement.</source>
-        <translation>Ce personnage peut se déplacer de PLUS D'UNE case ce tour-ci.
+But if they move, that&apos;s the ONLY action they can take this
+turn, even if you don&apos;t use up all their movement.</source>
+        <translation>Ce personnage peut se déplacer de PLUS D&apos;UNE case ce tour-ci.
 
-Mais s'il se déplace, c'est la SEULE action qu'il peut faire ce
-tour, même si vous n'utilisez pas tout son déplacement.</translation>
+Mais s&apos;il se déplace, c&apos;est la SEULE action qu&apos;il peut faire ce
+tour, même si vous n&apos;utilisez pas tout son déplacement.</translation>
     </message>
     <message>
-        <source>&amp;Don't show this again</source>
+        <source>&amp;Don&apos;t show this again</source>
         <translation>&amp;Ne plus afficher</translation>
     </message>
     <message>
@@ -1858,7 +1914,7 @@ des sorts</translation>
         <translation>Camps</translation>
     </message>
     <message>
-        <source>The side's characters</source>
+        <source>The side&apos;s characters</source>
         <translation>Les personnages du camp</translation>
     </message>
     <message>
@@ -1870,8 +1926,8 @@ des sorts</translation>
         <translation>Envoyer le message à votre adversaire.</translation>
     </message>
     <message>
-        <source>Opponent's message</source>
-        <translation>Message de l'adversaire</translation>
+        <source>Opponent&apos;s message</source>
+        <translation>Message de l&apos;adversaire</translation>
     </message>
     <message>
         <source>&amp;Request Rematch</source>
@@ -1887,15 +1943,15 @@ des sorts</translation>
     </message>
     <message>
         <source>%1 has fallen to %2!</source>
-        <translation>%1 a été vaincu par %2 !</translation>
+        <translation>%1 a été vaincu par %2&#xa0;!</translation>
     </message>
     <message>
         <source>%1 has defeated %2!</source>
-        <translation>%1 a vaincu %2 !</translation>
+        <translation>%1 a vaincu %2&#xa0;!</translation>
     </message>
     <message>
         <source>Play another game against %1 now?</source>
-        <translation>Rejouer tout de suite contre %1 ?</translation>
+        <translation>Rejouer tout de suite contre %1&#xa0;?</translation>
     </message>
     <message>
         <source>Waiting for %1 to respond...</source>
@@ -1907,7 +1963,7 @@ des sorts</translation>
     </message>
     <message>
         <source>%1 has disconnected</source>
-        <translation>%1 s'est déconnecté</translation>
+        <translation>%1 s&apos;est déconnecté</translation>
     </message>
 </context>
 </TS>
