@@ -360,12 +360,16 @@ void TMainForm::buildStatusBar(QWidget* client) {
     setWhite(*w_->statusLabel, "#00ff00");
     QLabel* turnLabel = label("turnLabel", tr("Turn:"), QRect(3, 3, 29, 15), turn);
     setWhite(*turnLabel, "white");
-    w_->turnValueLabel = label("turnValueLabel", "", QRect(32, 3, 26, 15), turn);
-    setWhite(*w_->turnValueLabel, "#00ffff");
-    QLabel* playerLabel = label("playerLabel", tr("Player:"), QRect(60, 3, 35, 15), turn);
-    setWhite(*playerLabel, "white");
-    // The captions keep their places and take the width their text needs.
+    // The captions take the width their text needs; one wider in this font than in the design
+    // pushes what follows along.
     turnLabel->adjustSize();
+    const int turnX = std::max(
+        32, turnLabel->x() + turnLabel->fontMetrics().horizontalAdvance(turnLabel->text()) + 2);
+    w_->turnValueLabel = label("turnValueLabel", "", QRect(turnX, 3, 26, 15), turn);
+    setWhite(*w_->turnValueLabel, "#00ffff");
+    QLabel* playerLabel =
+        label("playerLabel", tr("Player:"), QRect(std::max(60, turnX + 28), 3, 35, 15), turn);
+    setWhite(*playerLabel, "white");
     playerLabel->adjustSize();
     // A caption wider in this font than in the design pushes its value along.
     const int valueX = std::max(95, playerLabel->geometry().right() + 3);

@@ -177,6 +177,29 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
+    // The turn's and the player's captions end the design's 2 pixels before their values, as
+    // drawn: the
+    // French "Tour :" is wider than the design's "Turn:".
+    void theStatusCaptionsKeepClearOfTheirValues() {
+        TComputerProgram program{5};
+        program.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+        for (const auto& [caption, value] : {std::pair{"turnLabel", "turnValueLabel"},
+                                             std::pair{"playerLabel", "playerValueLabel"},
+                                             std::pair{"turnValueLabel", "playerLabel"}}) {
+            auto* c = program.window.findChild<QLabel*>(caption);
+            auto* v = program.window.findChild<QLabel*>(value);
+            QVERIFY(c && v);
+            const int end = c->x() + c->fontMetrics().horizontalAdvance(
+                                         c->text().isEmpty() ? QStringLiteral("999") : c->text());
+            QVERIFY2(end + 2 <= v->x(), qPrintable(QString("%1 \"%2\" ends at %3, %4 starts at %5")
+                                                       .arg(caption, c->text())
+                                                       .arg(end)
+                                                       .arg(value)
+                                                       .arg(v->x())));
+        }
+    }
+
     void everyDialogsTextsFit() {
         TSettingsFolder settings{"[General]\nYourName=Ann\n[Host 1]\nName=Bob\n"
                                  "IpAddress=192.168.1.20\nPort=2222\n"};
