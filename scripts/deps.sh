@@ -12,8 +12,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev googletest
           qt6-svg-dev libgl-dev python3 xvfb xauth fonts-dejavu-core
           fonts-dejavu-extra imagemagick x11-apps x11-utils xdotool
           pulseaudio pulseaudio-utils desktop-file-utils appstream dpkg-dev lintian devscripts)
-# Qt's lrelease, which compiles the rules' catalogues (translations/rules_*.ts).
-packages+=(qt6-l10n-tools)
+# The languages: lupdate and lrelease for the game's catalogues (the window's and the rules'),
+# and Qt's own translations (OK, Cancel, ...) that the window loads beside them.
+packages+=(qt6-l10n-tools qt6-translations-l10n)
 # Opening the hosting port on a home router (UPnP IGD, NAT-PMP), and the router daemon and
 # firewall of its test in network namespaces.
 packages+=(libminiupnpc-dev libnatpmp-dev miniupnpd-nftables nftables iproute2)

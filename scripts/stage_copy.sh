@@ -16,7 +16,8 @@ assets=$folder
 
 mkdir -p "$dir/bin"
 cp "$program" "$dir/bin/skirmark"
-for a in skGraphics skSounds; do
+for a in skGraphics skSounds translations; do
+
     if [ -e "$assets/$a" ]; then
         ln -sfn "$(realpath "$assets/$a")" "$dir/bin/$a"
     fi

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLocale>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -25,6 +24,7 @@
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/program/computer_game.h"
 #include "ui/program/program_end.h"
+#include "ui/program/program_language.h"
 #include "ui/program/program_wiring.h"
 #include "ui/support/plain_text.h"
 #include "ui/window/Main.h"
@@ -91,10 +91,11 @@ std::optional<int> answerWithoutWindow(const TStartCommand& command) {
 int runGame(int argc, char* argv[], const TStartCommand& command) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    // The rules' texts in the reader's language: the system's first that has a catalogue.
-    installRulesCatalogue(QLocale::system().uiLanguages());
     const std::string programFolder = fromQt(QCoreApplication::applicationDirPath()) + "/";
     QApplication::setApplicationName(QStringLiteral("Skirmark"));
+    // The window's and the rules' texts in the language of Options > Language, else the
+    // system's: a German window shows German prompts and status lines too.
+    const auto translations = speakChosenLanguage(programFolder);
     if (!assetsUsable(programFolder)) {
         return EXIT_FAILURE;
     }

@@ -8,6 +8,8 @@
 #include "game/player.h"
 #include "game/records.h"
 #include "session/settings/settings_store.h"
+#include "session/shown_text.h"
+
 #include "session/wire/framing.h"
 
 namespace sk {
@@ -16,8 +18,10 @@ namespace {
 
 void requireCharacters(const TSideRecord& side) {
     if (side.count() == 0) {
-        throw TProtocolError("The other copy's set-up gives " + side.name + " no characters. " +
-                             std::string(noCharactersText));
+        throw TProtocolError(
+            shownText(QT_TRANSLATE_NOOP("TSessionCore", "The other copy's set-up gives %1 no "
+                                                        "characters. %2"),
+                      {side.name, shownText(noCharactersText.data())}));
     }
 }
 
@@ -57,11 +61,14 @@ std::string readDigest(TFieldReader& f, std::string_view code) {
                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                      });
     if (!hex) {
-        throw TProtocolError("The other copy's resume digest is not one: " + peerExcerpt(digest));
+        throw TProtocolError(shownText(
+            QT_TRANSLATE_NOOP("TSessionCore", "The other copy's resume digest is not one: %1"),
+            {peerExcerpt(digest)}));
     }
     if (!f.rest().empty()) {
-        throw TProtocolError("The other copy's \"" + std::string(code) +
-                             "\" has a field too many: " + peerExcerpt(f.rest()));
+        throw TProtocolError(shownText(
+            QT_TRANSLATE_NOOP("TSessionCore", "The other copy's \"%1\" has a field too many: %2"),
+            {code, peerExcerpt(f.rest())}));
     }
     return digest;
 }
@@ -233,22 +240,28 @@ std::array<TSideRecord, 2> readPlayerSetup(std::string_view body) {
 }
 
 std::string versionMismatchText(std::string_view hostVersion, std::string_view clientVersion) {
-    return "Can't play with different versions:\rHost Version:   " + std::string(hostVersion) +
-           "\rClient Version: " + std::string(clientVersion);
+    return shownText(QT_TRANSLATE_NOOP("TSessionCore",
+                                       "Can't play with different versions:\rHost Version:   %1\r"
+                                       "Client Version: %2"),
+                     {hostVersion, clientVersion});
 }
 
 std::string connectionLostText(std::string_view opponent) {
-    return "Your connection to " + std::string(opponent) + " has been lost.\r\r" +
-           "This match cannot be continued.";
+    return shownText(QT_TRANSLATE_NOOP("TSessionCore", "Your connection to %1 has been lost.\r\r"
+                                                       "This match cannot be continued."),
+                     {opponent});
 }
 
 std::string opponentLeftText(std::string_view opponent) {
-    return std::string(opponent) + " has left the match.\r\r" + "This match cannot be continued.";
+    return shownText(QT_TRANSLATE_NOOP("TSessionCore",
+                                       "%1 has left the match.\r\rThis match cannot be continued."),
+                     {opponent});
 }
 
 std::string listenFailedText(int port, std::string_view reason) {
-    return "Couldn't listen for a connection on port " + std::to_string(port) + ": " +
-           std::string(reason);
+    return shownText(
+        QT_TRANSLATE_NOOP("TSessionCore", "Couldn't listen for a connection on port %1: %2"),
+        {std::to_string(port), reason});
 }
 
 } // namespace sk

@@ -10,6 +10,7 @@
 #include "session/settings/character_rows.h"
 #include "session/settings/command_line.h"
 #include "session/settings/options.h"
+#include "session/shown_text.h"
 #include "util/circular_list.h"
 
 namespace sk {
@@ -158,10 +159,11 @@ inline constexpr std::string_view notSkirmarkText = "Oops - not a Skirmark clien
 inline constexpr std::string_view hostNotFoundText =
     "Couldn't find this host.\rDouble-check the host address and try again.";
 inline constexpr std::string_view noConnectionModeText = "oops - no connection mode!";
-inline constexpr std::string_view setupLostText =
-    "The connection to the other copy was lost before the match could start.";
+// Shown through shownText: marked for the catalogue.
+inline constexpr std::string_view setupLostText = QT_TRANSLATE_NOOP(
+    "TSessionCore", "The connection to the other copy was lost before the match could start.");
 inline constexpr std::string_view noCharactersText =
-    "A match needs at least one character on each side.";
+    QT_TRANSLATE_NOOP("TSessionCore", "A match needs at least one character on each side.");
 std::string listenFailedText(int port, std::string_view reason);
 
 } // namespace sk

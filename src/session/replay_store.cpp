@@ -1,5 +1,7 @@
 #include "session/replay_store.h"
 
+#include "session/shown_text.h"
+
 #include <QFile>
 #include <QStandardPaths>
 
@@ -98,7 +100,8 @@ TReplayFileText unreadable(const std::string& why) {
 }
 
 TReplayFileText notOpened(int error) {
-    return unreadable("the file cannot be opened: " + std::generic_category().message(error));
+    return unreadable(shownText(QT_TRANSLATE_NOOP("TSessionCore", "the file cannot be opened: %1"),
+                                {std::generic_category().message(error)}));
 }
 
 // Why a file of this kind is no replay, or empty for a regular file.
@@ -106,12 +109,16 @@ std::string wrongKind(mode_t mode) {
     if (S_ISREG(mode)) {
         return {};
     }
-    const char* kind = S_ISDIR(mode)                    ? "a folder"
-                       : S_ISFIFO(mode)                 ? "a named pipe (FIFO)"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                                                        : "not a regular file";
-    return std::string("it is ") + kind + ", not a replay file";
+    const char* why =
+        S_ISDIR(mode) ? QT_TRANSLATE_NOOP("TSessionCore", "it is a folder, not a replay file")
+        : S_ISFIFO(mode)
+            ? QT_TRANSLATE_NOOP("TSessionCore", "it is a named pipe (FIFO), not a replay file")
+        : S_ISCHR(mode) || S_ISBLK(mode)
+            ? QT_TRANSLATE_NOOP("TSessionCore", "it is a device, not a replay file")
+        : S_ISSOCK(mode)
+            ? QT_TRANSLATE_NOOP("TSessionCore", "it is a socket, not a replay file")
+            : QT_TRANSLATE_NOOP("TSessionCore", "it is not a regular file, not a replay file");
+    return shownText(why);
 }
 
 class TFileCloser {
@@ -152,11 +159,15 @@ TReplayFileText loadReplayFile(const std::string& path) {
     // file too long for a replay.
     QFile in;
     if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-        return unreadable("the file cannot be read: " + in.errorString().toStdString());
+        return unreadable(
+            shownText(QT_TRANSLATE_NOOP("TSessionCore", "the file cannot be read: %1"),
+                      {in.errorString().toStdString()}));
     }
     const QByteArray bytes = in.read(static_cast<qint64>(maxReplayBytes) + 1);
     if (in.error() != QFileDevice::NoError) {
-        return unreadable("the file cannot be read: " + in.errorString().toStdString());
+        return unreadable(
+            shownText(QT_TRANSLATE_NOOP("TSessionCore", "the file cannot be read: %1"),
+                      {in.errorString().toStdString()}));
     }
     TReplayFileText file;
     file.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -2,6 +2,8 @@
 
 #include <QNetworkInterface>
 
+#include "session/shown_text.h"
+
 namespace sk {
 
 namespace {
@@ -17,17 +19,24 @@ std::string ipv4Text(const TRouterState& state) {
     const std::string port = std::to_string(state.port);
     switch (state.phase) {
     case TRouterPhase::off:
-        return "Your address on the internet: not asked (Open the port on my router is off).";
+        return shownText(QT_TRANSLATE_NOOP("TSessionCore", "Your address on the internet: not "
+                                                           "asked (Open the port on my router is "
+                                                           "off)."));
     case TRouterPhase::asking:
-        return "Your address on the internet: asking your router to open port " + port + "...";
+        return shownText(QT_TRANSLATE_NOOP("TSessionCore", "Your address on the internet: asking "
+                                                           "your router to open port %1..."),
+                         {port});
     case TRouterPhase::mapped:
-        return "Your address on the internet: " + state.result.externalAddress + ":" +
-               std::to_string(state.result.externalPort);
+        return shownText(QT_TRANSLATE_NOOP("TSessionCore", "Your address on the internet: %1:%2"),
+                         {state.result.externalAddress, std::to_string(state.result.externalPort)});
     case TRouterPhase::none:
         break;
     }
-    return "Ports cannot be opened automatically (" + state.result.reason + "). Forward port " +
-           port + " by hand, or let the other player host.";
+    // The reason is the router library's own English words.
+    return shownText(QT_TRANSLATE_NOOP("TSessionCore", "Ports cannot be opened automatically "
+                                                       "(%1). Forward port %2 by hand, or let the "
+                                                       "other player host."),
+                     {state.result.reason, port});
 }
 
 } // namespace
@@ -36,8 +45,9 @@ std::string routerStateText(const TRouterState& state, const QList<QHostAddress>
     std::string text = ipv4Text(state);
     if (!ipv6.isEmpty() && state.port != 0) {
         // One address is enough to join by; the first the system lists.
-        text += "\nOver IPv6: [" + ipv6.front().toString().toStdString() +
-                "]:" + std::to_string(state.port);
+        text +=
+            "\n" + shownText(QT_TRANSLATE_NOOP("TSessionCore", "Over IPv6: [%1]:%2"),
+                             {ipv6.front().toString().toStdString(), std::to_string(state.port)});
     }
     return text;
 }

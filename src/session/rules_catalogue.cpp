@@ -128,8 +128,12 @@ std::vector<TListedText> listedRulesTexts() {
     return all;
 }
 
+QString rulesCatalogueFolder() {
+    return QStringLiteral(":/i18n");
+}
+
 QString rulesCatalogueFile(const QString& language) {
-    return QStringLiteral(":/i18n/rules_%1.qm").arg(language);
+    return rulesCatalogueFolder() + QStringLiteral("/rules_%1.qm").arg(language);
 }
 
 QString rulesLanguageOf(const QStringList& languages) {

@@ -43,7 +43,10 @@ struct TListedText {
 };
 std::vector<TListedText> listedRulesTexts();
 
-// The compiled catalogue of a language, among the program's resources.
+// The folder of the compiled catalogues among the program's resources ("rules_de.qm", ...),
+// for the window's translators to look in first.
+QString rulesCatalogueFolder();
+// The compiled catalogue of a language, in that folder.
 QString rulesCatalogueFile(const QString& language);
 
 // The language of the first of `languages` ("de-DE", "fr", as QLocale::uiLanguages gives

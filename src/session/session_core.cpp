@@ -1,4 +1,5 @@
 #include "session/session_core.h"
+#include "session/shown_text.h"
 
 #include "session/session_match.h"
 
@@ -30,6 +31,7 @@ TSessionCore::~TSessionCore() = default;
 
 void TSessionCore::setTexts(const ICatalogue& catalogue) {
     texts_ = &catalogue;
+    services_.display.setTexts(catalogue); // what it shows before any match, too
     if (match_)
         match_->game.setTexts(catalogue);
 }
@@ -176,13 +178,15 @@ void TSessionCore::startConnection() {
     request_ = services_.dialogs.connection.connectionRequest();
     const bool hosting = mode <= TConnectionMode::hostAgain;
     TConnectionDialog& connection = services_.dialogs.connection;
-    connection.setConnectionCaption(hosting ? "Waiting For Your Opponent"
-                                            : "Connecting To The Host Game");
-    connection.setConnectionStatus(hosting ? "Listening for a connection..."
-                                           : "Contacting host...");
+    connection.setConnectionCaption(
+        shownText(hosting ? QT_TRANSLATE_NOOP("TSessionCore", "Waiting For Your Opponent")
+                          : QT_TRANSLATE_NOOP("TSessionCore", "Connecting To The Host Game")));
+    connection.setConnectionStatus(
+        shownText(hosting ? QT_TRANSLATE_NOOP("TSessionCore", "Listening for a connection...")
+                          : QT_TRANSLATE_NOOP("TSessionCore", "Contacting host...")));
     // A side without characters could never play; the character dialog asks for one.
     if (!anyCharacterChosen(request_.rows)) {
-        services_.dialogs.errors.showError(std::string(noCharactersText), true);
+        services_.dialogs.errors.showError(shownText(noCharactersText.data()), true);
         connection.closeConnectionDialog(dialog_results::cancel);
         return;
     }
@@ -226,8 +230,9 @@ void TSessionCore::cancelConnection() {
             giveUpResume();
             return;
         }
-        services_.dialogs.connection.setConnectionStatus(
-            "Canceling connection. This may take a moment...");
+        services_.dialogs.connection.setConnectionStatus(shownText(
+            QT_TRANSLATE_NOOP("TSessionCore", "Canceling connection. This may take a moment...")));
+
         endSession(true);
         services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
     });
@@ -305,7 +310,7 @@ void TSessionCore::connectionLost() {
             [[fallthrough]];
         case TPhase::settingUp:
             endSession(true);
-            services_.dialogs.errors.showError(std::string(setupLostText), true);
+            services_.dialogs.errors.showError(shownText(setupLostText.data()), true);
             services_.dialogs.connection.closeConnectionDialog(dialog_results::cancel);
             break;
         case TPhase::ready:

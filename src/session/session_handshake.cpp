@@ -9,6 +9,7 @@
 #include "session/session_core.h"
 #include "session/session_match.h"
 #include "session/settings/settings_store.h"
+#include "session/shown_text.h"
 #include "session/wire/dispatcher.h"
 
 namespace sk {
@@ -16,8 +17,10 @@ namespace sk {
 namespace {
 
 [[noreturn]] void outOfTurn(std::string_view code) {
-    throw TProtocolError("The other copy sent \"" + std::string(code) +
-                         "\" out of turn in the handshake.");
+    throw TProtocolError(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore",
+                                    "The other copy sent \"%1\" out of turn in the handshake."),
+                  {code}));
 }
 
 } // namespace
@@ -36,8 +39,8 @@ void TSessionCore::accepted(const std::string& peerAddress) {
         heardFromJoiner_ = false;
         reader_ = TMessageReader();
         port_.startTimer(TSessionTimer::firstMessage);
-        services_.dialogs.connection.setConnectionStatus("Accepting connection from: " +
-                                                         peerAddress);
+        services_.dialogs.connection.setConnectionStatus(shownText(
+            QT_TRANSLATE_NOOP("TSessionCore", "Accepting connection from: %1"), {peerAddress}));
         services_.dialogs.connection.setConnectionProgress(20);
     });
 }
@@ -51,7 +54,8 @@ void TSessionCore::backToListening() {
     phase_ = TPhase::listening;
     waitingForVersion_ = false;
     reader_ = TMessageReader();
-    services_.dialogs.connection.setConnectionStatus("Listening for a connection...");
+    services_.dialogs.connection.setConnectionStatus(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore", "Listening for a connection...")));
     services_.dialogs.connection.setConnectionProgress(0);
 }
 
@@ -82,7 +86,8 @@ void TSessionCore::connected() {
         }
         phase_ = TPhase::awaitingReply;
         reader_ = TMessageReader();
-        services_.dialogs.connection.setConnectionStatus("Checking game versions");
+        services_.dialogs.connection.setConnectionStatus(
+            shownText(QT_TRANSLATE_NOOP("TSessionCore", "Checking game versions")));
         services_.dialogs.connection.setConnectionProgress(20);
         sendLogged(clientVersionMessage());
     });
@@ -106,8 +111,9 @@ void TSessionCore::connectFailed(TConnectFailure failure) {
         }
         ++connectTries_;
         phase_ = TPhase::connecting;
-        connection.setConnectionStatus("Host is not ready (" + std::to_string(connectTries_) +
-                                       " tries). Trying again...");
+        connection.setConnectionStatus(shownCount(
+            QT_TRANSLATE_N_NOOP("TSessionCore", "Host is not ready (%n tries). Trying again..."),
+            connectTries_));
         // About once a second rather than at once: the host is not going to be ready sooner.
         if (connection.connectionDialogVisible()) {
             port_.startTimer(TSessionTimer::retry);
@@ -184,9 +190,10 @@ void TSessionCore::clientVersion(std::string_view body) {
         outOfTurn(msg::clientVersion);
     }
     TConnectionDialog& connection = services_.dialogs.connection;
-    connection.setConnectionStatus("Checking game");
+    connection.setConnectionStatus(shownText(QT_TRANSLATE_NOOP("TSessionCore", "Checking game")));
     const std::string version = msg::decodeBody<TClientVersion>(body).version;
-    connection.setConnectionStatus("Checking game versions");
+    connection.setConnectionStatus(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore", "Checking game versions")));
     const std::string& hostName = match_->game.players[0]->name;
     const bool same = version == handshakeVersion;
     sendLogged(versionReplyMessage(same, hostName));
@@ -205,7 +212,8 @@ void TSessionCore::versionReply(std::string_view body) {
     if (!accepted) {
         fatal(versionMismatchText(hostVersion, handshakeVersion), true);
     }
-    connection.setConnectionStatus("Connected successfully to host");
+    connection.setConnectionStatus(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore", "Connected successfully to host")));
     connection.setConnectionProgress(25);
     createMatch(false);
     sendLogged(clientSetupMessage(request_.playerName, request_.rows));
@@ -229,12 +237,14 @@ void TSessionCore::clientSetup(std::string_view body) {
             joiner.addCharacter(entry.name, entry.classCode);
         }
     }
-    connection.setConnectionStatus(side.name + " : joining with " + std::to_string(side.count()) +
-                                   " characters.");
+    connection.setConnectionStatus(
+        shownCount(QT_TRANSLATE_N_NOOP("TSessionCore", "%1 : joining with %n characters."),
+                   static_cast<int>(side.count()), {side.name}));
     if (g.players.size() == 2) {
         g.assignPlayerRoles();
         sendSetup();
-        connection.setConnectionStatus("Connections complete - starting game");
+        connection.setConnectionStatus(
+            shownText(QT_TRANSLATE_NOOP("TSessionCore", "Connections complete - starting game")));
         phase_ = TPhase::ready;
         connection.closeConnectionDialog(dialog_results::yes);
     }
@@ -243,7 +253,8 @@ void TSessionCore::clientSetup(std::string_view body) {
 void TSessionCore::sendSetup() {
     const TGame& g = match_->game;
     // The one connection is the joining player's, number 1.
-    services_.dialogs.connection.setConnectionStatus(g.players[1]->name + " : setting up...");
+    services_.dialogs.connection.setConnectionStatus(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore", "%1 : setting up..."), {g.players[1]->name}));
     sendLogged(playerSetupMessage(g.players, 1));
 }
 
@@ -252,14 +263,16 @@ void TSessionCore::playerSetup(std::string_view body) {
         outOfTurn(msg::playerSetup);
     }
     TConnectionDialog& connection = services_.dialogs.connection;
-    connection.setConnectionStatus("Setting up...");
+    connection.setConnectionStatus(shownText(QT_TRANSLATE_NOOP("TSessionCore", "Setting up...")));
     connection.setConnectionProgress(80);
     const std::array<TSideRecord, 2> sides = readPlayerSetup(body); // whole, first
     addSide(sides[0], 1, 0);
     addSide(sides[1], 8, 1);
     match_->game.assignPlayerRoles();
     connection.setConnectionProgress(100);
-    connection.setConnectionStatus("Starting game...");
+    connection.setConnectionStatus(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore", "Starting game...")));
+
     phase_ = TPhase::ready;
     connection.closeConnectionDialog(dialog_results::yes);
 }
@@ -286,12 +299,14 @@ void TSessionCore::chat(std::uint8_t sender, std::string text) {
 void TSessionCore::startingPlayer(int playerNumber) {
     TGame* g = game();
     if (!g || (phase_ != TPhase::ready && phase_ != TPhase::playing)) {
-        throw TProtocolError("The other copy sent the starting player before the players "
-                             "were set up.");
+        throw TProtocolError(shownText(QT_TRANSLATE_NOOP(
+            "TSessionCore",
+            "The other copy sent the starting player before the players were set up.")));
     }
     if (g->turnNumber != 0 || g->currentPlayer) {
-        throw TProtocolError("The other copy sent the starting player when the match had "
-                             "begun already.");
+        throw TProtocolError(shownText(QT_TRANSLATE_NOOP(
+            "TSessionCore",
+            "The other copy sent the starting player when the match had begun already.")));
     }
     journalApplied(std::string(msg::startingPlayer) + "~" + std::to_string(playerNumber) + "~");
     g->setCurrentPlayer(g->players[static_cast<std::size_t>(playerNumber)]);

@@ -17,6 +17,7 @@
 #include "game/records.h"
 #include "session/session_core.h"
 #include "session/session_match.h"
+#include "session/shown_text.h"
 
 namespace sk {
 
@@ -219,9 +220,9 @@ void TSessionCore::showReconnectStatus() {
     if (lossHeld_) {
         return;
     }
-    services_.dialogs.connection.showReconnecting("Connection to " + opponentName() +
-                                                  " lost. Reconnecting... " +
-                                                  std::to_string(secondsLeft_) + " s");
+    services_.dialogs.connection.showReconnecting(
+        shownText(QT_TRANSLATE_NOOP("TSessionCore", "Connection to %1 lost. Reconnecting... %2 s"),
+                  {opponentName(), std::to_string(secondsLeft_)}));
 }
 
 void TSessionCore::resumeTick() {

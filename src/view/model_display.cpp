@@ -131,8 +131,15 @@ void TModelDisplay::disableActions() {
 }
 void TModelDisplay::setTurnOwner(bool mine) {
     model_.setTurnOwner(mine);
+    turnMine_ = mine;
     model_.endTurnButton.caption = say(*texts_, mine ? texts::endYourTurn : texts::opponentsTurn);
     changed(TRedraw::now);
+}
+void TModelDisplay::setTexts(const ICatalogue& catalogue) {
+    texts_ = &catalogue;
+    model_.endTurnButton.caption =
+        say(*texts_, turnMine_ ? texts::endYourTurn : texts::opponentsTurn);
+    changed();
 }
 void TModelDisplay::emphasizeEndTurn(bool on) {
     model_.emphasizeEndTurn(on);

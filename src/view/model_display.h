@@ -60,7 +60,8 @@ public:
     void setEndTurnButton(bool enabled) override;
     void disableActions() override;
     void setTurnOwner(bool mine) override;
-    void setTexts(const ICatalogue& catalogue) override { texts_ = &catalogue; }
+    // Also says the end-turn button's caption again, which the window shows before any turn.
+    void setTexts(const ICatalogue& catalogue) override;
     void emphasizeEndTurn(bool on) override;
 
     void setPrompt(const std::string& text, TPromptColour colour) override;
@@ -81,6 +82,7 @@ protected:
 
 private:
     const ICatalogue* texts_ = &englishCatalogue();
+    bool turnMine_ = false; // as the model starts: the opponent's turn
     TSpellMenuItemState& menuItem(TSpellMenu menu, int tag);
     TWindowModel model_;
     TModelObserver* observer_ = nullptr;

@@ -33,4 +33,15 @@ for url in $shots; do
     [ -f "$dir/../docs/screenshots/$(basename "$url")" ] ||
         fail "screenshot $url is not in docs/screenshots"
 done
+# Every language the game speaks names and describes it in the menus and the software centre.
+for lang in de fr; do
+    for field in Name GenericName Comment Keywords; do
+        [ -n "$(key "$field\\[$lang\\]")" ] || fail "the desktop entry has no $field[$lang]"
+    done
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"$lang\">" "$metainfo" ||
+            fail "the metainfo has no $element in $lang"
+    done
+done
 echo "desktop entry and metainfo valid"
+

@@ -10,6 +10,7 @@
 
 #include "game/dice.h"
 #include "session/data_module.h"
+#include "session/rules_catalogue.h"
 #include "session/settings/options.h"
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/welcome.h"
@@ -31,6 +32,7 @@ struct TComputerProgram {
         window.setPace({0.0});
         window.soundPlayer().setDeviceOverride(false);
         window.setSession(&session);
+        session.core().setTexts(installedRulesTexts()); // the rules' texts as the window's
         dialogs.attach(session.core());
         dialogs.beginComputerMatch = [this](const TCharacterRows& rows) { computer.begin(rows); };
         dialogs.endComputerMatch = [this] { computer.end(); };

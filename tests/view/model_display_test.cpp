@@ -60,6 +60,30 @@ TEST(ModelDisplay, EveryChangeIsAnnouncedOnce) {
     }
 }
 
+// A catalogue that brackets every text, to tell it from the English.
+class TBracketingCatalogue final : public ICatalogue {
+public:
+    std::string lookUp(const TText& text, int) const override {
+        return "[" + std::string(text.english) + "]";
+    }
+};
+
+// The end-turn button shows its caption before any turn: a catalogue given later says it
+// again, in the state the turn is in, and later turns keep to that catalogue.
+TEST(ModelDisplay, ACatalogueGivenLaterSaysTheEndTurnCaptionAgain) {
+    const TBracketingCatalogue bracketing;
+    TModelDisplay display;
+    TRecordingObserver observer;
+    display.setObserver(&observer);
+    display.setTexts(bracketing);
+    EXPECT_EQ(display.model().endTurnButton.caption, "[(Opponent's Turn)]");
+    EXPECT_EQ(observer.told, std::vector<TRedraw>{TRedraw::later});
+    display.setTurnOwner(true);
+    EXPECT_EQ(display.model().endTurnButton.caption, "[End Your Turn]");
+    display.setTexts(englishCatalogue());
+    EXPECT_EQ(display.model().endTurnButton.caption, "End Your Turn");
+}
+
 TEST(ModelDisplay, TheCtrlFlagIsNotDrawnAndAnnouncesNothing) {
     TModelDisplay display;
     TRecordingObserver observer;

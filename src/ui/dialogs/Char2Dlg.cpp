@@ -18,6 +18,7 @@
 #include "session/settings/settings_store.h"
 #include "ui/support/dialog_support.h"
 #include "ui/support/plain_text.h"
+#include "ui/support/rules_words.h"
 
 namespace sk {
 
@@ -26,26 +27,45 @@ namespace {
 constexpr std::array<int, 4> rowTops{98, 123, 148, 173};
 constexpr std::array<int, 7> columnWidths{64, 90, 45, 41, 50, 43, 41};
 constexpr std::array<int, 5> rowHeights{35, 22, 24, 24, 24};
-const char* const columnHeadings[] = {"Melee\nWeapon", "Ranged\nWeapon",   "Armor",
-                                      "Moves",         "Turns\nInvisible", "Resists\nSpells",
-                                      "Casts\nSpells"};
+const char* const columnHeadings[] = {QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Melee\nWeapon"),
+                                      QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Ranged\nWeapon"),
+                                      QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Armor"),
+                                      QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Moves"),
+                                      QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Turns\nInvisible"),
+                                      QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Resists\nSpells"),
+                                      QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Casts\nSpells")};
 
-const QString classTip =
-    QStringLiteral("Choose the type of this character (for example, a knight).");
-const QString nameTip = QStringLiteral("Type the name of this character (up to 10 characters).");
-const QString gridTip = QStringLiteral("The abilities and limitations of this type of character.");
+// The OK button's captions as the connection flow names them, for the catalogue.
+[[maybe_unused]] constexpr const char* kOkCaptions[] = {
+    QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "Connect"),
+    QT_TRANSLATE_NOOP("sk::TCharacter2Dlg", "OK")};
+
+QString classTip() {
+
+    return QCoreApplication::translate(
+        "sk::TCharacter2Dlg", "Choose the type of this character (for example, a knight).");
+}
+QString nameTip() {
+    return QCoreApplication::translate("sk::TCharacter2Dlg",
+                                       "Type the name of this character (up to 10 characters).");
+}
+QString gridTip() {
+    return QCoreApplication::translate("sk::TCharacter2Dlg",
+                                       "The abilities and limitations of this type of character.");
+}
 
 // The seven cells of a class, from its template's own figures.
 std::array<QString, 7> classCells(const TCharacter& c) {
     const TFighter* fighter = c.asFighter();
     const TAssassin* assassin = c.asAssassin();
-    return {toQt(c.meleeWeapon->name),
-            fighter ? toQt(fighter->missileWeapon->name) : QString(),
-            toQt(c.armour.name),
+    return {rulesWord(c.meleeWeapon->name),
+            fighter ? rulesWord(fighter->missileWeapon->name) : QString(),
+            rulesWord(c.armour.name),
             QString::number(c.moveRange),
             QString::number(assassin ? assassin->invisibilityChance : 0) + QLatin1Char('%'),
             QString::number(c.resistance) + QLatin1Char('%'),
-            c.asCaster() ? QStringLiteral("Yes") : QStringLiteral("No")};
+            c.asCaster() ? QCoreApplication::translate("sk::TCharacter2Dlg", "Yes")
+                         : QCoreApplication::translate("sk::TCharacter2Dlg", "No")};
 }
 
 } // namespace
@@ -56,19 +76,18 @@ TCharacter2Dlg::TCharacter2Dlg(TSettingsStore& settings, QWidget* parent)
     installListBoxReadings();
     setObjectName(QStringLiteral("Character2Dlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
-    setWindowTitle(QStringLiteral("Character Settings"));
+    setWindowTitle(tr("Character Settings"));
     setFixedSize(580, 290);
     for (int code = 1; code <= lastClassCode; ++code) {
         templates_[static_cast<std::size_t>(code - 1)] =
             makeCharacter(static_cast<TClassCode>(code), "dummy", nullptr);
     }
-    placeLabel(*this,
-               QStringLiteral("Choose up to four characters for your side, in any combination."),
+    placeLabel(*this, tr("Choose up to four characters for your side, in any combination."),
                QStringLiteral("introLabel"), 7, 16);
-    for (auto [name, text, x] : {std::tuple{"classHeadingLabel", "Character Class:", 23},
-                                 std::tuple{"nameHeadingLabel", "Character Name:", 113}}) {
-        QLabel* heading =
-            placeLabel(*this, QString::fromLatin1(text), QString::fromLatin1(name), x, 64);
+    for (auto [name, text, x] :
+         {std::tuple{"classHeadingLabel", QT_TR_NOOP("Character Class:"), 23},
+          std::tuple{"nameHeadingLabel", QT_TR_NOOP("Character Name:"), 113}}) {
+        QLabel* heading = placeLabel(*this, tr(text), QString::fromLatin1(name), x, 64);
         heading->setWordWrap(true);
         heading->setAlignment(Qt::AlignCenter);
         heading->setGeometry(x - 6, 64, 61, 28);
@@ -85,19 +104,17 @@ TCharacter2Dlg::TCharacter2Dlg(TSettingsStore& settings, QWidget* parent)
     buildRows();
     buildGrid();
 
-    QPushButton* help =
-        placeButton(*this, QStringLiteral("&Tips"), QStringLiteral("helpBtn"), 8, 254, 77, 28,
-                    QStringLiteral("Show more help on choosing characters."));
-    QPushButton* defaults = placeButton(
-        *this, QStringLiteral("&Set To Defaults"), QStringLiteral("defaultBtn"), 188, 254, 123, 28,
-        QStringLiteral("Set the Class and Name fields to a standard set of characters. A good way "
+    QPushButton* help = placeButton(*this, tr("&Tips"), QStringLiteral("helpBtn"), 8, 254, 77, 28,
+                                    tr("Show more help on choosing characters."));
+    QPushButton* defaults =
+        placeButton(*this, tr("&Set To Defaults"), QStringLiteral("defaultBtn"), 188, 254, 123, 28,
+                    tr("Set the Class and Name fields to a standard set of characters. A good way "
                        "to learn the game."));
-    okBtn_ =
-        placeButton(*this, QStringLiteral("OK"), QStringLiteral("okBtn"), 385, 254, 86, 28,
-                    QStringLiteral("Save these settings and continue the connection process."));
+    okBtn_ = placeButton(*this, tr("OK"), QStringLiteral("okBtn"), 385, 254, 86, 28,
+                         tr("Save these settings and continue the connection process."));
     QPushButton* cancel =
-        placeButton(*this, QStringLiteral("Cancel"), QStringLiteral("cancelBtn"), 487, 254, 86, 28,
-                    QStringLiteral("Discard any changes and return to the welcome dialog."));
+        placeButton(*this, tr("Cancel"), QStringLiteral("cancelBtn"), 487, 254, 86, 28,
+                    tr("Discard any changes and return to the welcome dialog."));
     okBtn_->setDefault(true);
     for (QWidget* w : {static_cast<QWidget*>(help), static_cast<QWidget*>(defaults),
                        static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(cancel)}) {
@@ -122,27 +139,28 @@ void TCharacter2Dlg::buildRows() {
         // Hover areas behind the lists show the tip where the list takes no mouse moves.
         auto* hover = new QWidget(this);
         hover->setGeometry(4, y - 2, 99, 26);
-        hover->setToolTip(classTip);
+        hover->setToolTip(classTip());
         flyOver_->watch(*hover);
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("class%1Combo").arg(row));
         combo->setGeometry(7, y, 93, 22);
-        combo->addItem(toQt(std::string(classListText(noClass))));
+        combo->addItem(rulesWord(classListText(noClass)));
         for (const auto& t : templates_) {
-            combo->addItem(toQt(t->className));
+            combo->addItem(rulesWord(t->className));
         }
-        combo->setToolTip(classTip);
+
+        combo->setToolTip(classTip());
         // Read as the row's class, not as the class it holds; the tips describe them.
-        const QString character = QStringLiteral("Character %1").arg(row + 1);
-        nameForReaders(*combo, character + QStringLiteral(" class"));
-        nameForReaders(*combo->view(), character + QStringLiteral(" classes"));
+        nameForReaders(*combo, tr("Character %1 class").arg(row + 1));
+        nameForReaders(*combo->view(), tr("Character %1 classes").arg(row + 1));
         flyOver_->watch(*combo);
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("name%1Field").arg(row));
         field->setGeometry(108, y, 71, 21);
         field->setMaxLength(static_cast<int>(maxCharacterNameChars));
-        field->setToolTip(nameTip);
-        nameForReaders(*field, character + QStringLiteral(" name"));
+        field->setToolTip(nameTip());
+        nameForReaders(*field, tr("Character %1 name").arg(row + 1));
+
         flyOver_->watch(*field);
         classCombos_[static_cast<std::size_t>(row)] = combo;
         nameFields_[static_cast<std::size_t>(row)] = field;
@@ -155,10 +173,10 @@ void TCharacter2Dlg::buildRows() {
 }
 
 void TCharacter2Dlg::buildGrid() {
-    placeLabel(*this, QStringLiteral("Character Details:"), QStringLiteral("gridLabel"), 338, 39);
+    placeLabel(*this, tr("Character Details:"), QStringLiteral("gridLabel"), 338, 39);
     auto* hover = new QWidget(this);
     hover->setGeometry(184, 56, 393, 143);
-    hover->setToolTip(gridTip);
+    hover->setToolTip(gridTip());
     flyOver_->watch(*hover);
     grid_ = new QTableWidget(5, 7, this);
     grid_->setObjectName(QStringLiteral("attributeGrid"));
@@ -170,27 +188,30 @@ void TCharacter2Dlg::buildGrid() {
     grid_->setFocusPolicy(Qt::NoFocus);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setToolTip(gridTip);
-    nameForReaders(*grid_, QStringLiteral("Character details"));
+    grid_->setToolTip(gridTip());
+    nameForReaders(*grid_, tr("Character details"));
     grid_->setFont(arialPx(10));
     grid_->setTextElideMode(Qt::ElideNone);
     grid_->setWordWrap(false);
     flyOver_->watch(*grid_);
     flyOver_->watch(*grid_->viewport());
-    grid_->viewport()->setToolTip(gridTip);
+    grid_->viewport()->setToolTip(gridTip());
     for (int c = 0; c < 7; ++c) {
         grid_->setColumnWidth(c, columnWidths[static_cast<std::size_t>(c)]);
     }
     QStringList headings;
     for (const char* heading : columnHeadings) {
-        headings << QString::fromLatin1(heading);
+        headings << tr(heading);
     }
     headGridForReaders(*grid_, headings, QStringLiteral("Character"));
     for (int r = 0; r < 5; ++r) {
         grid_->setRowHeight(r, rowHeights[static_cast<std::size_t>(r)]);
         for (int c = 0; c < 7; ++c) {
-            auto* item =
-                new QTableWidgetItem(r == 0 ? QString::fromLatin1(columnHeadings[c]) : QString());
+            auto* item = new QTableWidgetItem(r == 0 ? tr(columnHeadings[c]) : QString());
+            if (r == 0) // a longer heading than the English one gets a smaller face
+                item->setFont(fittedFont(grid_->font(), item->text(),
+                                         columnWidths[static_cast<std::size_t>(c)]));
+
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(r == 0 ? QColor(192, 192, 192) : QColor(Qt::white));
             grid_->setItem(r, c, item);
@@ -272,7 +293,7 @@ void TCharacter2Dlg::showEvent(QShowEvent* event) {
         }
         return;
     }
-    okBtn_->setText(QString::fromUtf8(caption->data(), static_cast<qsizetype>(caption->size())));
+    okBtn_->setText(tr(std::string(*caption).c_str()));
 }
 
 void TCharacter2Dlg::defaultBtnClick() {

@@ -45,7 +45,7 @@ TconnectionDlg::TconnectionDlg(QWidget* parent)
     setObjectName(QStringLiteral("ConnectionDlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
     setFixedSize(393, 117);
-    placeLabel(*this, QStringLiteral("Status:"), QStringLiteral("statusLabel"), 16, 20);
+    placeLabel(*this, tr("Status:"), QStringLiteral("statusLabel"), 16, 20);
     statusValueLabel_ = new QLabel(this);
     statusValueLabel_->setObjectName(QStringLiteral("statusValueLabel"));
     statusValueLabel_->setTextFormat(Qt::PlainText);
@@ -57,8 +57,7 @@ TconnectionDlg::TconnectionDlg(QWidget* parent)
     gauge_ = new TConnectionGauge(this);
     gauge_->setObjectName(QStringLiteral("statusGauge"));
     gauge_->setGeometry(60, 40, 315, 21);
-    cancelBtn_ =
-        placeButton(*this, QStringLiteral("&Cancel"), QStringLiteral("cancelBtn"), 289, 78, 86, 28);
+    cancelBtn_ = placeButton(*this, tr("&Cancel"), QStringLiteral("cancelBtn"), 289, 78, 86, 28);
     connect(cancelBtn_, &QPushButton::clicked, this, &TconnectionDlg::cancelBtnClick);
 }
 
@@ -96,7 +95,8 @@ void TconnectionDlg::cancelBtnClick() {
     if (!cancelBtn_->isEnabled()) {
         return;
     }
-    setConnectionStatus("Canceling connection. This may take a moment...");
+    setConnectionStatus(fromQt(tr("Canceling connection. This may take a moment...")));
+
     cancelBtn_->setEnabled(false);
     if (onCancel) {
         onCancel(); // closes the dialog with Cancel through the session
@@ -109,7 +109,7 @@ void TconnectionDlg::cancelBtnClick() {
 void TconnectionDlg::showReconnecting(const std::string& text) {
     if (!reconnecting_) {
         reconnecting_ = true;
-        setWindowTitle(QStringLiteral("Reconnecting"));
+        setWindowTitle(tr("Reconnecting"));
         // The status takes two lines where the gauge was: a long name must fit.
         gauge_->hide();
         statusValueLabel_->setWordWrap(true);

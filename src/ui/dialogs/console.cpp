@@ -66,30 +66,29 @@ QWidget* pane(const QString& name, const QString& header, QPlainTextEdit* conten
 
 TconsoleWindow::TconsoleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ConsoleWindow"));
-    setWindowTitle(QStringLiteral("Skirmark Console"));
+    setWindowTitle(tr("Skirmark Console"));
     resize(628, 325);
     receive_.memo = memo(QStringLiteral("receiveMemo"), QColor(0, 0, 255), true);
     send_.memo = memo(QStringLiteral("sendMemo"), QColor(0, 128, 0), true);
     debug_.memo = memo(QStringLiteral("debugMemo"), QColor(255, 0, 0), false);
-    nameForReaders(*receive_.memo, QStringLiteral("Communications received"));
-    nameForReaders(*send_.memo, QStringLiteral("Communications sent"));
-    nameForReaders(*debug_.memo, QStringLiteral("Debug lines"));
+    nameForReaders(*receive_.memo, tr("Communications received"));
+    nameForReaders(*send_.memo, tr("Communications sent"));
+    nameForReaders(*debug_.memo, tr("Debug lines"));
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("consoleSplitter"));
     splitter->setHandleWidth(3);
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(pane(QStringLiteral("receivePane"),
-                             QStringLiteral(" Communications received:"), receive_.memo));
     splitter->addWidget(
-        pane(QStringLiteral("sendPane"), QStringLiteral(" Communications sent:"), send_.memo));
+        pane(QStringLiteral("receivePane"), tr(" Communications received:"), receive_.memo));
+    splitter->addWidget(pane(QStringLiteral("sendPane"), tr(" Communications sent:"), send_.memo));
     splitter->addWidget(pane(QStringLiteral("debugPane"), QString(), debug_.memo));
     auto* menuBar = new QMenuBar;
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-    QAction* save = file->addAction(QStringLiteral("&Save..."), this, &TconsoleWindow::saveAs);
+    QMenu* file = menuBar->addMenu(tr("&File"));
+    QAction* save = file->addAction(tr("&Save..."), this, &TconsoleWindow::saveAs);
     save->setObjectName(QStringLiteral("saveAction"));
     save->setShortcut(QKeySequence::Save);
     QAction* saveReplay =
-        file->addAction(QStringLiteral("Save &Replay..."), this, &TconsoleWindow::saveReplayAs);
+        file->addAction(tr("Save &Replay..."), this, &TconsoleWindow::saveReplayAs);
     saveReplay->setObjectName(QStringLiteral("saveReplayAction"));
     connect(file, &QMenu::aboutToShow, this,
             [this, saveReplay] { saveReplay->setEnabled(replayText && !replayText().empty()); });
@@ -156,9 +155,9 @@ std::string TconsoleWindow::paneText(const TPane& pane) const {
 }
 
 QString TconsoleWindow::panesText() const {
-    return QStringLiteral("Communications received:\n") + toQt(paneText(receive_)) +
-           QStringLiteral("\nCommunications sent:\n") + toQt(paneText(send_)) +
-           QStringLiteral("\nDebug:\n") + toQt(paneText(debug_));
+    return tr("Communications received:\n") + toQt(paneText(receive_)) +
+           tr("\nCommunications sent:\n") + toQt(paneText(send_)) + tr("\nDebug:\n") +
+           toQt(paneText(debug_));
 }
 
 bool TconsoleWindow::saveTo(const QString& path) const {
@@ -171,15 +170,15 @@ bool TconsoleWindow::saveTo(const QString& path) const {
 }
 
 void TconsoleWindow::saveAs() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save the Console"), QStringLiteral("skirmark-console.txt"),
-        QStringLiteral("Text files (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the Console"),
+                                                      QStringLiteral("skirmark-console.txt"),
+                                                      tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
     if (!saveTo(path)) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The console could not be saved to:\n%1").arg(path));
+                             tr("The console could not be saved to:\n%1").arg(path));
     }
 }
 
@@ -198,15 +197,15 @@ bool TconsoleWindow::saveReplayTo(const QString& path) const {
 }
 
 void TconsoleWindow::saveReplayAs() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save Replay"), QStringLiteral("skirmark-match.replay"),
-        QStringLiteral("Replays (*.replay);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Replay"),
+                                                      QStringLiteral("skirmark-match.replay"),
+                                                      tr("Replays (*.replay);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
     if (!saveReplayTo(path)) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The replay could not be saved to:\n%1").arg(path));
+                             tr("The replay could not be saved to:\n%1").arg(path));
     }
 }
 

@@ -18,7 +18,7 @@ ThelpWindow::ThelpWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
     home_ = parent;
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Skirmark Help"));
+    setWindowTitle(tr("Skirmark Help"));
     resize(523, 400);
     setStyleSheet(QStringLiteral("ThelpWindow { background: silver; }"));
     setAutoFillBackground(true);
@@ -28,17 +28,17 @@ ThelpWindow::ThelpWindow(QWidget* parent)
     helpPage_ = new QTabWidget(this);
     helpPage_->setObjectName(QStringLiteral("helpPage"));
     helpPage_->setUsesScrollButtons(true);
-    nameForReaders(*helpPage_, QStringLiteral("Help pages"));
+    nameForReaders(*helpPage_, tr("Help pages"));
     for (const THelpPage& page : buildHelpPages()) {
         auto* memo = new QPlainTextEdit;
         memo->setObjectName(toQt(page.sheet));
         memo->setReadOnly(true);
-        nameForReaders(*memo, toQt(page.caption));
+        nameForReaders(*memo, tr(page.caption.c_str()));
         memo->setPlainText(toQt(page.text));
         memo->setFont(arialPx(12));
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
-        helpPage_->addTab(memo, toQt(page.caption));
+        helpPage_->addTab(memo, tr(page.caption.c_str()));
     }
     auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("contactPanel"));
@@ -46,9 +46,8 @@ ThelpWindow::ThelpWindow(QWidget* parent)
     auto* footerLayout = new QVBoxLayout(footer);
     footerLayout->setContentsMargins(6, 0, 6, 0);
     footerLayout->setSpacing(0);
-    auto* line1 = new QLabel(QStringLiteral("Send any comments, suggestions, or bug reports to:"));
-    auto* line2 =
-        new QLabel(QStringLiteral("the Skirmark developers, through the project's issue tracker."));
+    auto* line1 = new QLabel(tr("Send any comments, suggestions, or bug reports to:"));
+    auto* line2 = new QLabel(tr("the Skirmark developers, through the project's issue tracker."));
     for (QLabel* l : {line1, line2}) {
         l->setFont(arialPx(10));
         footerLayout->addWidget(l);

@@ -48,8 +48,10 @@ QString portProblem(const QString& text, int lowest, int highest) {
     if (number && value >= lowest && value <= highest) {
         return {};
     }
-    return QStringLiteral("\"%1\" is not a port this game can use.\nPlease enter a port number "
-                          "from %2 to %3.")
+    return QCoreApplication::translate(
+               "sk::THostDlg",
+               "\"%1\" is not a port this game can use.\nPlease enter a port number "
+               "from %2 to %3.")
         .arg(text.trimmed())
         .arg(lowest)
         .arg(highest);
@@ -67,17 +69,17 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
       settings_(settings) {
     setObjectName(QStringLiteral("HostDlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
-    setWindowTitle(QStringLiteral("Host Settings"));
+    setWindowTitle(tr("Host Settings"));
     setFixedSize(365, 251 + routerRows);
     QLabel* nameLabel =
-        placeLabel(*this, QStringLiteral("&Your name:"), QStringLiteral("yourNameLabel"), 20, 19);
+        placeLabel(*this, tr("&Your name:"), QStringLiteral("yourNameLabel"), 20, 19);
     yourNameField_ = new QLineEdit(this);
     yourNameField_->setObjectName(QStringLiteral("yourNameField"));
     yourNameField_->setGeometry(81, 16, 183, 21);
     yourNameField_->setMaxLength(static_cast<int>(maxPlayerNameChars));
-    yourNameField_->setToolTip(QStringLiteral(
-        "Type your real name or nickname (up to 20 characters). Used by the other player to "
-        "connect to you easily in future games."));
+    yourNameField_->setToolTip(
+        tr("Type your real name or nickname (up to 20 characters). Used by the other player to "
+           "connect to you easily in future games."));
     nameLabel->setBuddy(yourNameField_);
     fitText(*nameLabel, yourNameField_->x() - nameLabel->x() - 3);
     nameLabel->adjustSize();
@@ -87,13 +89,13 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     connPanel->setFrameShape(QFrame::Panel);
     connPanel->setFrameShadow(QFrame::Sunken);
     connPanel->setGeometry(10, 62, 346, 86 + routerRows);
-    auto* typeLabel = new QLabel(QStringLiteral(" Internet Connection "), this);
+    auto* typeLabel = new QLabel(tr(" Internet Connection "), this);
     typeLabel->setObjectName(QStringLiteral("connTypeLabel"));
     typeLabel->setAutoFillBackground(true);
     typeLabel->move(17, 51);
     typeLabel->adjustSize();
-    const QLabel* addressLabel = placeLabel(*connPanel, QStringLiteral("Your IP address:"),
-                                            QStringLiteral("addressLabel"), 12, 24);
+    const QLabel* addressLabel =
+        placeLabel(*connPanel, tr("Your IP address:"), QStringLiteral("addressLabel"), 12, 24);
     addressValueEdit_ = new QLineEdit(connPanel);
     addressValueEdit_->setObjectName(QStringLiteral("addressValueEdit"));
     // The value starts a few pixels past the label's text, whatever width the font gives it.
@@ -104,29 +106,29 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     addressValueEdit_->setFrame(false);
     addressValueEdit_->setStyleSheet(QStringLiteral("background: transparent;"));
     addressValueEdit_->setToolTip(
-        QStringLiteral("Your computer's Internet address, for your opponent to type in. It reads "
-                       "\"localhost\" when this computer is not connected to a network."));
-    QLabel* portLabel = placeLabel(*connPanel, QStringLiteral("Listen to &port:"),
-                                   QStringLiteral("portLabel"), 12, 52);
+        tr("Your computer's Internet address, for your opponent to type in. It reads "
+           "\"localhost\" when this computer is not connected to a network."));
+    QLabel* portLabel =
+        placeLabel(*connPanel, tr("Listen to &port:"), QStringLiteral("portLabel"), 12, 52);
     portField_ = new TPortField(connPanel);
     portField_->setObjectName(QStringLiteral("portField"));
     portField_->setGeometry(97, 47, 56, 22);
     portField_->setRange(minHostPort, maxHostPort);
     portField_->setValue(defaultPort);
-    portField_->setToolTip(QStringLiteral(
-        "Enter the Internet port number to monitor for incoming connections. Usually > 1024. "
-        "You do not normally need to change this."));
+    portField_->setToolTip(
+        tr("Enter the Internet port number to monitor for incoming connections. Usually > 1024. "
+           "You do not normally need to change this."));
     portLabel->setBuddy(portField_);
     QPushButton* defaults =
-        placeButton(*connPanel, QStringLiteral("&Set To Default"), QStringLiteral("defaultBtn"),
-                    167, 47, 87, 22, QStringLiteral("Set the port to Skirmark's default of 2222."));
+        placeButton(*connPanel, tr("&Set To Default"), QStringLiteral("defaultBtn"), 167, 47, 87,
+                    22, tr("Set the port to Skirmark's default of 2222."));
 
-    openRouterPortBox_ = new QCheckBox(QStringLiteral("Open the port on my &router"), connPanel);
+    openRouterPortBox_ = new QCheckBox(tr("Open the port on my &router"), connPanel);
     openRouterPortBox_->setObjectName(QStringLiteral("openRouterPortBox"));
     openRouterPortBox_->setGeometry(12, 78, 329, 20);
     openRouterPortBox_->setToolTip(
-        QStringLiteral("Ask your router to forward the port to you, so that players on the "
-                       "internet can join. It is closed when you stop hosting."));
+        tr("Ask your router to forward the port to you, so that players on the internet can "
+           "join. It is closed when you stop hosting."));
     nameForReaders(*openRouterPortBox_, openRouterPortBox_->text());
     internetValue_ = new QLabel(connPanel);
     internetValue_->setObjectName(QStringLiteral("internetAddressLabel"));
@@ -134,10 +136,9 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     internetValue_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     internetValue_->setWordWrap(true);
     internetValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    nameForReaders(*internetValue_, QStringLiteral("Your address on the internet"));
-    internetValue_->setToolTip(QStringLiteral(
-        "The address a player on the internet joins you at, as your router told it. Select it "
-        "to copy it."));
+    nameForReaders(*internetValue_, tr("Your address on the internet"));
+    internetValue_->setToolTip(tr("The address a player on the internet joins you at, as your "
+                                  "router told it. Select it to copy it."));
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Panel);
@@ -150,14 +151,14 @@ THostDlg::THostDlg(TSettingsStore& settings, QWidget* parent)
     auto* flyOver = new TFlyOverTips(*this, *flyOverLabel);
 
     QPushButton* help =
-        placeButton(*this, QStringLiteral("&Tips"), QStringLiteral("helpBtn"), 10, 212 + routerRows,
-                    80, 28, QStringLiteral("Show more help on connecting to an opponent."));
-    okBtn_ = placeButton(
-        *this, QStringLiteral("C&onnect"), QStringLiteral("okBtn"), 177, 212 + routerRows, 80, 28,
-        QStringLiteral("Start listening for an incoming connection using these settings."));
+        placeButton(*this, tr("&Tips"), QStringLiteral("helpBtn"), 10, 212 + routerRows, 80, 28,
+                    tr("Show more help on connecting to an opponent."));
+    okBtn_ =
+        placeButton(*this, tr("C&onnect"), QStringLiteral("okBtn"), 177, 212 + routerRows, 80, 28,
+                    tr("Start listening for an incoming connection using these settings."));
     QPushButton* cancel =
-        placeButton(*this, QStringLiteral("&Cancel"), QStringLiteral("cancelBtn"), 275,
-                    212 + routerRows, 80, 28, QStringLiteral("Cancel the connection process."));
+        placeButton(*this, tr("&Cancel"), QStringLiteral("cancelBtn"), 275, 212 + routerRows, 80,
+                    28, tr("Cancel the connection process."));
     okBtn_->setDefault(true);
     for (QWidget* w : std::initializer_list<QWidget*>{yourNameField_, addressValueEdit_, portField_,
                                                       defaults, help, okBtn_, cancel, connPanel,
@@ -251,7 +252,7 @@ void THostDlg::okBtnClick() {
     }
     const QString problem = portProblem(portField_->text(), minHostPort, maxHostPort);
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Host Settings"), problem);
+        QMessageBox::warning(this, tr("Host Settings"), problem);
         portField_->setFocus();
         portField_->selectAll();
         return;

@@ -31,37 +31,33 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
       settings_(settings) {
     setObjectName(QStringLiteral("Join2Dlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
-    setWindowTitle(QStringLiteral("Choose a Host Game To Join"));
+    setWindowTitle(tr("Choose a Host Game To Join"));
     setFixedSize(narrowWidth, 347);
     QLabel* nameLabel =
-        placeLabel(*this, QStringLiteral("&Your name:"), QStringLiteral("yourNameLabel"), 10, 19);
+        placeLabel(*this, tr("&Your name:"), QStringLiteral("yourNameLabel"), 10, 19);
     yourNameField_ = new QLineEdit(this);
     yourNameField_->setObjectName(QStringLiteral("yourNameField"));
     yourNameField_->setGeometry(71, 16, 183, 21);
     yourNameField_->setMaxLength(static_cast<int>(maxPlayerNameChars));
-    yourNameField_->setToolTip(
-        QStringLiteral("Type your real name or nickname (up to 20 characters)."));
+    yourNameField_->setToolTip(tr("Type your real name or nickname (up to 20 characters)."));
     nameLabel->setBuddy(yourNameField_);
     fitText(*nameLabel, yourNameField_->x() - nameLabel->x() - 3);
     nameLabel->adjustSize();
     placeBevel(*this, 0, 53, wideWidth);
 
-    QLabel* listLabel =
-        placeLabel(*this, QStringLiteral("O&pponent:"), QStringLiteral("listLabel"), 10, 70);
+    QLabel* listLabel = placeLabel(*this, tr("O&pponent:"), QStringLiteral("listLabel"), 10, 70);
     hostList_ = new QListWidget(this);
     hostList_->setObjectName(QStringLiteral("hostList"));
     hostList_->setGeometry(71, 70, 183, 134);
-    hostList_->setToolTip(QStringLiteral(
-        "Select from the hosts that you've played against before, or define a new host."));
+    hostList_->setToolTip(
+        tr("Select from the hosts that you've played against before, or define a new host."));
     listLabel->setBuddy(hostList_);
     nameForReaders(*hostList_, listLabel->text().chopped(1)); // a list reads no buddy
-    moreBtn_ = placeButton(
-        *this, QStringLiteral("D&etails"), QStringLiteral("moreBtn"), 174, 207, 80, 23,
-        QStringLiteral("Show the Internet address and port of the selected opponent. Also "
-                       "lets you delete opponents from the list."));
-    lessBtn_ = placeButton(
-        *this, QStringLiteral("No D&etails"), QStringLiteral("lessBtn"), 174, 207, 80, 23,
-        QStringLiteral("Hide the Internet address and port of the selected opponent."));
+    moreBtn_ = placeButton(*this, tr("D&etails"), QStringLiteral("moreBtn"), 174, 207, 80, 23,
+                           tr("Show the Internet address and port of the selected opponent. Also "
+                              "lets you delete opponents from the list."));
+    lessBtn_ = placeButton(*this, tr("No D&etails"), QStringLiteral("lessBtn"), 174, 207, 80, 23,
+                           tr("Hide the Internet address and port of the selected opponent."));
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Panel);
@@ -73,51 +69,47 @@ Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
     flyOverLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* flyOver = new TFlyOverTips(*this, *flyOverLabel);
 
-    QPushButton* help =
-        placeButton(*this, QStringLiteral("&Tips"), QStringLiteral("helpBtn"), 10, 308, 56, 28,
-                    QStringLiteral("Show more help on connecting to an opponent."));
-    okBtn_ = placeButton(*this, QStringLiteral("C&onnect"), QStringLiteral("okBtn"), 88, 308, 80,
-                         28, QStringLiteral("Try to connect using these settings."));
-    QPushButton* cancel =
-        placeButton(*this, QStringLiteral("&Cancel"), QStringLiteral("cancelBtn"), 174, 308, 80, 28,
-                    QStringLiteral("Cancel the connection process."));
+    QPushButton* help = placeButton(*this, tr("&Tips"), QStringLiteral("helpBtn"), 10, 308, 56, 28,
+                                    tr("Show more help on connecting to an opponent."));
+    okBtn_ = placeButton(*this, tr("C&onnect"), QStringLiteral("okBtn"), 88, 308, 80, 28,
+                         tr("Try to connect using these settings."));
+    QPushButton* cancel = placeButton(*this, tr("&Cancel"), QStringLiteral("cancelBtn"), 174, 308,
+                                      80, 28, tr("Cancel the connection process."));
     okBtn_->setDefault(true);
 
-    QLabel* hostNameLabel = placeLabel(*this, QStringLiteral("Opponent's &name:"),
-                                       QStringLiteral("hostNameFieldLabel"), 266, 70);
+    QLabel* hostNameLabel =
+        placeLabel(*this, tr("Opponent's &name:"), QStringLiteral("hostNameFieldLabel"), 266, 70);
     hostNameField_ = new QLineEdit(this);
     hostNameField_->setObjectName(QStringLiteral("hostNameField"));
     hostNameField_->setGeometry(266, 85, 215, 21);
     hostNameField_->setMaxLength(static_cast<int>(maxPlayerNameChars));
-    hostNameField_->setToolTip(QStringLiteral(
-        "Type the real name or nickname of your opponent. Retrieved automatically after you "
-        "connect, but can be changed."));
+    hostNameField_->setToolTip(
+        tr("Type the real name or nickname of your opponent. Retrieved automatically after you "
+           "connect, but can be changed."));
     hostNameLabel->setBuddy(hostNameField_);
     QLabel* addressLabel =
-        placeLabel(*this, QStringLiteral("IP &address:"), QStringLiteral("addressLabel"), 266, 116);
+        placeLabel(*this, tr("IP &address:"), QStringLiteral("addressLabel"), 266, 116);
     addressField_ = new QLineEdit(this);
     addressField_->setObjectName(QStringLiteral("addressField"));
     addressField_->setGeometry(266, 132, 215, 21);
-    addressField_->setToolTip(QStringLiteral(
-        "Type the Internet address of the host's computer. \"localhost\" connects to a game "
-        "hosted on your own computer."));
+    addressField_->setToolTip(
+        tr("Type the Internet address of the host's computer. \"localhost\" connects to a game "
+           "hosted on your own computer."));
     addressLabel->setBuddy(addressField_);
-    QLabel* portLabel =
-        placeLabel(*this, QStringLiteral("Po&rt:"), QStringLiteral("portLabel"), 266, 164);
+    QLabel* portLabel = placeLabel(*this, tr("Po&rt:"), QStringLiteral("portLabel"), 266, 164);
     portField_ = new TPortField(this);
     portField_->setObjectName(QStringLiteral("portField"));
     portField_->setGeometry(266, 180, 56, 22);
     portField_->setRange(0, maxJoinPort);
     portField_->setValue(defaultPort);
-    portField_->setToolTip(QStringLiteral(
-        "Enter the Internet port number of the host game. Usually > 1024. You do not normally "
-        "need to change this."));
+    portField_->setToolTip(
+        tr("Enter the Internet port number of the host game. Usually > 1024. You do not normally "
+           "need to change this."));
     portLabel->setBuddy(portField_);
-    defaultBtn_ =
-        placeButton(*this, QStringLiteral("&Set To Default"), QStringLiteral("defaultBtn"), 324,
-                    180, 87, 22, QStringLiteral("Set the port to Skirmark's default of 2222."));
-    deleteBtn_ = placeButton(*this, QStringLiteral("&Delete"), QStringLiteral("deleteBtn"), 431,
-                             180, 50, 22, QStringLiteral("Remove this host from the list."));
+    defaultBtn_ = placeButton(*this, tr("&Set To Default"), QStringLiteral("defaultBtn"), 324, 180,
+                              87, 22, tr("Set the port to Skirmark's default of 2222."));
+    deleteBtn_ = placeButton(*this, tr("&Delete"), QStringLiteral("deleteBtn"), 431, 180, 50, 22,
+                             tr("Remove this host from the list."));
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              yourNameField_, hostList_, hostList_->viewport(), moreBtn_, lessBtn_, help, okBtn_,
@@ -199,7 +191,12 @@ void Tjoin2Dlg::fillList() {
     filling_ = true;
     hostList_->clear();
     for (const THostEntry& host : hosts_.entries()) {
-        hostList_->addItem(toQt(host.name)); // a name from the peer: the list shows plain text
+        // A name from the peer, shown as plain text; the two entries of the game's own words
+        // in the reader's language.
+        const QString shown = host.name == newHostName         ? tr("(new host)")
+                              : host.name == messengerHostName ? tr("(host from messenger)")
+                                                               : toQt(host.name);
+        hostList_->addItem(shown);
     }
     hostList_->setCurrentRow(static_cast<int>(hosts_.selected()));
     filling_ = false;
@@ -233,7 +230,7 @@ void Tjoin2Dlg::hostListClick() {
         const bool given = messenger && !host.address.empty();
         addressField_->setEnabled(!given);
         if (messenger && !given) {
-            addressField_->setPlaceholderText(QStringLiteral("No address from the messenger"));
+            addressField_->setPlaceholderText(tr("No address from the messenger"));
         }
         if (!given) {
             showDetails();

@@ -40,15 +40,14 @@ TmoveAlertDlg::TmoveAlertDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("MoveAlertDlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
-    setWindowTitle(QStringLiteral("Movement Alert"));
+    setWindowTitle(tr("Movement Alert"));
     setFixedSize(361, 151);
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(16, 18, 20, 20);
     image->setPixmap(warningPicture());
-    QLabel* text =
-        placeLabel(*this, QStringLiteral("Movement can't be mixed with fighting or casting."),
-                   QStringLiteral("textLabel"), 52, 18);
+    QLabel* text = placeLabel(*this, tr("Movement can't be mixed with fighting or casting."),
+                              QStringLiteral("textLabel"), 52, 18);
     QFont bold = text->font();
     bold.setBold(true);
     text->setFont(bold);
@@ -58,7 +57,7 @@ TmoveAlertDlg::TmoveAlertDlg(QWidget* parent)
     memo->setObjectName(QStringLiteral("textMemo"));
     memo->setGeometry(52, 42, 298, 66);
     memo->setReadOnly(true);
-    nameForReaders(*memo, QStringLiteral("Details"));
+    nameForReaders(*memo, tr("Details"));
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,20 +65,18 @@ TmoveAlertDlg::TmoveAlertDlg(QWidget* parent)
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setStyleSheet(QStringLiteral("background: palette(button);"));
     memo->document()->setDocumentMargin(0);
-    const QString lines =
-        QStringLiteral("This character can move MORE THAN ONE square this turn.\n\n"
-                       "But if they move, that's the ONLY action they can take this\n"
-                       "turn, even if you don't use up all their movement.");
+    const QString lines = tr("This character can move MORE THAN ONE square this turn.\n\n"
+                             "But if they move, that's the ONLY action they can take this\n"
+                             "turn, even if you don't use up all their movement.");
     memo->setFont(fittedFont(memo->font(), lines, 298 - 8));
     memo->setPlainText(lines);
-    dontshowCb_ = new QCheckBox(QStringLiteral("&Don't show this again"), this);
+    dontshowCb_ = new QCheckBox(tr("&Don't show this again"), this);
     dontshowCb_->setObjectName(QStringLiteral("dontshowCb"));
     dontshowCb_->move(17, 118);
     dontshowCb_->adjustSize();
-    moveBtn_ =
-        placeButton(*this, QStringLiteral("&Move"), QStringLiteral("moveBtn"), 163, 114, 75, 25);
-    QPushButton* cancel = placeButton(*this, QStringLiteral("&Cancel Move"),
-                                      QStringLiteral("cancelBtn"), 250, 114, 101, 25);
+    moveBtn_ = placeButton(*this, tr("&Move"), QStringLiteral("moveBtn"), 163, 114, 75, 25);
+    QPushButton* cancel =
+        placeButton(*this, tr("&Cancel Move"), QStringLiteral("cancelBtn"), 250, 114, 101, 25);
     moveBtn_->setDefault(true);
     connect(dontshowCb_, &QCheckBox::clicked, this, &TmoveAlertDlg::dontshowCbClick);
     connect(moveBtn_, &QPushButton::clicked, this, [this] { done(dialog_results::ok); });

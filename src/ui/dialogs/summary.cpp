@@ -18,6 +18,7 @@
 #include "ui/assets/asset_catalogue.h"
 #include "ui/support/dialog_support.h"
 #include "ui/support/plain_text.h"
+#include "ui/support/rules_words.h"
 
 namespace sk {
 
@@ -26,8 +27,12 @@ namespace {
 constexpr int maxChatChars = 100;
 constexpr int defeatedStatus = 2; // TPlayer::status of a side with no living character
 constexpr std::array<int, 6> columnWidths{74, 74, 64, 82, 82, 82};
-const char* const headings[] = {"Name",          "Class",           "Turns\nSurvived",
-                                "Melee\nDamage", "Missile\nDamage", "Spell\nDamage"};
+const char* const headings[] = {QT_TRANSLATE_NOOP("sk::TsummaryDlg", "Name"),
+                                QT_TRANSLATE_NOOP("sk::TsummaryDlg", "Class"),
+                                QT_TRANSLATE_NOOP("sk::TsummaryDlg", "Turns\nSurvived"),
+                                QT_TRANSLATE_NOOP("sk::TsummaryDlg", "Melee\nDamage"),
+                                QT_TRANSLATE_NOOP("sk::TsummaryDlg", "Missile\nDamage"),
+                                QT_TRANSLATE_NOOP("sk::TsummaryDlg", "Spell\nDamage")};
 
 // A label whose text is drawn raised: its highlight colour one pixel up and left.
 class TOutlinedLabel : public QLabel {
@@ -86,7 +91,7 @@ TsummaryDlg::TsummaryDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("SummaryDlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
-    setWindowTitle(QStringLiteral("Game Summary"));
+    setWindowTitle(tr("Game Summary"));
     setFixedSize(515, 421);
     installListBoxReadings();
     buildOutcomeRow();
@@ -109,8 +114,8 @@ void TsummaryDlg::buildOutcomeRow() {
     playerCombo_ = new QComboBox(this);
     playerCombo_->setObjectName(QStringLiteral("playerCombo"));
     playerCombo_->setGeometry(400, 11, 106, 22);
-    nameForReaders(*playerCombo_, QStringLiteral("Side shown"));
-    nameForReaders(*playerCombo_->view(), QStringLiteral("Sides"));
+    nameForReaders(*playerCombo_, tr("Side shown"));
+    nameForReaders(*playerCombo_->view(), tr("Sides"));
 }
 
 // The grid of the side's characters, a heading row and a row each, their pictures beside it.
@@ -133,10 +138,10 @@ void TsummaryDlg::buildGrid() {
     for (int c = 0; c < 6; ++c) {
         grid_->setColumnWidth(c, columnWidths[static_cast<std::size_t>(c)]);
     }
-    nameForReaders(*grid_, QStringLiteral("The side's characters"));
+    nameForReaders(*grid_, tr("The side's characters"));
     QStringList columns;
     for (const char* heading : headings) {
-        columns << QString::fromLatin1(heading);
+        columns << tr(heading);
     }
     headGridForReaders(*grid_, columns, QStringLiteral("Character"));
     grid_->setRowHeight(0, 34);
@@ -145,8 +150,7 @@ void TsummaryDlg::buildGrid() {
             grid_->setRowHeight(r, 49);
         }
         for (int c = 0; c < 6; ++c) {
-            auto* item =
-                new QTableWidgetItem(r == 0 ? QString::fromLatin1(headings[c]) : QString());
+            auto* item = new QTableWidgetItem(r == 0 ? tr(headings[c]) : QString());
             item->setTextAlignment(Qt::AlignCenter);
             if (r == 0) {
                 QFont f = grid_->font();
@@ -167,8 +171,7 @@ void TsummaryDlg::buildGrid() {
 }
 
 void TsummaryDlg::buildChatRow() {
-    QLabel* sendLabel =
-        placeLabel(*this, QStringLiteral("&Chat:"), QStringLiteral("sendLabel"), 8, 287);
+    QLabel* sendLabel = placeLabel(*this, tr("&Chat:"), QStringLiteral("sendLabel"), 8, 287);
     sendTextField_ = new QLineEdit(this);
     sendTextField_->setObjectName(QStringLiteral("sendTextField"));
     sendTextField_->setGeometry(8, 305, 230, 21);
@@ -176,7 +179,7 @@ void TsummaryDlg::buildChatRow() {
     sendTextField_->installEventFilter(this);
     sendLabel->setBuddy(sendTextField_);
     sendBtn_ = placeButton(*this, QString(), QStringLiteral("sendBtn"), 240, 305, 23, 22,
-                           QStringLiteral("Send the message to your opponent."));
+                           tr("Send the message to your opponent."));
     const QPixmap sendPicture = graphicsPicture(QString::fromLatin1(windowPictures::sendButton));
     if (sendPicture.isNull()) {
         sendBtn_->setText(QStringLiteral(">"));
@@ -190,7 +193,7 @@ void TsummaryDlg::buildChatRow() {
     receiveTextField_->setObjectName(QStringLiteral("receiveTextField"));
     receiveTextField_->setGeometry(277, 305, 229, 21);
     receiveTextField_->setReadOnly(true);
-    nameForReaders(*receiveTextField_, QStringLiteral("Opponent's message"));
+    nameForReaders(*receiveTextField_, tr("Opponent's message"));
     receiveTextField_->setMaxLength(maxChatChars);
     receiveTextField_->setStyleSheet(QStringLiteral("background: silver;"));
 }
@@ -212,14 +215,14 @@ void TsummaryDlg::buildActionRow() {
     action->setFont(arialPx(13, true));
     action->setTextFormat(Qt::PlainText);
     actionLabel_ = action;
-    requestBtn_ = placeButton(*this, QStringLiteral("&Request Rematch"),
-                              QStringLiteral("requestBtn"), 130, 382, 136, 28);
-    playBtn_ = placeButton(*this, QStringLiteral("Play &Rematch"), QStringLiteral("playBtn"), 130,
-                           382, 136, 28);
+    requestBtn_ =
+        placeButton(*this, tr("&Request Rematch"), QStringLiteral("requestBtn"), 130, 382, 136, 28);
+    playBtn_ =
+        placeButton(*this, tr("Play &Rematch"), QStringLiteral("playBtn"), 130, 382, 136, 28);
     playBtn_->setEnabled(false);
     playBtn_->hide();
-    disconnectBtn_ = placeButton(*this, QStringLiteral("&Disconnect"),
-                                 QStringLiteral("disconnectBtn"), 280, 382, 106, 28);
+    disconnectBtn_ =
+        placeButton(*this, tr("&Disconnect"), QStringLiteral("disconnectBtn"), 280, 382, 106, 28);
 }
 
 void TsummaryDlg::connectHandlers() {
@@ -268,8 +271,8 @@ void TsummaryDlg::showEvent(QShowEvent* event) {
 void TsummaryDlg::showOutcome() {
     const std::string& local = facts_.sides[static_cast<std::size_t>(facts_.localSide)].name;
     auto* label = static_cast<TOutlinedLabel*>(outcomeLabel_);
-    label->setText(toQt(local + (facts_.localLost ? " has fallen to " : " has defeated ") +
-                        opponentName() + "!"));
+    label->setText((facts_.localLost ? tr("%1 has fallen to %2!") : tr("%1 has defeated %2!"))
+                       .arg(toQt(local), toQt(opponentName())));
     if (facts_.localLost) {
         label->setColours(QColor(128, 0, 0), QColor(255, 0, 0));
     } else {
@@ -304,7 +307,8 @@ void TsummaryDlg::showCharacterRow(const TSummarySide& side, int index) {
     for (int c = 0; c < 6; ++c) {
         QTableWidgetItem* item = grid_->item(index + 1, c);
         // The statistics break their lines with a carriage return, as the rules write them.
-        QString text = toQt(cells[static_cast<std::size_t>(c)]);
+        QString text = c == 1 ? rulesWord(cells[1]) : toQt(cells[static_cast<std::size_t>(c)]);
+
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         item->setFont(
@@ -318,21 +322,21 @@ void TsummaryDlg::showRematchState(int state, const std::string& opponent) {
     auto* label = static_cast<TOutlinedLabel*>(actionLabel_);
     switch (state) {
     case rematch_states::offer:
-        label->setText(toQt("Play another game against " + opponent + " now?"));
+        label->setText(tr("Play another game against %1 now?").arg(toQt(opponent)));
         label->setColours(Qt::black, Qt::black);
         requestBtn_->show();
         requestBtn_->setEnabled(true);
         playBtn_->hide();
         break;
     case rematch_states::requested:
-        label->setText(toQt("Waiting for " + opponent + " to respond..."));
+        label->setText(tr("Waiting for %1 to respond...").arg(toQt(opponent)));
         label->setColours(QColor(255, 255, 0), QColor(128, 128, 0));
         requestBtn_->show();
         requestBtn_->setEnabled(false);
         playBtn_->hide();
         break;
     case rematch_states::asked:
-        label->setText(toQt(opponent + " requests a rematch now"));
+        label->setText(tr("%1 requests a rematch now").arg(toQt(opponent)));
         label->setColours(QColor(0, 128, 0), QColor(0, 255, 0));
         if (playSound) {
             playSound("rematch");
@@ -342,7 +346,8 @@ void TsummaryDlg::showRematchState(int state, const std::string& opponent) {
         playBtn_->setEnabled(true);
         break;
     case rematch_states::gone:
-        label->setText(toQt(opponent + " has disconnected"));
+        label->setText(tr("%1 has disconnected").arg(toQt(opponent)));
+
         label->setColours(QColor(128, 0, 0), QColor(255, 0, 0));
         requestBtn_->setEnabled(false);
         playBtn_->setEnabled(false);

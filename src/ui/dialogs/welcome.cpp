@@ -94,7 +94,10 @@ QIcon choiceIcon(const QString& name, const QColor& colour) {
     return QIcon(face);
 }
 
-constexpr std::array<const char*, 3> skillNames{"Novice", "Average", "Expert"};
+// The stored names; the dialog shows each translated.
+constexpr std::array<const char*, 3> skillNames{QT_TRANSLATE_NOOP("sk::TWelcomeDlg", "Novice"),
+                                                QT_TRANSLATE_NOOP("sk::TWelcomeDlg", "Average"),
+                                                QT_TRANSLATE_NOOP("sk::TWelcomeDlg", "Expert")};
 
 // A screen reader's view of the skill label: a combo box named for the skill, its value the
 // skill shown, whose menu its action opens.
@@ -128,7 +131,7 @@ TSkillLabel::TSkillLabel(QWidget* parent) : QLabel(parent) {
     // Qt keeps each factory once, however often it is installed. however often it is installed.
     QAccessible::installFactory(readingOf<TSkillLabel, TSkillAccessible>);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Computer's skill"));
+    setAccessibleName(tr("Computer's skill"));
 }
 
 void TSkillLabel::setSkill(const QString& skill) {
@@ -176,27 +179,26 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("WelcomeDlg"));
     setFont(arialPx(11)); // the dialogs' small sans-serif face, inherited by every control
-    setWindowTitle(QStringLiteral("Welcome to Skirmark"));
+    setWindowTitle(tr("Welcome to Skirmark"));
     setFixedSize(332, 348);
     const QColor olive(128, 128, 0), purple(128, 0, 128), blue(0, 0, 255), maroon(128, 0, 0);
-    QPushButton* help =
-        addChoice(QStringLiteral("helpBtn"), 14, QStringLiteral("&What Is Skirmark?"),
-                  QStringLiteral("Help on how to play"), olive, QColor(255, 255, 0));
+    QPushButton* help = addChoice(QStringLiteral("helpBtn"), 14, tr("&What Is Skirmark?"),
+                                  tr("Help on how to play"), olive, QColor(255, 255, 0));
     computerSkill_ = new TSkillLabel(this);
     computerBtn_ =
-        addChoice(QStringLiteral("computerBtn"), 92, QStringLiteral("&Play Against The Computer"),
-                  QStringLiteral("Computer's skill:  Average"), purple, purple, computerSkill_);
-    QPushButton* host = addChoice(
-        QStringLiteral("hostBtn"), 152, QStringLiteral("&Host A Two-Player Game"),
-        QStringLiteral("Start a game that another person can join"), purple, QColor(255, 0, 255));
-    QPushButton* join = addChoice(
-        QStringLiteral("joinBtn"), 212, QStringLiteral("&Join A Two-Player Game"),
-        QStringLiteral("Play in a game hosted by another person"), blue, QColor(0, 255, 255));
-    QPushButton* quit = addChoice(QStringLiteral("quitBtn"), 288, QStringLiteral("&Quit"),
-                                  QStringLiteral("Exit Skirmark"), maroon, QColor(255, 0, 0));
-    QPushButton* replay = placeButton(*this, QStringLiteral("&Open Replay..."),
-                                      QStringLiteral("openReplayBtn"), 217, 296, 100, 25);
-    replay->setToolTip(QStringLiteral("Watch a saved match again"));
+        addChoice(QStringLiteral("computerBtn"), 92, tr("&Play Against The Computer"),
+                  tr("Computer's skill:  %1").arg(tr("Average")), purple, purple, computerSkill_);
+    QPushButton* host =
+        addChoice(QStringLiteral("hostBtn"), 152, tr("&Host A Two-Player Game"),
+                  tr("Start a game that another person can join"), purple, QColor(255, 0, 255));
+    QPushButton* join =
+        addChoice(QStringLiteral("joinBtn"), 212, tr("&Join A Two-Player Game"),
+                  tr("Play in a game hosted by another person"), blue, QColor(0, 255, 255));
+    QPushButton* quit = addChoice(QStringLiteral("quitBtn"), 288, tr("&Quit"), tr("Exit Skirmark"),
+                                  maroon, QColor(255, 0, 0));
+    QPushButton* replay = placeButton(*this, tr("&Open Replay..."), QStringLiteral("openReplayBtn"),
+                                      217, 296, 100, 25);
+    replay->setToolTip(tr("Watch a saved match again"));
     nameForReaders(*replay, replay->text());
     connect(replay, &QPushButton::clicked, this, &TWelcomeDlg::openReplayBtnClick);
     placeBevel(*this, 13, 76, 304);
@@ -204,7 +206,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
 
     setTabOrder(computerBtn_, computerSkill_); // Tab goes from the choice to its skill
     computerSkill_->setCursor(Qt::PointingHandCursor);
-    computerSkill_->setToolTip(QStringLiteral("Click (or press S) to change the computer's skill"));
+    computerSkill_->setToolTip(tr("Click (or press S) to change the computer's skill"));
     computerSkill_->installEventFilter(this);
     computerSkill_->onOpen = [this] { chooseSkill(); };
     computerSkill_->onStep = [this](int step) { stepSkill(step); };
@@ -273,10 +275,11 @@ void TWelcomeDlg::computerBtnClick() {
 
 void TWelcomeDlg::setComputerSkill(const std::string& skill) {
     skill_ = skill;
-    const QString shown = QStringLiteral("Computer's skill:  ") + QString::fromStdString(skill);
+    const QString skillShown = tr(skill.c_str());
+    const QString shown = tr("Computer's skill:  %1").arg(skillShown);
     computerSkill_->setText(shown);
     computerSkill_->adjustSize();
-    computerSkill_->setSkill(QString::fromStdString(skill));
+    computerSkill_->setSkill(skillShown);
     computerBtn_->setAccessibleDescription(shown);
 }
 
@@ -300,7 +303,8 @@ void TWelcomeDlg::chooseSkill() {
     menu.setObjectName(QStringLiteral("skillMenu"));
     auto* group = new QActionGroup(&menu);
     for (const char* name : skillNames) {
-        QAction* a = menu.addAction(QStringLiteral("&") + QString::fromLatin1(name));
+        QAction* a = menu.addAction(QStringLiteral("&") + tr(name));
+
         a->setCheckable(true);
         a->setChecked(skill_ == name);
         a->setData(QString::fromLatin1(name));

@@ -107,9 +107,9 @@ TWelcomeDlg& TWindowDialogs::welcome() const {
         welcome_->onHost = [self] { self->hostChosen(); };
         welcome_->onJoin = [self] { self->joinChosen(); };
         welcome_->onOpenReplay = [self] {
-            return fromQt(QFileDialog::getOpenFileName(
-                self->welcome_.get(), QStringLiteral("Open Replay"), toQt(self->replayFolder),
-                QStringLiteral("Replays (*.replay);;All files (*)")));
+            return fromQt(QFileDialog::getOpenFileName(self->welcome_.get(), tr("Open Replay"),
+                                                       toQt(self->replayFolder),
+                                                       tr("Replays (*.replay);;All files (*)")));
         };
         welcome_->onSkillChosen = [self](const std::string& skill) {
             self->computerSkill_ = skill;
@@ -436,19 +436,25 @@ void TWindowDialogs::hostNameReplied(const std::string& hostName) {
 
 // --- Boxes -----------------------------------------------------------------------------
 
+// The settings' warning, marked for the catalogue; the same words as the settings give.
+constexpr const char* kReadOnlyWarning =
+    QT_TRANSLATE_NOOP("sk::TWindowDialogs", "temporary message - Playing from read-only disk!");
+static_assert(std::string_view(kReadOnlyWarning) == readOnlySettingsWarning);
+
 void TWindowDialogs::useSettings(const TSettingsLocation& location,
                                  const TWritableCheck& writable) {
     settings_ = TSettingsStore(location.file, writable);
     if (location.warnReadOnly) {
         ringBell();
         QMessageBox::warning(boxParent(), QStringLiteral("Skirmark"),
-                             boxText(std::string(readOnlySettingsWarning)));
+                             boxText(fromQt(tr(kReadOnlyWarning))));
         return; // the user knows: later writes are lost without another word
     }
     settings_.onFirstSaveFailure = [this](const std::string& why) {
         QMessageBox::warning(boxParent(), QStringLiteral("Skirmark"),
-                             boxText(why + "\rThe settings you change now last until the game "
-                                           "ends."));
+                             boxText(why + "\r" +
+                                     fromQt(tr("The settings you change now last until the game "
+                                               "ends."))));
     };
 }
 

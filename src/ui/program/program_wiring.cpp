@@ -156,8 +156,9 @@ void TProgramWiring::wireDialogs() {
     // Game > Open Replay..., from a replay open (the welcome dialog holds the window otherwise).
     window.hooks.openReplay = [&dialogs, &window] {
         const std::string file = fromQt(QFileDialog::getOpenFileName(
-            &window, QStringLiteral("Open Replay"), toQt(dialogs.replayFolder),
-            QStringLiteral("Replays (*.replay);;All files (*)")));
+            &window, QCoreApplication::translate("TProgramWiring", "Open Replay"),
+            toQt(dialogs.replayFolder),
+            QCoreApplication::translate("TProgramWiring", "Replays (*.replay);;All files (*)")));
         if (!file.empty() && dialogs.openReplay) {
             dialogs.openReplay(file);
         }

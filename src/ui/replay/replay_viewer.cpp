@@ -111,13 +111,10 @@ void TReplayViewer::buildControls() {
         buttons->addWidget(b);
         return b;
     };
-    QPushButton* back = button("replayBackBtn", QStringLiteral("< &Back"),
-                               QStringLiteral("Back one action (Left)"));
-    playBtn_ =
-        button("replayPlayBtn", QStringLiteral("&Play"), QStringLiteral("Play or pause (Space)"));
-    QPushButton* step =
-        button("replayStepBtn", QStringLiteral("&Step >"),
-               QStringLiteral("One action forward (Right; Shift+Right: one message)"));
+    QPushButton* back = button("replayBackBtn", tr("< &Back"), tr("Back one action (Left)"));
+    playBtn_ = button("replayPlayBtn", tr("&Play"), tr("Play or pause (Space)"));
+    QPushButton* step = button("replayStepBtn", tr("&Step >"),
+                               tr("One action forward (Right; Shift+Right: one message)"));
     installListBoxReadings();
     speedBox_ = new QComboBox(controls_);
     speedBox_->setObjectName(QStringLiteral("replaySpeedBox"));
@@ -128,8 +125,7 @@ void TReplayViewer::buildControls() {
         speedBox_->addItem(QString::number(s) + QStringLiteral("x"), s);
     speedBox_->setCurrentIndex(static_cast<int>(control_->speedIndex()));
     buttons->addWidget(speedBox_);
-    QPushButton* closeBtn =
-        button("replayCloseBtn", QStringLiteral("&Close Replay"), QStringLiteral("End the replay"));
+    QPushButton* closeBtn = button("replayCloseBtn", tr("&Close Replay"), tr("End the replay"));
     rows->addLayout(buttons);
     auto* turnRow = new QHBoxLayout;
     turnRow->addWidget(new QLabel(QStringLiteral("Turn"), controls_));
@@ -138,7 +134,7 @@ void TReplayViewer::buildControls() {
     turnSlider_->setFocusPolicy(Qt::NoFocus);
     turnSlider_->setAccessibleName(QStringLiteral("Turn"));
     turnRow->addWidget(turnSlider_, 1);
-    bothSides_ = new QCheckBox(QStringLiteral("Show &both sides (B)"), controls_);
+    bothSides_ = new QCheckBox(tr("Show &both sides (B)"), controls_);
     bothSides_->setObjectName(QStringLiteral("replayBothSidesCheck"));
     bothSides_->setFocusPolicy(Qt::NoFocus);
     turnRow->addWidget(bothSides_);
@@ -218,7 +214,7 @@ void TReplayViewer::setSpeedIndex(std::size_t index) {
 void TReplayViewer::setPlaying(bool playing) {
     control_->setPlaying(playing);
     if (playBtn_)
-        playBtn_->setText(control_->playing() ? QStringLiteral("&Pause") : QStringLiteral("&Play"));
+        playBtn_->setText(control_->playing() ? tr("&Pause") : tr("&Play"));
     if (control_->playing())
         playTimer_.start(control_->gapMs());
     else
@@ -280,7 +276,7 @@ void TReplayViewer::refused() {
     setPlaying(false);
     log_ << "replay: " << control_->error() << "\n" << std::flush;
     QMessageBox::warning(&window_, QStringLiteral("Skirmark"),
-                         toQt("The replay cannot go on past " + control_->error()));
+                         tr("The replay cannot go on past %1").arg(toQt(control_->error())));
 }
 
 void TReplayViewer::showPosition() {

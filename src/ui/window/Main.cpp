@@ -26,6 +26,7 @@
 #include "ui/assets/asset_catalogue.h"
 #include "ui/sound/sound_player.h"
 #include "ui/support/pictures.h"
+
 #include "ui/support/plain_text.h"
 #include "ui/window/main_widgets.h"
 #include "ui/window/prompt.h"
@@ -48,9 +49,14 @@ constexpr TMoveButton kMoveButtons[8] = {
     {"moveDBtn", 0, 1, 564, 282},    {"moveDRBtn", 1, 1, 589, 282},
 };
 // What a screen reader calls each move button, in the same order.
-constexpr const char* kMoveNames[8] = {"Move up-left", "Move up",        "Move up-right",
-                                       "Move left",    "Move right",     "Move down-left",
-                                       "Move down",    "Move down-right"};
+constexpr const char* kMoveNames[8] = {QT_TRANSLATE_NOOP("sk::TMainForm", "Move up-left"),
+                                       QT_TRANSLATE_NOOP("sk::TMainForm", "Move up"),
+                                       QT_TRANSLATE_NOOP("sk::TMainForm", "Move up-right"),
+                                       QT_TRANSLATE_NOOP("sk::TMainForm", "Move left"),
+                                       QT_TRANSLATE_NOOP("sk::TMainForm", "Move right"),
+                                       QT_TRANSLATE_NOOP("sk::TMainForm", "Move down-left"),
+                                       QT_TRANSLATE_NOOP("sk::TMainForm", "Move down"),
+                                       QT_TRANSLATE_NOOP("sk::TMainForm", "Move down-right")};
 
 // Gives a control its tip ("short|long"): the short part pops up, plain text always.
 void setTip(QWidget& w, const QString& tip) {
@@ -68,7 +74,21 @@ QLabel* label(const QString& name, const QString& text, QRect at, QWidget* paren
     return l;
 }
 
+// A caption longer than the English one gets a smaller face, so that it fits `width` pixels
+// even drawn bold; the English fits as it is.
+void fitCaption(QPushButton& button, int width) {
+    QFont font = button.font();
+    auto widest = [&button](QFont f) {
+        f.setBold(true);
+        return QFontMetrics(f).horizontalAdvance(button.text());
+    };
+    while (font.pointSizeF() > 6 && widest(font) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button.setFont(font);
+}
+
 QWidget* lowered(const QString& name, QRect at, QWidget* parent) {
+
     auto* panel = new QLabel(parent);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::Panel);
@@ -130,8 +150,8 @@ void TMainForm::setAssetSources(TAssetSources sources) {
         sound_->pause = [this](int ms) { waitMs(static_cast<std::uint32_t>(ms)); };
         sound_->hold = [this](int ms) { holdInput(ms); };
         sound_->showMessage = [this](const std::string& text) {
-            QMessageBox box(QMessageBox::Information, "Skirmark", toQt(text), QMessageBox::Ok,
-                            this);
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Skirmark"), toQt(text),
+                            QMessageBox::Ok, this);
             box.setTextFormat(Qt::PlainText);
             box.exec();
         };
@@ -165,7 +185,7 @@ void TMainForm::preloadSounds(const std::vector<std::string>& files) {
 // --- Building the window ------------------------------------------------------------------
 
 void TMainForm::buildControls() {
-    setWindowTitle("Skirmark 1.0.2");
+    setWindowTitle(QStringLiteral("Skirmark 1.0.2"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -196,7 +216,7 @@ void TMainForm::buildControls() {
     auto* overlay = new TGlassArea("boardImage", board);
     overlay->setGeometry(kWindowWidth, kWindowHeight, 481, 337);
     overlay->setEnabled(false);
-    overlay->setAccessibleName("Board");
+    overlay->setAccessibleName(tr("Board"));
     w_->overlay = overlay;
     connect(overlay, &TGlassArea::released, this,
             [this](QPoint at, Qt::MouseButton, Qt::KeyboardModifiers) {
@@ -219,8 +239,8 @@ void TMainForm::buildControls() {
         auto* glass = new TGlassArea(QString("c%1StatusGlassBtn").arg(n), board);
         glass->setGeometry(panel->geometry());
         glass->setEnabled(false);
-        setTip(*glass, QString(kPanelTip) + "|");
-        glass->setAccessibleName(QString("Character %1 status").arg(n + 1));
+        setTip(*glass, tr(kPanelTip) + "|");
+        glass->setAccessibleName(tr("Character %1 status").arg(n + 1));
         w_->panelGlass[static_cast<std::size_t>(n)] = glass;
         connect(glass, &TGlassArea::clicked, this, [this, n] { charPanelClick(n); });
     }
@@ -242,28 +262,29 @@ void TMainForm::buildControls() {
 void TMainForm::buildActionArea(QWidget* client) {
     w_->weaponBtn = new TActionButton("weaponBtn", client);
     w_->weaponBtn->setGeometry(495, 230, 43, 39);
-    setTip(*w_->weaponBtn, "Fight or shoot (F2)|");
-    w_->weaponBtn->setAccessibleName("Weapon");
+    setTip(*w_->weaponBtn, tr("Fight or shoot (F2)|"));
+    w_->weaponBtn->setAccessibleName(tr("Weapon"));
     w_->spellBtn = new TActionButton("spellBtn", client);
     w_->spellBtn->setGeometry(495, 269, 43, 39);
-    setTip(*w_->spellBtn, "Choose a spell to cast (F3)|");
-    w_->spellBtn->setAccessibleName("Spell");
+    setTip(*w_->spellBtn, tr("Choose a spell to cast (F3)|"));
+    w_->spellBtn->setAccessibleName(tr("Spell"));
     for (int d = 0; d < 8; ++d) {
         const TMoveButton& m = kMoveButtons[d];
         auto* b = new TActionButton(m.name, client);
         b->setGeometry(m.x, m.y, 25, 26);
-        setTip(*b, "Move 1 square (arrow keys or number pad)|");
-        b->setAccessibleName(kMoveNames[d]);
+        setTip(*b, tr("Move 1 square (arrow keys or number pad)|"));
+        b->setAccessibleName(tr(kMoveNames[d]));
         w_->moveBtns[static_cast<std::size_t>(d)] = b;
     }
     w_->endActionBtn = new TActionButton("EndActionBtn", client);
     w_->endActionBtn->setGeometry(564, 256, 25, 26);
-    w_->endActionBtn->setText("End");
-    setTip(*w_->endActionBtn, "End action for this character (number pad 5)|");
+    w_->endActionBtn->setText(tr("End"));
+    fitCaption(*w_->endActionBtn, 21);
+    setTip(*w_->endActionBtn, tr("End action for this character (number pad 5)|"));
     w_->endTurnBtn = new TActionButton("endTurnBtn", client);
     w_->endTurnBtn->setGeometry(495, 320, 119, 23);
-    w_->endTurnBtn->setText("(Opponent's Turn)");
-    setTip(*w_->endTurnBtn, "End your turn (for all characters) (F9)|");
+    w_->endTurnBtn->setText(tr("(Opponent's Turn)"));
+    setTip(*w_->endTurnBtn, tr("End your turn (for all characters) (F9)|"));
 }
 
 // The pictures of the move, spell and Send buttons: from the graphics folder ("moveUL.bmp",
@@ -297,18 +318,18 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->sendField->setMaxLength(100);
     setEditColours(*w_->sendField, kSilver, Qt::black);
     setTip(*w_->sendField,
-           "Type a message to send to your opponent (Enter sends, Esc goes back to the game)|");
-    w_->sendLabel = label("SendLabel", "&Chat:", QRect(4, 355, 28, 16), client);
+           tr("Type a message to send to your opponent (Enter sends, Esc goes back to the game)|"));
+    w_->sendLabel = label("SendLabel", tr("&Chat:"), QRect(4, 355, 28, 16), client);
     w_->sendLabel->setTextFormat(Qt::AutoText); // the mnemonic underline; the text is ours
-    w_->sendLabel->setText("&Chat:");
+    w_->sendLabel->setText(tr("&Chat:"));
     w_->sendLabel->setBuddy(w_->sendField);
     setWhite(*w_->sendLabel, "white");
     w_->sendBtn = new TActionButton("SendBtn", client);
     w_->sendBtn->setGeometry(265, 352, 23, 22);
     w_->sendBtn->setEnabled(false);
-    setTip(*w_->sendBtn, "Send your message (or press Enter)|");
-    w_->sendBtn->setAccessibleName("Send");
-    w_->receiveLabel = label("receiveLabel", "Opponent:", QRect(290, 355, 90, 16), client);
+    setTip(*w_->sendBtn, tr("Send your message (or press Enter)|"));
+    w_->sendBtn->setAccessibleName(tr("Send"));
+    w_->receiveLabel = label("receiveLabel", tr("Opponent:"), QRect(290, 355, 90, 16), client);
     w_->receiveLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setWhite(*w_->receiveLabel, "white");
     w_->receiveField = new QLineEdit(client);
@@ -317,9 +338,9 @@ void TMainForm::buildChatRow(QWidget* client) {
     w_->receiveField->setReadOnly(true);
     w_->receiveField->setMaxLength(100);
     w_->receiveField->setFocusPolicy(Qt::ClickFocus);
-    w_->receiveField->setAccessibleName("Opponent's message");
+    w_->receiveField->setAccessibleName(tr("Opponent's message"));
     setEditColours(*w_->receiveField, kGrey, Qt::white);
-    setTip(*w_->receiveField, "Messages from your opponent|");
+    setTip(*w_->receiveField, tr("Messages from your opponent|"));
 }
 
 void TMainForm::buildStatusBar(QWidget* client) {
@@ -337,14 +358,18 @@ void TMainForm::buildStatusBar(QWidget* client) {
     bold.setStretch(QFont::Condensed);
     w_->statusLabel->setFont(bold);
     setWhite(*w_->statusLabel, "#00ff00");
-    QLabel* turnLabel = label("turnLabel", "Turn:", QRect(3, 3, 29, 15), turn);
+    QLabel* turnLabel = label("turnLabel", tr("Turn:"), QRect(3, 3, 29, 15), turn);
     setWhite(*turnLabel, "white");
-    w_->turnValueLabel = label("turnValueLabel", "", QRect(32, 3, 26, 15), turn);
-    setWhite(*w_->turnValueLabel, "#00ffff");
-    QLabel* playerLabel = label("playerLabel", "Player:", QRect(60, 3, 35, 15), turn);
-    setWhite(*playerLabel, "white");
-    // The captions keep their places and take the width their text needs.
+    // The captions take the width their text needs; one wider in this font than in the design
+    // pushes what follows along.
     turnLabel->adjustSize();
+    const int turnX = std::max(
+        32, turnLabel->x() + turnLabel->fontMetrics().horizontalAdvance(turnLabel->text()) + 2);
+    w_->turnValueLabel = label("turnValueLabel", "", QRect(turnX, 3, 26, 15), turn);
+    setWhite(*w_->turnValueLabel, "#00ffff");
+    QLabel* playerLabel =
+        label("playerLabel", tr("Player:"), QRect(std::max(60, turnX + 28), 3, 35, 15), turn);
+    setWhite(*playerLabel, "white");
     playerLabel->adjustSize();
     // A caption wider in this font than in the design pushes its value along.
     const int valueX = std::max(95, playerLabel->geometry().right() + 3);
@@ -391,9 +416,9 @@ void TMainForm::buildMenus() {
         a->setShortcut(keys);
         return a;
     };
-    QMenu* game = bar->addMenu("&Game");
-    item(game, "EndGameItem", "End This &Game", QKeySequence("Ctrl+F4"))->setEnabled(false);
-    QAction* openReplay = item(game, "OpenReplayItem", "Open &Replay...");
+    QMenu* game = bar->addMenu(tr("&Game"));
+    item(game, "EndGameItem", tr("End This &Game"), QKeySequence("Ctrl+F4"))->setEnabled(false);
+    QAction* openReplay = item(game, "OpenReplayItem", tr("Open &Replay..."));
     connect(openReplay, &QAction::triggered, this, [this] {
         if (hooks.openReplay && !(session_ && session_->core().matchUnderWay()))
             hooks.openReplay();
@@ -401,57 +426,58 @@ void TMainForm::buildMenus() {
     connect(game, &QMenu::aboutToShow, this, [this, openReplay] {
         openReplay->setEnabled(!(session_ && session_->core().matchUnderWay()));
     });
-    w_->exitItem = item(game, "ExitItem", "E&xit", QKeySequence("Alt+F4"));
+    w_->exitItem = item(game, "ExitItem", tr("E&xit"), QKeySequence("Alt+F4"));
     connect(w_->exitItem, &QAction::triggered, this, &TMainForm::quitProgram);
 
-    QMenu* edit = bar->addMenu("&Edit");
-    item(edit, "UndoItem", "&Undo Text", QKeySequence("Ctrl+Z"))->setEnabled(false);
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    item(edit, "UndoItem", tr("&Undo Text"), QKeySequence("Ctrl+Z"))->setEnabled(false);
     edit->addSeparator();
-    item(edit, "CutTextItem", "Cu&t Text", QKeySequence("Ctrl+X"))->setEnabled(false);
-    item(edit, "CopyTextItem", "&Copy Text", QKeySequence("Ctrl+C"))->setEnabled(false);
-    item(edit, "PasteTextItem", "&Paste Text", QKeySequence("Ctrl+V"))->setEnabled(false);
+    item(edit, "CutTextItem", tr("Cu&t Text"), QKeySequence("Ctrl+X"))->setEnabled(false);
+    item(edit, "CopyTextItem", tr("&Copy Text"), QKeySequence("Ctrl+C"))->setEnabled(false);
+    item(edit, "PasteTextItem", tr("&Paste Text"), QKeySequence("Ctrl+V"))->setEnabled(false);
 
-    QMenu* opts = bar->addMenu("&Options");
+    QMenu* opts = bar->addMenu(tr("&Options"));
     auto check = [&](const char* name, const QString& caption, const QKeySequence& keys = {}) {
         QAction* a = item(opts, name, caption, keys);
         a->setCheckable(true);
         a->setChecked(true);
         return a;
     };
-    w_->soundItem = check("soundItem", "Play &Sound Effects", QKeySequence("Ctrl+S"));
-    w_->autoEndTurnItem = check("autoEndTurnItem", "&End Turns Automatically");
-    w_->confirmMovesItem = check("confirmMovesItem", "&Confirm Multiple Moves");
-    w_->toolTipsItem = check("toolTipsItem", "Show &Tips For Controls");
+    w_->soundItem = check("soundItem", tr("Play &Sound Effects"), QKeySequence("Ctrl+S"));
+    w_->autoEndTurnItem = check("autoEndTurnItem", tr("&End Turns Automatically"));
+    w_->confirmMovesItem = check("confirmMovesItem", tr("&Confirm Multiple Moves"));
+    w_->toolTipsItem = check("toolTipsItem", tr("Show &Tips For Controls"));
     opts->addSeparator();
-    w_->keepChatItem = check("keepChatItem", "Keep C&hat In Replays");
+    w_->keepChatItem = check("keepChatItem", tr("Keep C&hat In Replays"));
     w_->keepChatItem->setChecked(false);
-    w_->debugWindowItem = check("debugWindowItem", "Show &Debug Window");
+    w_->debugWindowItem = check("debugWindowItem", tr("Show &Debug Window"));
     w_->debugWindowItem->setChecked(false);
     opts->addSeparator();
-    connect(item(opts, "onlineAccountItem", "Online &Account..."), &QAction::triggered, this,
+    connect(item(opts, "onlineAccountItem", tr("Online &Account...")), &QAction::triggered, this,
             [this] {
                 if (hooks.openOnlineAccount)
                     hooks.openOnlineAccount();
             });
+    buildLanguageMenu(*opts);
 
-    QMenu* help = bar->addMenu("&Help (F1)");
-    const std::pair<const char*, const char*> pages[] = {
-        {"IntroItem", "&Introduction"},
-        {"QuickItem", "&Quick Rules"},
-        {nullptr, nullptr},
-        {"charItem", "&Choosing Characters"},
-        {"connectItem", "Getting C&onnected"},
-        {nullptr, nullptr},
-        {"moveItem", "&Moving A Character"},
-        {"fightItem", "&Fighting In A Square"},
-        {"shootItem", "&Shooting At Opponents"},
-        {"castItem", "C&asting Spells"},
-        {nullptr, nullptr},
-        {"clericItem", "Cl&eric Spells"},
-        {"sorceressItem", "So&rceress Spells"},
-        {nullptr, nullptr},
-        {"feedbackItem", "Sending Fee&dback"},
-        {"CreditsItem", "Credi&ts"},
+    QMenu* help = bar->addMenu(tr("&Help (F1)"));
+    const std::pair<const char*, QString> pages[] = {
+        {"IntroItem", tr("&Introduction")},
+        {"QuickItem", tr("&Quick Rules")},
+        {nullptr, {}},
+        {"charItem", tr("&Choosing Characters")},
+        {"connectItem", tr("Getting C&onnected")},
+        {nullptr, {}},
+        {"moveItem", tr("&Moving A Character")},
+        {"fightItem", tr("&Fighting In A Square")},
+        {"shootItem", tr("&Shooting At Opponents")},
+        {"castItem", tr("C&asting Spells")},
+        {nullptr, {}},
+        {"clericItem", tr("Cl&eric Spells")},
+        {"sorceressItem", tr("So&rceress Spells")},
+        {nullptr, {}},
+        {"feedbackItem", tr("Sending Fee&dback")},
+        {"CreditsItem", tr("Credi&ts")},
     };
     static const char* const sheets[] = {
         "introTabSheet",  "quickTabSheet",     "charTabSheet",     "connectTabSheet",
@@ -512,6 +538,7 @@ void TMainForm::optionsLoaded() {
     w_->toolTipsItem->setChecked(options_.controlTips);
     if (settings_)
         w_->keepChatItem->setChecked(loadKeepChatInReplays(*settings_));
+    checkChosenLanguage();
     if (session_)
         session_->core().setKeepChatInReplays(w_->keepChatItem->isChecked());
 }
@@ -563,10 +590,11 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 bool TMainForm::confirmLeaving(const std::string& opponent) {
-    const std::string question = "Leave the match against " + opponent + "?";
+    const std::string question = fromQt(tr("Leave the match against %1?").arg(toQt(opponent)));
     if (hooks.confirmLeave)
         return hooks.confirmLeave(question);
-    QMessageBox box(QMessageBox::Question, "Skirmark", toQt(question),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Skirmark"), toQt(question),
+
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName("leaveMatchBox");
     box.setTextFormat(Qt::PlainText);

@@ -185,6 +185,8 @@ private:
     void buildStatusBar(QWidget* client);
     void buildMenus();
     void buildSpellMenus();
+    void buildLanguageMenu(QMenu& options);
+    void checkChosenLanguage();
     void applyButtonPictures();
     void connectHandlers();
     void scheduleSync();

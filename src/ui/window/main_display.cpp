@@ -66,7 +66,7 @@ QString glyphReading(const std::string& picture, const QString& name, int side, 
         parts << kind;
     parts << colourWord(side);
     if (life >= 0)
-        parts << QString("life %1").arg(life);
+        parts << QCoreApplication::translate("sk::TMainForm", "life %1").arg(life);
     return parts.join(", ");
 }
 
@@ -74,8 +74,8 @@ QString glyphReading(const std::string& picture, const QString& name, int side, 
 // panel by its place.
 QString panelReading(const TStatusPanel& panel, int index) {
     if (panel.status == TPanelStatus::psEmpty)
-        return QString("Character %1 status").arg(index + 1);
-    return QString("%1: life %2, spell points %3")
+        return QCoreApplication::translate("sk::TMainForm", "Character %1 status").arg(index + 1);
+    return QCoreApplication::translate("sk::TMainForm", "%1: life %2, spell points %3")
         .arg(toQt(panel.name))
         .arg(panel.life)
         .arg(panel.spellPoints);
@@ -85,13 +85,13 @@ QString panelReading(const TStatusPanel& panel, int index) {
 QString panelState(TPanelStatus status) {
     switch (status) {
     case TPanelStatus::psDead:
-        return QStringLiteral("Dead. ");
+        return QCoreApplication::translate("sk::TMainForm", "Dead. ");
     case TPanelStatus::psDone:
-        return QStringLiteral("Done this turn. ");
+        return QCoreApplication::translate("sk::TMainForm", "Done this turn. ");
     case TPanelStatus::psReady:
-        return QStringLiteral("Ready. ");
+        return QCoreApplication::translate("sk::TMainForm", "Ready. ");
     case TPanelStatus::psSelected:
-        return QStringLiteral("Selected. ");
+        return QCoreApplication::translate("sk::TMainForm", "Selected. ");
     default:
         return {};
     }
@@ -106,8 +106,9 @@ void setReading(QWidget& w, const QString& name, const QString& description) {
 
 // A trap symbol as a screen reader says it: "Holy Symbol" or "Rune", and its side's colour.
 QString trapReading(const std::string& picture) {
-    const QString kind = picture.rfind("HolySymbol", 0) == 0 ? QStringLiteral("Holy Symbol")
-                                                             : QStringLiteral("Rune");
+    const QString kind = picture.rfind("HolySymbol", 0) == 0
+                             ? QCoreApplication::translate("sk::TMainForm", "Holy Symbol")
+                             : QCoreApplication::translate("sk::TMainForm", "Rune");
     const bool blue = picture.find(colourWord(1)) != std::string::npos;
     return kind + " (" + colourWord(blue ? 1 : 0) + ")";
 }
@@ -180,7 +181,7 @@ void TMainForm::syncNow() {
             TGameBoard::onBoard(t.tag / 10, t.tag % 10)
                 ? w_->squares[static_cast<std::size_t>((t.tag / 10 - 1) * 8 + t.tag % 10 - 1)]
                       ->accessibleName()
-                : QString("Square target %1").arg(n + 1));
+                : tr("Square target %1").arg(n + 1));
     }
     const TBoardOverlay& o = m.boardOverlay;
     const bool overlayParked = o.left >= kWindowWidth || o.top >= kWindowHeight;
@@ -240,7 +241,8 @@ void TMainForm::syncAccessibleTexts() {
     for (int n = 0; n < 4; ++n) {
         const TStatusPanel& panel = m.panels[static_cast<std::size_t>(n)];
         const QString reading = panelReading(panel, n);
-        const QString description = panelState(panel.status) + kPanelTip;
+        const QString description =
+            panelState(panel.status) + QCoreApplication::translate("sk::TMainForm", kPanelTip);
         setReading(*w_->panelGlass[static_cast<std::size_t>(n)], reading, description);
         setReading(*w_->panels[static_cast<std::size_t>(n)], reading, description);
         w_->panelGlass[static_cast<std::size_t>(n)]->setSelected(panel.status ==
@@ -251,11 +253,10 @@ void TMainForm::syncAccessibleTexts() {
             standing[static_cast<std::size_t>(at)] << trapReading(t.picture.fileName);
     for (int at = 0; at < 64; ++at) {
         const QStringList& here = standing[static_cast<std::size_t>(at)];
-        const QString reading =
-            QString("Square column %1, row %2: %3")
-                .arg(at / 8 + 1)
-                .arg(at % 8 + 1)
-                .arg(here.isEmpty() ? QStringLiteral("empty") : here.join("; "));
+        const QString reading = tr("Square column %1, row %2: %3")
+                                    .arg(at / 8 + 1)
+                                    .arg(at % 8 + 1)
+                                    .arg(here.isEmpty() ? tr("empty") : here.join("; "));
         QWidget& square = *w_->squares[static_cast<std::size_t>(at)];
         if (square.accessibleName() != reading)
             square.setAccessibleName(reading);
@@ -278,7 +279,8 @@ void TMainForm::syncButtons() {
         w_->weaponBtn->setPicture(icon);
         const QString tip = shortTip(weapon.hint);
         w_->weaponBtn->setToolTip(
-            plainToolTip(withKey(tip.isEmpty() ? "Fight or shoot" : tip, "F2")));
+            plainToolTip(withKey(tip.isEmpty() ? tr("Fight or shoot") : tip, "F2")));
+
         w_->weaponShown = weapon;
         w_->weaponLookSet = true;
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "ui/window/action_button.h"
 #include "ui/window/board_widget.h"
@@ -17,7 +18,8 @@
 namespace sk {
 
 // The tip of a status panel, which its description for screen readers ends with.
-inline constexpr const char* kPanelTip = "Life points (green), spell points (gold)";
+inline constexpr const char* kPanelTip =
+    QT_TRANSLATE_NOOP("sk::TMainForm", "Life points (green), spell points (gold)");
 
 // The main window's controls, by their names in the game.
 struct TMainWidgetSet {
@@ -54,6 +56,7 @@ struct TMainWidgetSet {
     QAction* toolTipsItem = nullptr;
     QAction* debugWindowItem = nullptr;
     QAction* keepChatItem = nullptr;
+    std::vector<QAction*> languageItems; // the system's, then shippedLanguages
     QAction* exitItem = nullptr;
 
     // What the buttons showed at the last sync, to redo only what changed.

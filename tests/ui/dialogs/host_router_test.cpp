@@ -1,6 +1,7 @@
 // The host dialog's router lines: the checkbox follows and stores OpenRouterPort, the router
 // is asked for the port in the field and told when hosting is cancelled, and every answer
-// fits the dialog in its own face.
+// fits the dialog in its own face, in each language (SKIRMARK_TEST_LANGUAGE; CTest runs the
+// fit in English, German and French at 1x and 2x).
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "session/settings/options.h"
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/host.h"
+#include "ui/test_language.h"
 
 using namespace sk;
 using namespace sk::testing_support;
@@ -84,7 +86,14 @@ void shoot(QWidget& dlg, const QString& name) {
 
 class HostRouterTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<TTranslations> translations_;
+    static bool english() { return testLanguage() == "en"; }
 private slots:
+    void initTestCase() {
+        translations_ = speakTestLanguage();
+        QVERIFY(translations_);
+    }
+
     void everyAnswerFitsAndTheCheckboxFitsItsRow() {
         for (const bool maps : {true, false}) {
             auto asked = std::make_shared<TAsked>();
@@ -99,20 +108,28 @@ private slots:
             dlg.show();
             // Before any event runs, the answer cannot have come yet.
             auto* line = child<QLabel>(dlg, "internetAddressLabel");
-            QVERIFY(line->text().contains("asking your router to open port 9999"));
+            QVERIFY(
+                line->text().contains(english() ? "asking your router to open port 9999" : "9999"));
             checkFits(*line);
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             QTRY_VERIFY(router.state().phase != TRouterPhase::asking);
             const QString ipv6("\nOver IPv6: [2a0e:ffff:ffff:ffff:ffff:ffff:ffff:ffff]:9999");
-            QCOMPARE(line->text(), maps ? QString("Your address on the internet: "
-                                                  "203.254.254.254:9999") +
-                                              ipv6
-                                        : QString("Ports cannot be opened automatically (the "
-                                                  "router gave the address 255.255.255.255, "
-                                                  "which nobody outside can reach). Forward "
-                                                  "port 9999 by hand, or let the other player "
-                                                  "host.") +
-                                              ipv6);
+            const QString inEnglish = maps ? QString("Your address on the internet: "
+                                                     "203.254.254.254:9999") +
+                                                 ipv6
+                                           : QString("Ports cannot be opened automatically (the "
+                                                     "router gave the address 255.255.255.255, "
+                                                     "which nobody outside can reach). Forward "
+                                                     "port 9999 by hand, or let the other player "
+                                                     "host.") +
+                                                 ipv6;
+            // In German and French every line of the answer is the catalogue's.
+            if (english())
+                QCOMPARE(line->text(), inEnglish);
+            else
+                for (const QString& row : inEnglish.split('\n'))
+                    QVERIFY2(!line->text().contains(row), qPrintable(line->text()));
+            QVERIFY(line->text().contains("[2a0e:ffff:ffff:ffff:ffff:ffff:ffff:ffff]:9999"));
             checkFits(*line);
             shoot(dlg, maps ? "mapped" : "none");
             auto* box = child<QCheckBox>(dlg, "openRouterPortBox");

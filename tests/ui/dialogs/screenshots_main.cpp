@@ -1,7 +1,8 @@
 // Not a test: shows each of the program's dialogs and windows (the main window aside) filled
 // as a player would see them and saves a picture of each into a folder, for the docs.
 //
-//   dialog-screenshots FOLDER     (run it under a real X server or the offscreen platform)
+//   dialog-screenshots FOLDER [LANGUAGE]    (under a real X server or the offscreen platform;
+//                                            LANGUAGE "de" or "fr" from the built catalogues)
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "ui/dialogs/summary.h"
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
+#include "ui/support/translations.h"
 #include "view/headless_display.h"
 
 using namespace sk;
@@ -47,6 +49,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    TTranslations translations({SKIRMARK_TRANSLATIONS_BUILT});
+    if (argc > 2 && translations.load(argv[2], gameCatalogueNames()).empty()) {
+        qWarning("no catalogue for %s", argv[2]);
+        return 1;
+    }
     TSettingsStore settings;
     settings.writeString("General", "YourName", "Ann");
     settings.writeString("Host 1", "Name", "Bob");
@@ -80,15 +87,21 @@ int main(int argc, char* argv[]) {
     join.showDetails();
     save(join, folder, "join");
     TconnectionDlg& connection = dialogs.connection();
-    connection.setWindowTitle("Connecting To The Host Game");
+    connection.setWindowTitle(
+        QCoreApplication::translate("TSessionCore", "Connecting To The Host Game"));
     connection.onShown = nullptr;
     connection.show();
-    connection.setConnectionStatus("Connected successfully to host");
+    connection.setConnectionStatus(
+        QCoreApplication::translate("TSessionCore", "Connected successfully to host")
+            .toStdString());
     connection.setConnectionProgress(50);
     save(connection, folder, "connection");
     connection.hide();
     // The same dialog while a match lost in play is resumed, with the longest name.
-    connection.showReconnecting("Connection to Bartholomew Quillfeath lost. Reconnecting... 42 s");
+    connection.showReconnecting(
+        QCoreApplication::translate("TSessionCore", "Connection to %1 lost. Reconnecting... %2 s")
+            .arg(QStringLiteral("Bartholomew Quillfeath"), QStringLiteral("42"))
+            .toStdString());
     save(connection, folder, "reconnecting");
     connection.endReconnecting();
 

@@ -16,6 +16,7 @@
 #include "ui/dialogs/Char2Dlg.h"
 #include "ui/dialogs/host.h"
 #include "ui/dialogs/join2.h"
+#include "ui/test_language.h"
 
 using namespace sk;
 using namespace sk::testing_support;
@@ -107,6 +108,11 @@ const QByteArray threeHosts = "[General]\r\nLastHost=1\r\nYourName=Dee\r\n"
 class SettingsDialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The language under test (SKIRMARK_TEST_LANGUAGE): CTest runs the fit tests in each.
+    void initTestCase() {
+        translations_ = sk::testing_support::speakTestLanguage();
+        QVERIFY(translations_);
+    }
     void characterGridComesFromTheClasses() {
         TSettingsFolder settings;
         TCharacter2Dlg dlg(settings.store);
@@ -423,6 +429,9 @@ private slots:
                    });
         QCOMPARE(settings.store.readString("Host 1", "Name"), std::string("Ann")); // unchanged
     }
+
+private:
+    std::unique_ptr<sk::TTranslations> translations_;
 };
 
 QTEST_MAIN(SettingsDialogsTest)

@@ -16,6 +16,7 @@
 #include "ui/dialogs/window_dialogs.h"
 #include "ui/program/computer_game.h"
 #include "ui/sound/sound_player.h"
+#include "ui/test_language.h"
 #include "ui/window/Main.h"
 #include "ui/window_fixture.h"
 
@@ -25,8 +26,16 @@ using namespace sk::testing_support;
 class LeaveMatchTest : public QObject {
     Q_OBJECT
 private slots:
+    // The language under test (SKIRMARK_TEST_LANGUAGE): CTest runs the fit tests in each.
+    void initTestCase() {
+        translations_ = sk::testing_support::speakTestLanguage();
+        QVERIFY(translations_);
+    }
     void closingDuringAMatchAsksFirst();
     void theQuestionFitsItsBox();
+
+private:
+    std::unique_ptr<sk::TTranslations> translations_;
 };
 
 void LeaveMatchTest::closingDuringAMatchAsksFirst() {
@@ -79,7 +88,8 @@ void LeaveMatchTest::theQuestionFitsItsBox() {
         box->button(QMessageBox::No)->click();
     });
     QVERIFY(!program.window.close());
-    QCOMPARE(shown, QString("Leave the match against WWWWWWWWWWWWWWWWWWWW?"));
+    QCOMPARE(shown, QCoreApplication::translate("sk::TMainForm", "Leave the match against %1?")
+                        .arg(QString(20, 'W')));
     QVERIFY(fits);
     program.computer.end();
 }

@@ -13,6 +13,7 @@
 #include "session/settings/character_rows.h"
 #include "session/settings/options.h"
 #include "ui/support/plain_text.h"
+#include "ui/test_language.h"
 #include "ui/window_fixture.h"
 
 using namespace sk;
@@ -93,7 +94,15 @@ std::set<std::string> everyPrompt(TWindowCopy& copy) {
 class PromptFitTest : public QObject {
     Q_OBJECT
 private slots:
+    // The language under test (SKIRMARK_TEST_LANGUAGE): CTest runs the fit tests in each.
+    void initTestCase() {
+        translations_ = sk::testing_support::speakTestLanguage();
+        QVERIFY(translations_);
+    }
     void everyPromptFitsItsPanel();
+
+private:
+    std::unique_ptr<sk::TTranslations> translations_;
 };
 
 void PromptFitTest::everyPromptFitsItsPanel() {
