@@ -111,6 +111,11 @@ TWelcomeDlg& TWindowDialogs::welcome() const {
                 self->welcome_.get(), QStringLiteral("Open Replay"), toQt(self->replayFolder),
                 QStringLiteral("Replays (*.replay);;All files (*)")));
         };
+        welcome_->onLobby = [self] {
+            if (self->openLobby) {
+                self->openLobby();
+            }
+        };
         welcome_->onSkillChosen = [self](const std::string& skill) {
             self->computerSkill_ = skill;
             if (self->skillChosen) {

@@ -16,6 +16,7 @@
 #include "ui/lobby/account_dialog.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/password_keeper.h"
+#include "ui/support/dialog_support.h"
 #include "ui/window/Main.h"
 
 namespace sk {
@@ -139,8 +140,22 @@ void TLobbyWiring::openAccount() {
     client_->signIn(account, account_->room(nick.empty() ? "Player" : nick));
     offer_.reset();
     announceHosting();
-    lobby_->show();
-    lobby_->raise();
+    showLobby();
+}
+
+void TLobbyWiring::openLobby() {
+    make();
+    const online::TXmppState state = client_->state();
+    if (state == online::TXmppState::signedOut || state == online::TXmppState::refused) {
+        openAccount();
+        return;
+    }
+    showLobby();
+}
+
+// Over the welcome dialog the lobby stays free to use: Join goes on from there.
+void TLobbyWiring::showLobby() {
+    showBesideModal(*lobby_);
 }
 
 void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
@@ -151,6 +166,10 @@ void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
     session_.core().setConnectionMode(TConnectionMode::joinFromMessenger);
     session_.core().messengerAddress = address;
     session_.core().messengerPort = port;
+    if (dialogs_.welcomeOpen()) {
+        dialogs_.autoProceed(); // over the welcome dialog: on to its join flow
+        return;
+    }
     dialogs_.runWelcome();
 }
 
