@@ -52,8 +52,11 @@ void TLobbyWiring::announceHosting() {
     std::optional<lobby::TGameOffer> offer;
     const std::uint16_t port = session_.listeningPort();
     if (port != 0 && !session_.core().matchUnderWay() && !session_.pairedInProcess()) {
-        offer = lobby::TGameOffer{std::string(handshakeVersion), ownAddresses(), port,
-                                  std::max(1, sidesOf(loadCharacterRows(settings_)))};
+        const std::string router = announcedRouterAddress(session_.routerPort().state(), port);
+        offer = lobby::TGameOffer{
+            std::string(handshakeVersion),
+            lobby::hostedAddresses(router, ownAddresses(), lobby::TOfferLimits{}.maxAddresses),
+            port, std::max(1, sidesOf(loadCharacterRows(settings_)))};
         if (offer->addresses.empty()) {
             offer.reset();
         }
@@ -105,6 +108,10 @@ void TLobbyWiring::make() {
     QObject::connect(&session_, &TskDataModule::listening, lobby_.get(),
                      [this] { announceHosting(); });
     QObject::connect(&session_, &TskDataModule::messageApplied, lobby_.get(),
+                     [this] { announceHosting(); });
+    // The router's address outside joins the announcement when it is known, and leaves it
+    // with the mapping.
+    QObject::connect(&session_.routerPort(), &TRouterPort::changed, lobby_.get(),
                      [this] { announceHosting(); });
     // Nothing says when the host stops listening (a cancelled dialog): a look now and then.
     hostingCheck_.setInterval(5000);
