@@ -215,6 +215,12 @@ void TLobbyBot::startPeer(const TBotOptions& options) {
     peer_->onFinished = [this](int status) { finish(status); };
     connect(&peer_->session(), &TskDataModule::listening, this,
             [this](std::uint16_t port) { listening(port); });
+    // The router's address outside is announced once known, and taken back with the mapping.
+    connect(&peer_->session().routerPort(), &TRouterPort::changed, this, [this] {
+        if (offer_) {
+            listening(offer_->port);
+        }
+    });
     connect(&peer_->session(), &TskDataModule::messageApplied, this, [this] {
         if (!matchBegun_) {
             matchBegun_ = true;
@@ -228,12 +234,18 @@ void TLobbyBot::listening(std::uint16_t port) {
     if (!options_.hosting || matchBegun_) {
         return;
     }
-    const lobby::TGameOffer offer{std::string(handshakeVersion), announcedAddresses(lobby_), port,
-                                  sidesOf(options_)};
+    const std::string router = announcedRouterAddress(peer_->session().routerPort().state(), port);
+    const lobby::TGameOffer offer{std::string(handshakeVersion),
+                                  lobby::hostedAddresses(router, announcedAddresses(lobby_),
+                                                         lobby::TOfferLimits{}.maxAddresses),
+                                  port, sidesOf(options_)};
     if (offer.addresses.empty()) {
         err_ << "skirmark-bot: no address to announce (give --announce ADDRESS)\n";
         finish(bot_exit::usage);
         return;
+    }
+    if (offer_ == offer) {
+        return; // the router's news changed nothing that is announced
     }
     offer_ = offer;
     client_.announce(offer);

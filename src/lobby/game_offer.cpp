@@ -75,6 +75,22 @@ std::string checkedField(const TRawOffer& raw, const TOfferLimits& limits) {
 
 } // namespace
 
+std::vector<std::string> hostedAddresses(std::string_view routerAddress,
+                                         const std::vector<std::string>& own, std::size_t limit) {
+    std::vector<std::string> found;
+    const auto add = [&](const std::string& address) {
+        if (!address.empty() && found.size() < limit &&
+            std::find(found.begin(), found.end(), address) == found.end()) {
+            found.push_back(address);
+        }
+    };
+    add(checkedAddress(routerAddress, false));
+    for (const std::string& address : own) {
+        add(address);
+    }
+    return found;
+}
+
 std::string checkedAddress(std::string_view text, bool allowLoopback) {
     const std::string address(text);
     std::array<unsigned char, 16> bytes{};

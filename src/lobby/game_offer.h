@@ -48,6 +48,11 @@ TOfferCheck checkOffer(const TRawOffer& raw, const TOfferLimits& limits);
 // The payload's fields for an offer of our own.
 TRawOffer rawOf(const TGameOffer& offer);
 
+// The addresses a hosted game announces: the router's address outside first (a joiner tries
+// the first), when there is one, then the machine's own, each once and at most `limit`.
+std::vector<std::string> hostedAddresses(std::string_view routerAddress,
+                                         const std::vector<std::string>& own, std::size_t limit);
+
 // The address in its usual form, or empty when it is no IP address a game may announce.
 std::string checkedAddress(std::string_view text, bool allowLoopback);
 // "1.0.2": three numbers of at most three digits.

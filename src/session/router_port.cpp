@@ -52,6 +52,14 @@ std::string routerStateText(const TRouterState& state, const QList<QHostAddress>
     return text;
 }
 
+std::string announcedRouterAddress(const TRouterState& state, std::uint16_t port) {
+    const TMappingResult& r = state.result;
+    const bool forwarded = state.phase == TRouterPhase::mapped && r.mapped && port != 0 &&
+                           state.port == port && r.externalPort == port;
+    return forwarded && externalAddressProblem(r.externalAddress).empty() ? r.externalAddress
+                                                                          : std::string();
+}
+
 bool reachableOverIpv6(const QHostAddress& address) {
     bool mappedIpv4 = false; // ::ffff:a.b.c.d is an IPv4 address in IPv6 clothes
     address.toIPv4Address(&mappedIpv4);

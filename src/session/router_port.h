@@ -34,6 +34,11 @@ struct TRouterState {
 // over IPv6 without the router's translation, a line "Over IPv6: [ADDRESS]:PORT".
 std::string routerStateText(const TRouterState& state, const QList<QHostAddress>& ipv6 = {});
 
+// The router's address outside, for a lobby's announcement of the game on `port`: only while
+// the router forwards that same port to it (the announcement has one port for every address)
+// and the address is one the internet reaches; empty otherwise.
+std::string announcedRouterAddress(const TRouterState& state, std::uint16_t port);
+
 // Whether the internet reaches `address` itself: a global IPv6 unicast address (not a
 // unique-local, link-local, loopback or IPv4 one).
 bool reachableOverIpv6(const QHostAddress& address);

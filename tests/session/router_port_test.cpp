@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "game/game.h"
+#include "lobby/game_offer.h"
 #include "peers.h"
 #include "session/port_mapper.h"
 #include "session/router_port.h"
@@ -142,6 +143,65 @@ TEST_F(RouterPortTest, TheMappingIsAskedWhenHostingRenewedInPlayAndRemovedAtTheE
     EXPECT_EQ(log->count("close"), 1);
     EXPECT_EQ(log->count("open " + std::to_string(port)), 1);
     EXPECT_EQ(router().state().phase, TRouterPhase::off);
+}
+
+// The lobby's announcement takes the router's address outside once the router has mapped the
+// port, first of the addresses, and loses it with the mapping at the end of hosting.
+TEST_F(RouterPortTest, TheLobbyAnnouncesTheRoutersAddressWhileTheMappingHolds) {
+    log->held = true; // the router's answer waits
+    host();
+    const std::uint16_t port = hosting->listening();
+    const auto announced = [&] {
+        return lobby::hostedAddresses(announcedRouterAddress(router().state(), port),
+                                      {"192.168.1.20"}, 4);
+    };
+    ASSERT_TRUE(waitFor([&] { return router().state().phase == TRouterPhase::asking; }));
+    EXPECT_EQ(announced(), std::vector<std::string>{"192.168.1.20"});
+    int changes = 0;
+    QObject::connect(&router(), &TRouterPort::changed, [&] { ++changes; });
+    log->release();
+    ASSERT_TRUE(waitFor([&] { return router().state().phase == TRouterPhase::mapped; }));
+    EXPECT_GE(changes, 1); // what the lobby re-announces on
+    EXPECT_EQ(announced(), (std::vector<std::string>{"11.22.33.1", "192.168.1.20"}));
+    join();
+    ASSERT_TRUE(bothFinished());
+    EXPECT_EQ(router().state().phase, TRouterPhase::off);
+    EXPECT_EQ(announced(), std::vector<std::string>{"192.168.1.20"});
+}
+
+// Only a mapping of the game's own port to an address the internet reaches is announced: the
+// announcement has one port for all its addresses.
+TEST(RouterAnnouncement, OnlyTheSamePortAtAReachableAddressIsAnnounced) {
+    struct TCase {
+        TRouterPhase phase;
+        std::uint16_t asked;
+        std::uint16_t outside;
+        const char* address;
+        const char* announced;
+    };
+    const std::vector<TCase> cases{
+        {TRouterPhase::mapped, 2222, 2222, "11.22.33.1", "11.22.33.1"},
+        {TRouterPhase::mapped, 2222, 40000, "11.22.33.1", ""}, // another port outside
+        {TRouterPhase::mapped, 3333, 3333, "11.22.33.1", ""},  // a port the game left
+        {TRouterPhase::mapped, 2222, 2222, "192.168.1.1", ""}, // a router behind a router
+        {TRouterPhase::mapped, 2222, 2222, "not an address", ""},
+        {TRouterPhase::asking, 2222, 2222, "11.22.33.1", ""},
+        {TRouterPhase::none, 2222, 2222, "11.22.33.1", ""},
+        {TRouterPhase::off, 2222, 2222, "11.22.33.1", ""},
+    };
+    for (const TCase& c : cases) {
+        TRouterState state{c.phase, c.asked, {}};
+        state.result.mapped = c.phase == TRouterPhase::mapped;
+        state.result.externalAddress = c.address;
+        state.result.externalPort = c.outside;
+        EXPECT_EQ(announcedRouterAddress(state, 2222), c.announced)
+            << c.address << " " << c.asked << " " << c.outside;
+    }
+    // At most four addresses, each once, the router's first.
+    EXPECT_EQ(lobby::hostedAddresses(
+                  "11.22.33.1", {"10.0.0.2", "11.22.33.1", "10.0.0.3", "10.0.0.4", "10.0.0.5"}, 4),
+              (std::vector<std::string>{"11.22.33.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}));
+    EXPECT_EQ(lobby::hostedAddresses("", {"10.0.0.2"}, 4), std::vector<std::string>{"10.0.0.2"});
 }
 
 TEST_F(RouterPortTest, ARematchRemovesTheMappingWithTheConnectionAndAsksAgain) {

@@ -255,8 +255,9 @@ QString connecting() {
                      "host dialog (OpenRouterPort=0 in the settings file).\n\n") +
            translate("THelpPages",
                      "The lobby (XMPP)\n"
-                     " - Options > Online Account... signs in with an XMPP address "
-                     "(player@example.org) and its password, which is never written to a file of "
+                     " - Options > Online Account..., or Lobby... (L) on the welcome dialog, signs "
+                     "in with an XMPP address (player@example.org) and its password, which is "
+                     "never written to a file of "
                      "the game's: kept in the desktop's keyring when you tick the box and one "
                      "runs, else asked each time. The connection is encrypted and the server's "
                      "certificate must be trusted by your computer. The Lobby window lists the "

@@ -23,7 +23,10 @@ namespace sk {
 namespace {
 constexpr int narrowWidth = 272 - 8; // the window widths less the frame
 constexpr int wideWidth = 499 - 8;
+// A port typed is 1..9999, as the host dialog offers; one that came with the host (the lobby,
+// an invitation, "/CLIENT", a remembered host) stands as it came, up to 65535.
 constexpr int maxJoinPort = 9999;
+constexpr int maxGivenPort = 65535;
 } // namespace
 
 Tjoin2Dlg::Tjoin2Dlg(TSettingsStore& settings, QWidget* parent)
@@ -215,6 +218,8 @@ void Tjoin2Dlg::hostListClick() {
     hostNameField_->setText(toQt(host.name));
     hostNameEdited_ = false;
     addressField_->setText(toQt(host.address));
+    cameWith_ = host.port;
+    portField_->setRange(0, std::max<int>(maxJoinPort, host.port)); // never cut to 9999
     portField_->setValue(host.port);
     const bool last = static_cast<std::size_t>(line) + 1 == hosts_.entries().size();
     const bool editable = hosts_.canEditSelected();
@@ -308,7 +313,10 @@ void Tjoin2Dlg::OkBtnClick() {
     if (!okBtn_->isEnabled()) {
         return;
     }
-    const QString problem = portProblem(portField_->text(), 1, maxJoinPort);
+    const bool asItCame =
+        cameWith_ > maxJoinPort && portField_->text().trimmed() == QString::number(cameWith_);
+    const QString problem =
+        portProblem(portField_->text(), 1, asItCame ? maxGivenPort : maxJoinPort);
     if (!problem.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), problem);
         showDetails();

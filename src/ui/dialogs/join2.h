@@ -76,6 +76,7 @@ private:
     bool detailsShown_ = false;
     bool filling_ = false;
     bool hostNameEdited_ = false; // typed into since the line was selected
+    std::uint16_t cameWith_ = 0;  // the selected line's port as it came
 };
 
 } // namespace sk

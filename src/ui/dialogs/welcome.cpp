@@ -197,10 +197,15 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent)
     QPushButton* quit = addChoice(QStringLiteral("quitBtn"), 288, tr("&Quit"), tr("Exit Skirmark"),
                                   maroon, QColor(255, 0, 0));
     QPushButton* replay = placeButton(*this, tr("&Open Replay..."), QStringLiteral("openReplayBtn"),
-                                      217, 296, 100, 25);
+                                      217, 282, 100, 25);
     replay->setToolTip(tr("Watch a saved match again"));
     nameForReaders(*replay, replay->text());
     connect(replay, &QPushButton::clicked, this, &TWelcomeDlg::openReplayBtnClick);
+    QPushButton* lobby =
+        placeButton(*this, tr("&Lobby..."), QStringLiteral("lobbyBtn"), 217, 312, 100, 25);
+    lobby->setToolTip(tr("Find an opponent in the online lobby, or sign in to it first"));
+    nameForReaders(*lobby, lobby->text(), lobby->toolTip());
+    connect(lobby, &QPushButton::clicked, this, &TWelcomeDlg::lobbyBtnClick);
     placeBevel(*this, 13, 76, 304);
     placeBevel(*this, 13, 273, 304);
 
@@ -356,7 +361,16 @@ void TWelcomeDlg::openReplayBtnClick() {
     }
 }
 
-// The dialog sees keys before its buttons: w, p, h, j, q, o and s in either case, and F1.
+void TWelcomeDlg::lobbyBtnClick() {
+    if (choosing_ || !onLobby) {
+        return;
+    }
+    choosing_ = true; // the account dialog may run a loop of its own
+    onLobby();
+    choosing_ = false;
+}
+
+// The dialog sees keys before its buttons: w, p, h, j, q, o, l and s in either case, and F1.
 void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain =
@@ -398,6 +412,12 @@ void TWelcomeDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_O:
         if (plain) {
             openReplayBtnClick();
+            return;
+        }
+        break;
+    case Qt::Key_L:
+        if (plain) {
+            lobbyBtnClick();
             return;
         }
         break;

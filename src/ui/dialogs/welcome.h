@@ -50,6 +50,9 @@ public:
     // "Open Replay...": asks for a saved match; the dialog ends with openReplayResult and
     // chosenReplay() when one was chosen.
     std::function<std::string()> onOpenReplay;
+    // "Lobby...": the lobby window, or the account dialog first when not signed in. The
+    // welcome dialog stays open, and the lobby's Join goes on from it.
+    std::function<void()> onLobby;
     // Run when the dialog is shown, after it is centred (the session's dialog timer, tag 1).
     std::function<void()> onShown;
     // The window it is centred over.
@@ -67,6 +70,7 @@ public:
     void joinBtnClick();
     void quitBtnClick();
     void openReplayBtnClick();
+    void lobbyBtnClick();
     static constexpr int openReplayResult = 100;
     const std::string& chosenReplay() const { return chosenReplay_; }
     // Before each showing.

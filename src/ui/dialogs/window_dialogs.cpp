@@ -111,6 +111,11 @@ TWelcomeDlg& TWindowDialogs::welcome() const {
                                                        toQt(self->replayFolder),
                                                        tr("Replays (*.replay);;All files (*)")));
         };
+        welcome_->onLobby = [self] {
+            if (self->openLobby) {
+                self->openLobby();
+            }
+        };
         welcome_->onSkillChosen = [self](const std::string& skill) {
             self->computerSkill_ = skill;
             if (self->skillChosen) {

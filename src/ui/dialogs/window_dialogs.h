@@ -65,6 +65,8 @@ public:
     std::function<void(const std::string&)> playSound; // without waiting
     // "Open Replay..." on the welcome dialog: the file chosen, to play in the window.
     std::function<void(const std::string& file)> openReplay;
+    // "Lobby..." on the welcome dialog: the lobby window (or the account dialog first).
+    std::function<void()> openLobby;
     // Where the file dialog of "Open Replay..." starts: the folder the matches are saved in.
     std::string replayFolder;
     // A match against the computer: its copy for the user's characters (at the first match
@@ -90,6 +92,7 @@ public:
 
     // The welcome flow: shows the welcome dialog modally and acts on its result.
     void showWelcome();
+    bool welcomeOpen() const { return welcomeOpen_; }
 
     // TConnectionDialog
     TConnectionRequest connectionRequest() const override;

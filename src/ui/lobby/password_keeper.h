@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace QKeychain {
+class Job;
+}
+
 namespace sk {
 
 // The account's password in the desktop's keyring (QtKeychain, the Secret Service on Linux),
@@ -21,6 +25,13 @@ public:
     void keep(const std::string& jid, const std::string& password,
               std::function<void(bool)> done = {});
     void forget(const std::string& jid);
+
+    // Each job, as it is about to start: where a keyring runs or not, tests see that none
+    // may fall back to QtKeychain's plain file.
+    std::function<void(const QKeychain::Job&)> onJob;
+
+private:
+    template <class Job> Job* job(const std::string& jid);
 };
 
 } // namespace sk

@@ -16,6 +16,7 @@
 #include "ui/lobby/account_dialog.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/password_keeper.h"
+#include "ui/support/dialog_support.h"
 #include "ui/window/Main.h"
 
 namespace sk {
@@ -51,8 +52,11 @@ void TLobbyWiring::announceHosting() {
     std::optional<lobby::TGameOffer> offer;
     const std::uint16_t port = session_.listeningPort();
     if (port != 0 && !session_.core().matchUnderWay() && !session_.pairedInProcess()) {
-        offer = lobby::TGameOffer{std::string(handshakeVersion), ownAddresses(), port,
-                                  std::max(1, sidesOf(loadCharacterRows(settings_)))};
+        const std::string router = announcedRouterAddress(session_.routerPort().state(), port);
+        offer = lobby::TGameOffer{
+            std::string(handshakeVersion),
+            lobby::hostedAddresses(router, ownAddresses(), lobby::TOfferLimits{}.maxAddresses),
+            port, std::max(1, sidesOf(loadCharacterRows(settings_)))};
         if (offer->addresses.empty()) {
             offer.reset();
         }
@@ -105,6 +109,10 @@ void TLobbyWiring::make() {
                      [this] { announceHosting(); });
     QObject::connect(&session_, &TskDataModule::messageApplied, lobby_.get(),
                      [this] { announceHosting(); });
+    // The router's address outside joins the announcement when it is known, and leaves it
+    // with the mapping.
+    QObject::connect(&session_.routerPort(), &TRouterPort::changed, lobby_.get(),
+                     [this] { announceHosting(); });
     // Nothing says when the host stops listening (a cancelled dialog): a look now and then.
     hostingCheck_.setInterval(5000);
     QObject::connect(&hostingCheck_, &QTimer::timeout, lobby_.get(), [this] { announceHosting(); });
@@ -139,8 +147,22 @@ void TLobbyWiring::openAccount() {
     client_->signIn(account, account_->room(nick.empty() ? "Player" : nick));
     offer_.reset();
     announceHosting();
-    lobby_->show();
-    lobby_->raise();
+    showLobby();
+}
+
+void TLobbyWiring::openLobby() {
+    make();
+    const online::TXmppState state = client_->state();
+    if (state == online::TXmppState::signedOut || state == online::TXmppState::refused) {
+        openAccount();
+        return;
+    }
+    showLobby();
+}
+
+// Over the welcome dialog the lobby stays free to use: Join goes on from there.
+void TLobbyWiring::showLobby() {
+    showBesideModal(*lobby_);
 }
 
 void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
@@ -151,6 +173,10 @@ void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
     session_.core().setConnectionMode(TConnectionMode::joinFromMessenger);
     session_.core().messengerAddress = address;
     session_.core().messengerPort = port;
+    if (dialogs_.welcomeOpen()) {
+        dialogs_.autoProceed(); // over the welcome dialog: on to its join flow
+        return;
+    }
     dialogs_.runWelcome();
 }
 

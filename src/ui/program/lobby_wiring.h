@@ -36,9 +36,13 @@ public:
 
     // Options > Online Account...
     void openAccount();
+    // The welcome dialog's "Lobby...": the lobby window, after the account dialog when this
+    // copy is not signed in.
+    void openLobby();
 
 private:
     void make();
+    void showLobby();
     void joinAddress(const std::string& address, std::uint16_t port);
     void invitationsChanged();
     // While this copy listens for a joiner and no match is under way, the room is told of

@@ -76,6 +76,7 @@ TProgramWiring::TProgramWiring(const TProgramParts& parts, const TAutoplayOption
     lobby_ = std::make_unique<TLobbyWiring>(parts_.window, parts_.dialogs, parts_.session,
                                             parts_.settings);
     parts_.window.hooks.openOnlineAccount = [lobby = lobby_.get()] { lobby->openAccount(); };
+    parts_.dialogs.openLobby = [lobby = lobby_.get()] { lobby->openLobby(); };
 }
 
 TProgramWiring::~TProgramWiring() {
@@ -91,6 +92,7 @@ TProgramWiring::~TProgramWiring() {
     dialogs.endComputerMatch = nullptr;
     dialogs.endProgram = nullptr;
     dialogs.openReplay = nullptr;
+    dialogs.openLobby = nullptr;
     parts_.window.hooks.openReplay = nullptr;
     parts_.window.hooks.openOnlineAccount = nullptr;
     replay_->onClosed = nullptr;

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFont>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -100,6 +103,23 @@ QFont fittedWrappedFont(QFont font, const QString& text, const QSize& box) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     return font;
+}
+
+void showBesideModal(QWidget& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || modal == nullptr || modal == &window) {
+        return;
+    }
+    handle->setTransientParent(modal->windowHandle());
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        QObject::connect(
+            dialog, &QDialog::finished, &window, [handle] { handle->setTransientParent(nullptr); },
+            Qt::SingleShotConnection);
+    }
 }
 
 void fitText(QLabel& label, int width) {

@@ -60,6 +60,10 @@ QLabel* placeLabel(QWidget& parent, const QString& text, const QString& name, in
 // makes its list boxes: Qt keeps the reading it made first for each control.
 void installListBoxReadings();
 
+// Shows a top-level window beside the active modal dialog, if any, as that dialog's own
+// window, which its modality leaves free to use; the link goes when the dialog closes.
+void showBesideModal(QWidget& window);
+
 // A caption as a screen reader should read it: a mnemonic's "&" left out, "&&" read as "&".
 QString readableCaption(const QString& caption);
 // Names a control for screen readers (its caption read as above) and, when given, describes

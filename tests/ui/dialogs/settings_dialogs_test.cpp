@@ -383,6 +383,64 @@ private slots:
         QCOMPARE(child<QSpinBox>(dlg, "portField")->value(), 4321);
     }
 
+    // A port above 9999 that came with the host (the lobby, an invitation, "/CLIENT", a host
+    // remembered from one) is shown and joined as it came; typed, such a port is refused.
+    void aPortThatCameWithTheHostIsJoinedWhole() {
+        struct TCase {
+            const char* stored; // the settings file
+            std::uint16_t given;
+            const char* typed; // nothing: the port as shown
+            std::uint16_t joined;
+        };
+        const std::vector<TCase> cases{
+            {"", 40000, "", 40000},
+            {"", 65535, "", 65535},
+            {"", 40000, "40001", 0},
+            {"", 40000, "9999", 9999},
+            {"[General]\nLastHost=0\n[Host 1]\nName=Ann\nIpAddress=10.0.0.1\nPort=20000\n", 0, "",
+             20000},
+        };
+        for (const TCase& c : cases) {
+            TSettingsFolder settings(c.stored);
+            Tjoin2Dlg dlg(settings.store);
+            const bool lobby = c.given != 0;
+            dlg.connectionMode = [lobby] {
+                return lobby ? TConnectionMode::joinFromMessenger : TConnectionMode::join;
+            };
+            dlg.messengerAddress = [] { return std::string("203.0.113.5"); };
+            dlg.messengerPort = [&c] { return c.given; };
+            dlg.show();
+            auto* port = child<QSpinBox>(dlg, "portField");
+            const std::uint16_t shown = lobby ? c.given : 20000;
+            QCOMPARE(port->value(), static_cast<int>(shown));
+            QCOMPARE(dlg.port(), shown);
+            QTest::keyClicks(child<QLineEdit>(dlg, "yourNameField"), "Dee");
+            if (*c.typed) {
+                port->setFocus();
+                port->selectAll();
+                QTest::keyClicks(port, c.typed);
+            }
+            QString refused;
+            QTimer answer; // goes with the case, so it never answers a later one
+            answer.setSingleShot(true);
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                answerNextModal([&](QWidget& box) {
+                    refused = static_cast<QMessageBox&>(box).text();
+                    static_cast<QMessageBox&>(box).accept();
+                });
+            });
+            answer.start(0); // runs in the refusal's own loop, if one opens
+            dlg.OkBtnClick();
+            if (c.joined == 0) {
+                QVERIFY2(refused.contains("from 1 to 9999"), qPrintable(refused));
+                QVERIFY(dlg.isVisible());
+            } else {
+                QVERIFY2(refused.isEmpty(), qPrintable(refused));
+                QCOMPARE(dlg.port(), c.joined);
+            }
+        }
+    }
+
     // "/CLIENT" without an address: the field says what is missing and takes the address.
     void messengerWithoutAnAddressAsksForIt() {
         TSettingsFolder settings;

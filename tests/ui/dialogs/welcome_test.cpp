@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "ui/dialogs/Char2Dlg.h"
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
+#include "ui/support/dialog_support.h"
 #include "view/headless_display.h"
 
 using namespace sk;
@@ -46,16 +48,18 @@ private slots:
             const char* expected;
         };
         const std::vector<TCase> cases{
-            {Qt::Key_W, Qt::NoModifier, "help"},    {Qt::Key_W, Qt::ShiftModifier, "help"},
-            {Qt::Key_F1, Qt::NoModifier, "help"},   {Qt::Key_H, Qt::NoModifier, "host"},
-            {Qt::Key_H, Qt::ShiftModifier, "host"}, {Qt::Key_J, Qt::NoModifier, "join"},
-            {Qt::Key_J, Qt::ShiftModifier, "join"}, {Qt::Key_X, Qt::NoModifier, ""}};
+            {Qt::Key_W, Qt::NoModifier, "help"},     {Qt::Key_W, Qt::ShiftModifier, "help"},
+            {Qt::Key_F1, Qt::NoModifier, "help"},    {Qt::Key_H, Qt::NoModifier, "host"},
+            {Qt::Key_H, Qt::ShiftModifier, "host"},  {Qt::Key_J, Qt::NoModifier, "join"},
+            {Qt::Key_J, Qt::ShiftModifier, "join"},  {Qt::Key_L, Qt::NoModifier, "lobby"},
+            {Qt::Key_L, Qt::ShiftModifier, "lobby"}, {Qt::Key_X, Qt::NoModifier, ""}};
         for (const TCase& c : cases) {
             TWelcomeDlg dlg;
             std::string pressed;
             dlg.onHelp = [&] { pressed += "help"; };
             dlg.onHost = [&] { pressed += "host"; };
             dlg.onJoin = [&] { pressed += "join"; };
+            dlg.onLobby = [&] { pressed += "lobby"; };
             dlg.show();
             QTest::keyClick(&dlg, c.key, c.mods);
             QCOMPARE(QString::fromStdString(pressed), QString::fromLatin1(c.expected));
@@ -155,6 +159,36 @@ private slots:
         QTest::mouseClick(dlg.findChild<QLabel*>("computerBtnLabel"), Qt::LeftButton);
         QTest::mouseClick(dlg.findChild<QLabel*>("hostBtnLabel"), Qt::RightButton);
         QCOMPARE(chosen, 0);
+    }
+
+    // The small buttons' captions fit them, and Tab reaches "Lobby...", read by its name.
+    void theButtonsCaptionsFitAndTheLobbyIsReached() {
+        TWelcomeDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        int captions = 0;
+        for (auto* button : dlg.findChildren<QPushButton*>()) {
+            const QString text = readableCaption(button->text());
+            if (text.isEmpty())
+                continue;
+            ++captions;
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text) + 8 <= button->width(),
+                     qPrintable(text));
+            QVERIFY2(dlg.rect().contains(button->geometry()), qPrintable(text));
+        }
+        QCOMPARE(captions, 2);
+        auto* lobby = dlg.findChild<QPushButton*>("lobbyBtn");
+        QCOMPARE(lobby->accessibleName(), QStringLiteral("Lobby..."));
+        QVERIFY(!lobby->accessibleDescription().isEmpty());
+        int lobbies = 0;
+        dlg.onLobby = [&] { ++lobbies; };
+        QWidget* w = dlg.findChild<QPushButton*>("helpBtn");
+        for (int k = 0; k < 20 && w != lobby; ++k)
+            w = w->nextInFocusChain();
+        QCOMPARE(w, lobby);
+        lobby->setFocus();
+        QTest::keyClick(lobby, Qt::Key_Space);
+        QCOMPARE(lobbies, 1);
     }
 
     void computerChoiceShowsItsSkill() {

@@ -19,6 +19,8 @@
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/password_keeper.h"
 
+#include <qt6keychain/keychain.h>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,6 +171,28 @@ private slots:
         QCOMPARE(account.room("Dee").room, std::string("skirmark@conference.example.org"));
         QCOMPARE(account.account().password, std::string("secret"));
         shoot(account, "online-account");
+    }
+
+    // QtKeychain falls back to a plain file only on some desktops (without the Secret Service,
+    // with KWallet's D-Bus gone), which this machine may not be: every job the keeper makes is
+    // looked at instead, whatever keyring runs.
+    void noJobMayFallBackToAPlainFile() {
+        TPasswordKeeper keeper;
+        std::vector<std::string> jobs;
+        keeper.onJob = [&jobs](const QKeychain::Job& job) {
+            jobs.push_back(job.metaObject()->className());
+            QVERIFY2(!job.insecureFallback(), job.metaObject()->className());
+            QCOMPARE(job.key(), QStringLiteral("dee@example.org"));
+        };
+        bool read = false;
+        std::optional<bool> kept;
+        keeper.keep("dee@example.org", "s3cret-word", [&](bool ok) { kept = ok; });
+        keeper.read("dee@example.org", [&](std::optional<std::string>) { read = true; });
+        keeper.forget("dee@example.org");
+        QCOMPARE(jobs, (std::vector<std::string>{"QKeychain::WritePasswordJob",
+                                                 "QKeychain::ReadPasswordJob",
+                                                 "QKeychain::DeletePasswordJob"}));
+        QTRY_VERIFY_WITH_TIMEOUT(kept.has_value() && read, 30000); // answered, either way
     }
 
     // Here no keyring runs (no session bus): the keeper says so, and no file of any kind
