@@ -13,6 +13,19 @@ namespace {
 // a count of worlds, so that the matches do not depend on the machine's speed.
 const TThinkLimits kBrief = TThinkLimits::ofWorlds(10);
 
+// Under the sanitizers each match costs some thirty times as much: fewer matches, both seats
+// still, prove the same whole checked play.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKIRMARK_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(SKIRMARK_SANITIZED)
+constexpr int kMatchScale = 2;
+#else
+constexpr int kMatchScale = 1;
+#endif
+
 TEST(ComputerArena, AverageBeatsTheVirtualUserMoreOftenThanNot) {
     constexpr int kMatches = 40;
     int wins = 0;
@@ -35,7 +48,7 @@ TEST(ComputerArena, AverageBeatsTheVirtualUserMoreOftenThanNot) {
 // The reference tactician clicks through the same controls and passes the lockstep check;
 // Expert meets it in both seats.
 TEST(ComputerArena, TheTacticianPlaysWholeCheckedMatchesAgainstExpert) {
-    constexpr int kMatches = 20;
+    constexpr int kMatches = 20 / (2 * kMatchScale - 1);
     int decided = 0;
     for (int i = 0; i < kMatches; ++i) {
         const std::uint64_t seed = 1900 + static_cast<std::uint64_t>(i);
@@ -58,7 +71,7 @@ TEST(ComputerArena, TheTacticianPlaysWholeCheckedMatchesAgainstExpert) {
 // lockstep check against Expert in both seats; the trapper's runes and holy symbols are
 // walked into, and the watch counts each trip for the side that walked.
 TEST(ComputerArena, TheFocusFireAndPatientPlayersPlayWholeCheckedMatches) {
-    constexpr int kMatches = 8;
+    constexpr int kMatches = 8 / kMatchScale;
     for (const TStrategy other : {TStrategy::focusFire, TStrategy::patient}) {
         int decided = 0;
         std::array<int, 2> tripped{}; // by Expert, by the other
