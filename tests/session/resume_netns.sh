@@ -86,11 +86,14 @@ window_copy() {
     local ns=$1 who=$2
     shift 2
     mkdir -p "$work/$who.home"
+    # A copy of its own: the built program keeps its settings beside it, and other tests run it.
+    [ -x "$work/$who.copy/bin/skirmark" ] ||
+        bash "$(dirname "$0")/../../scripts/stage_copy.sh" "$window" "$work/$who.copy" False
     (
         ip netns exec "$ns" env HOME="$work/$who.home" XDG_CONFIG_HOME="$work/$who.home" \
             XDG_DATA_HOME="$work/$who.home" QT_QPA_PLATFORM=offscreen SKIRMARK_AUTOPLAY_PACE=0.03 \
             SKIRMARK_AUTOPLAY_PORT=2222 SKIRMARK_AUTOPLAY_KEEPALIVE="$keepalive" \
-            bash -c 'trap "" HUP; echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" "$@" 2>&1
+            bash -c 'trap "" HUP; echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$work/$who.copy/bin/skirmark" "$@" 2>&1
         echo $? >"$work/$who.status"
     ) | stamp >"$work/$who.out" &
 }

@@ -349,13 +349,16 @@ case_window() {
 window_host() {
     local who=$1 port=$2
     rm -f "$work/$who.status"
+    # A copy of its own: the built program keeps its settings beside it, and other tests run it.
+    [ -x "$work/$who.copy/bin/skirmark" ] ||
+        bash "$here/../../scripts/stage_copy.sh" "$window" "$work/$who.copy" False
     (
         ip netns exec "$home" env HOME="$work/$who.home" XDG_CONFIG_HOME="$work/$who.home" \
             XDG_DATA_HOME="$work/$who.home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work" \
             PULSE_SERVER=unix:/nonexistent SKIRMARK_AUTOPLAY_PACE=0.03 \
             SKIRMARK_AUTOPLAY_PORT="$port" SKIRMARK_AUTOPLAY_OPEN_ROUTER_PORT=1 \
             SKIRMARK_AUTOPLAY_SHOTS="$work/shots" \
-            bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$window" /SERVER --autoplay \
+            bash -c 'echo $$ >"$0"; exec "$@"' "$work/$who.pid" "$work/$who.copy/bin/skirmark" /SERVER --autoplay \
             --autoplay-games 1 2>&1
         echo $? >"$work/$who.status"
     ) | stamp >"$work/$who.out" &
