@@ -1,5 +1,6 @@
 #include "ui/program/lobby_wiring.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/password_keeper.h"
 #include "ui/support/dialog_support.h"
+#include "ui/support/plain_text.h"
 #include "ui/window/Main.h"
 
 namespace sk {
@@ -28,6 +30,10 @@ TLobbyWiring::TLobbyWiring(TMainForm& window, TWindowDialogs& dialogs, TskDataMo
 namespace {
 
 constexpr std::string_view onlineSection = "Online";
+
+std::string said(const char* text) {
+    return fromQt(QCoreApplication::translate("sk::TLobbyWiring", text));
+}
 
 // The machine's addresses a joiner elsewhere may reach: never loopback or link-local.
 std::vector<std::string> ownAddresses() {
@@ -98,12 +104,14 @@ void TLobbyWiring::make() {
     lobby_->onInvite = [this](const std::string& jid) {
         announceHosting();
         if (!offer_) {
-            lobby_->showState("Host a game first: the invitation carries its address and port.");
+            lobby_->showState(
+                said("Host a game first: the invitation carries its address and port."));
             return;
         }
         const std::string name = loadYourName(settings_);
         client_->invite(jid, name.empty() ? "A player" : name, *offer_);
-        lobby_->showState("Invited " + jid + ".");
+        lobby_->showState(
+            fromQt(QCoreApplication::translate("sk::TLobbyWiring", "Invited %1.").arg(toQt(jid))));
     };
     QObject::connect(&session_, &TskDataModule::listening, lobby_.get(),
                      [this] { announceHosting(); });
@@ -167,7 +175,7 @@ void TLobbyWiring::showLobby() {
 
 void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
     if (session_.core().matchUnderWay()) {
-        lobby_->showState("Finish the match under way before joining another.");
+        lobby_->showState(said("Finish the match under way before joining another."));
         return;
     }
     session_.core().setConnectionMode(TConnectionMode::joinFromMessenger);
