@@ -116,24 +116,24 @@ online::TLobbyRoom TOnlineAccountDialog::room(const std::string& nick) const {
     return {typed.empty() ? online::defaultRoom(fromQt(jid_->text().trimmed())) : typed, nick};
 }
 
-// A free function's texts, in the account dialog's context: the lobby's own words together.
-QString inAccountContext(const char* text) {
-    return QCoreApplication::translate("sk::TOnlineAccountDialog", text);
-}
-
+// Its texts in the account dialog's context: the lobby's own words together.
 bool askInvitation(QWidget* parent, const std::string& name) {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("invitationBox"));
-    box.setWindowTitle(inAccountContext("Invitation"));
+    box.setWindowTitle(QCoreApplication::translate("sk::TOnlineAccountDialog", "Invitation"));
     box.setTextFormat(Qt::PlainText);
     // The same sentence as lobby::invitationPrompt(), in the reader's language.
-    box.setText(inAccountContext("%1 invites you to a match").arg(toQt(name)));
-    QPushButton* join = box.addButton(inAccountContext("&Join"), QMessageBox::AcceptRole);
+    box.setText(QCoreApplication::translate("sk::TOnlineAccountDialog", "%1 invites you to a match")
+                    .arg(toQt(name)));
+    QPushButton* join = box.addButton(
+        QCoreApplication::translate("sk::TOnlineAccountDialog", "&Join"), QMessageBox::AcceptRole);
     join->setObjectName(QStringLiteral("invitationJoin"));
-    join->setAccessibleName(inAccountContext("Join"));
-    QPushButton* decline = box.addButton(inAccountContext("&Decline"), QMessageBox::RejectRole);
+    join->setAccessibleName(QCoreApplication::translate("sk::TOnlineAccountDialog", "Join"));
+    QPushButton* decline =
+        box.addButton(QCoreApplication::translate("sk::TOnlineAccountDialog", "&Decline"),
+                      QMessageBox::RejectRole);
     decline->setObjectName(QStringLiteral("invitationDecline"));
-    decline->setAccessibleName(inAccountContext("Decline"));
+    decline->setAccessibleName(QCoreApplication::translate("sk::TOnlineAccountDialog", "Decline"));
     box.setDefaultButton(decline);
     box.setEscapeButton(decline);
     box.exec();

@@ -31,10 +31,6 @@ namespace {
 
 constexpr std::string_view onlineSection = "Online";
 
-std::string said(const char* text) {
-    return fromQt(QCoreApplication::translate("sk::TLobbyWiring", text));
-}
-
 // The machine's addresses a joiner elsewhere may reach: never loopback or link-local.
 std::vector<std::string> ownAddresses() {
     std::vector<std::string> found;
@@ -104,8 +100,9 @@ void TLobbyWiring::make() {
     lobby_->onInvite = [this](const std::string& jid) {
         announceHosting();
         if (!offer_) {
-            lobby_->showState(
-                said("Host a game first: the invitation carries its address and port."));
+            lobby_->showState(fromQt(QCoreApplication::translate(
+                "sk::TLobbyWiring",
+                "Host a game first: the invitation carries its address and port.")));
             return;
         }
         const std::string name = loadYourName(settings_);
@@ -175,7 +172,8 @@ void TLobbyWiring::showLobby() {
 
 void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
     if (session_.core().matchUnderWay()) {
-        lobby_->showState(said("Finish the match under way before joining another."));
+        lobby_->showState(fromQt(QCoreApplication::translate(
+            "sk::TLobbyWiring", "Finish the match under way before joining another.")));
         return;
     }
     session_.core().setConnectionMode(TConnectionMode::joinFromMessenger);
