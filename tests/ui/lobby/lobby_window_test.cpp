@@ -18,6 +18,7 @@
 #include "ui/lobby/account_dialog.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/password_keeper.h"
+#include "ui/test_language.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -76,7 +77,12 @@ void shoot(QWidget& w, const char* name) {
 
 class LobbyWindowTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<TTranslations> translations_;
 private slots:
+    void initTestCase() {
+        translations_ = testing_support::speakTestLanguage();
+        QVERIFY(translations_);
+    }
     void gamesAreShownAsPlainTextAndJoinedOnlyOnAClick() {
         TLobbyWindow window("1.0.2");
         std::optional<lobby::TOpenGame> joined;
@@ -154,6 +160,7 @@ private slots:
                          table->columnWidth(column),
                      qPrintable(heading));
         }
+        shoot(window, "lobby");
 
         TOnlineAccountDialog account;
         account.show();
