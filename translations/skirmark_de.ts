@@ -527,6 +527,20 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
  - Der Computer des Gastgebers muss eingehende Verbindungen auf seinem Port (%1) annehmen. Hinter einem Heimrouter, der auf Anfrage keine Ports öffnet, leite diesen Port von Hand an den Computer des Gastgebers weiter, oder lass den Spieler ohne Firewall eröffnen.
 </translation>
     </message>
+    <message>
+        <source>The lobby (XMPP)
+ - Options &gt; Online Account..., or Lobby... (L) on the welcome dialog, signs in with an XMPP address (player@example.org) and its password, which is never written to a file of the game&apos;s: kept in the desktop&apos;s keyring when you tick the box and one runs, else asked each time. The connection is encrypted and the server&apos;s certificate must be trusted by your computer. The Lobby window lists the open games of the room (by default skirmark@conference. and your server) and its chat; pick a game and press Join to open the join dialog with the host&apos;s address, which still asks you to confirm.
+ - An invitation shows &quot;NAME invites you to a match&quot; with Join and Decline; nothing is joined without your click.
+ - A hosted game is announced with the game&apos;s version, its addresses and port, and nothing else about you; it leaves the list when the match begins.
+
+</source>
+        <translation>Die Lobby (XMPP)
+ - Optionen &gt; Online-Konto... oder Lobby... (L) in der Begrüßung meldet dich mit einer XMPP-Adresse (spieler@example.org) und ihrem Passwort an, das nie in eine Datei des Spiels geschrieben wird: Mit Haken bleibt es im Schlüsselbund des Desktops, wenn einer läuft, sonst wird jedes Mal danach gefragt. Die Verbindung ist verschlüsselt, und dein Computer muss dem Zertifikat des Servers vertrauen. Das Fenster Lobby zeigt die offenen Partien des Raums (ohne eigene Angabe skirmark@conference. und dein Server) und seinen Chat; wähle eine Partie und drücke Beitreten, dann öffnet sich das Fenster zum Beitreten mit der Adresse des Gastgebers und fragt trotzdem nach deiner Bestätigung.
+ - Eine Einladung zeigt „NAME lädt dich zu einer Partie ein“ mit Beitreten und Ablehnen; ohne deinen Klick trittst du nirgends bei.
+ - Eine eröffnete Partie wird mit der Version des Spiels, ihren Adressen und ihrem Port angekündigt, und mit nichts sonst über dich; sie verschwindet aus der Liste, sobald die Partie beginnt.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TProgramWiring</name>
@@ -1098,6 +1112,164 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     </message>
 </context>
 <context>
+    <name>sk::TLobbyWindow</name>
+    <message>
+        <source>Skirmark Lobby</source>
+        <translation>Skirmark-Lobby</translation>
+    </message>
+    <message>
+        <source>Lobby status</source>
+        <translation>Lobby-Status</translation>
+    </message>
+    <message>
+        <source>Open &amp;games:</source>
+        <translation>Offene &amp;Partien:</translation>
+    </message>
+    <message>
+        <source>Open games</source>
+        <translation>Offene Partien</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gastgeber</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartezeit</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Join the selected game: the join dialog opens with its address and still asks you to confirm.</source>
+        <translation>Der gewählten Partie beitreten: Das Fenster zum Beitreten öffnet sich mit ihrer Adresse und fragt trotzdem nach deiner Bestätigung.</translation>
+    </message>
+    <message>
+        <source>&amp;Invite a contact:</source>
+        <translation>Kontakt &amp;einladen:</translation>
+    </message>
+    <message>
+        <source>Contact to invite</source>
+        <translation>Einzuladender Kontakt</translation>
+    </message>
+    <message>
+        <source>friend@example.org</source>
+        <translation>freund@example.org</translation>
+    </message>
+    <message>
+        <source>In&amp;vite</source>
+        <translation>Ein&amp;laden</translation>
+    </message>
+    <message>
+        <source>Invite this contact to the game you host.</source>
+        <translation>Diesen Kontakt zu der Partie einladen, die du eröffnet hast.</translation>
+    </message>
+    <message>
+        <source>C&amp;hat:</source>
+        <translation>C&amp;hat:</translation>
+    </message>
+    <message>
+        <source>Lobby chat</source>
+        <translation>Lobby-Chat</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>Chatnachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Send the message to everyone in the lobby room.</source>
+        <translation>Die Nachricht an alle im Lobby-Raum senden.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the lobby window; you stay signed in.</source>
+        <translation>Das Lobby-Fenster schließen; du bleibst angemeldet.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>Signing in as %1...</source>
+        <translation>Anmeldung als %1...</translation>
+    </message>
+    <message>
+        <source>Signed in as %1, but the lobby room %2 refused us.</source>
+        <translation>Angemeldet als %1, aber der Lobby-Raum %2 hat uns abgewiesen.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Angemeldet als %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted (%1): not signed in.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut (%1): nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>The server refused the account&apos;s name or password.</source>
+        <translation>Der Server hat den Namen oder das Passwort des Kontos abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server offers no encrypted connection: not signed in.</source>
+        <translation>Der Server bietet keine verschlüsselte Verbindung: nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>Signed out.</source>
+        <translation>Abgemeldet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost: trying again in %1 s.</source>
+        <translation>Die Verbindung zum Server ist abgerissen: neuer Versuch in %1 s.</translation>
+    </message>
+    <message>
+        <source>Signing in did not succeed: trying again in %1 s.</source>
+        <translation>Die Anmeldung ist nicht gelungen: neuer Versuch in %1 s.</translation>
+    </message>
+    <message>
+        <source>Another version of the game: it cannot join.</source>
+        <translation>Eine andere Version des Spiels: Beitreten ist nicht möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>sk::TLobbyWiring</name>
+    <message>
+        <source>Invited %1.</source>
+        <translation>Einladung an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Host a game first: the invitation carries its address and port.</source>
+        <translation>Eröffne zuerst eine Partie: Die Einladung enthält ihre Adresse und ihren Port.</translation>
+    </message>
+    <message>
+        <source>Finish the match under way before joining another.</source>
+        <translation>Beende erst die laufende Partie, bevor du einer anderen beitrittst.</translation>
+    </message>
+</context>
+<context>
     <name>sk::TMainForm</name>
     <message>
         <source>&amp;Language</source>
@@ -1395,6 +1567,97 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
         <source>Life points (green), spell points (gold)</source>
         <translation>Lebenspunkte (grün), Zauberpunkte (gold)</translation>
     </message>
+    <message>
+        <source>Online &amp;Account...</source>
+        <translation>Online-&amp;Konto...</translation>
+    </message>
+</context>
+<context>
+    <name>sk::TOnlineAccountDialog</name>
+    <message>
+        <source>Online Account</source>
+        <translation>Online-Konto</translation>
+    </message>
+    <message>
+        <source>XMPP address</source>
+        <translation>XMPP-Adresse</translation>
+    </message>
+    <message>
+        <source>player@example.org</source>
+        <translation>spieler@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Lobby room</source>
+        <translation>Lobby-Raum</translation>
+    </message>
+    <message>
+        <source>The password is never written to a file of the game&apos;s: ticked, it is kept in the desktop&apos;s keyring, where one runs; otherwise it is asked each time. The connection is encrypted, and the server&apos;s certificate must be trusted by this computer.</source>
+        <translation>Das Passwort wird nie in eine Datei des Spiels geschrieben: Mit Haken bleibt es im Schlüsselbund des Desktops, wo einer läuft; sonst wird jedes Mal danach gefragt. Die Verbindung ist verschlüsselt, und dieser Computer muss dem Zertifikat des Servers vertrauen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in the desktop&apos;s keyring</source>
+        <translation>Passwort im Schlüsselbund des Desktops &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Keep the password in the desktop&apos;s keyring</source>
+        <translation>Passwort im Schlüsselbund des Desktops behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Lobby &amp;room:</source>
+        <translation>Lobby-&amp;Raum:</translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <translation>A&amp;nmelden</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>skirmark@conference...</source>
+        <translation>skirmark@conference...</translation>
+    </message>
+    <message>
+        <source>Invitation</source>
+        <translation>Einladung</translation>
+    </message>
+    <message>
+        <source>%1 invites you to a match</source>
+        <translation>%1 lädt dich zu einer Partie ein</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Ablehnen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
 </context>
 <context>
     <name>sk::TReplayViewer</name>
@@ -1519,6 +1782,14 @@ Bitte gib eine Portnummer von %2 bis %3 ein.</translation>
     <message>
         <source>Click (or press S) to change the computer&apos;s skill</source>
         <translation>Klicke (oder drücke S), um die Stärke des Computers zu ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby...</source>
+        <translation>&amp;Lobby...</translation>
+    </message>
+    <message>
+        <source>Find an opponent in the online lobby, or sign in to it first</source>
+        <translation>Einen Gegner in der Online-Lobby finden oder dich zuerst dort anmelden</translation>
     </message>
 </context>
 <context>

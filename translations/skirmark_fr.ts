@@ -527,6 +527,20 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
  - L&apos;ordinateur de l&apos;hôte doit accepter les connexions entrantes sur le port qu&apos;il écoute (%1). Derrière une box qui n&apos;ouvre pas de port sur demande, redirigez ce port à la main vers l&apos;ordinateur de l&apos;hôte, ou laissez héberger le joueur qui n&apos;a pas de pare-feu.
 </translation>
     </message>
+    <message>
+        <source>The lobby (XMPP)
+ - Options &gt; Online Account..., or Lobby... (L) on the welcome dialog, signs in with an XMPP address (player@example.org) and its password, which is never written to a file of the game&apos;s: kept in the desktop&apos;s keyring when you tick the box and one runs, else asked each time. The connection is encrypted and the server&apos;s certificate must be trusted by your computer. The Lobby window lists the open games of the room (by default skirmark@conference. and your server) and its chat; pick a game and press Join to open the join dialog with the host&apos;s address, which still asks you to confirm.
+ - An invitation shows &quot;NAME invites you to a match&quot; with Join and Decline; nothing is joined without your click.
+ - A hosted game is announced with the game&apos;s version, its addresses and port, and nothing else about you; it leaves the list when the match begins.
+
+</source>
+        <translation>Le salon (XMPP)
+ - Options &gt; Compte en ligne..., ou Salon... (L) dans l&apos;accueil, vous connecte avec une adresse XMPP (joueur@example.org) et son mot de passe, qui n&apos;est jamais écrit dans un fichier du jeu&#xa0;: gardé dans le trousseau du bureau si vous cochez la case et qu&apos;il y en a un, sinon demandé à chaque fois. La connexion est chiffrée et le certificat du serveur doit être reconnu par votre ordinateur. La fenêtre Salon liste les parties ouvertes du salon (par défaut skirmark@conference. suivi de votre serveur) et son chat ; choisissez une partie et appuyez sur Rejoindre pour ouvrir la fenêtre pour rejoindre avec l&apos;adresse de l&apos;hôte, qui vous demande encore de confirmer.
+ - Une invitation affiche «&#xa0;NAME vous invite à une partie&#xa0;» avec Rejoindre et Refuser ; rien n&apos;est rejoint sans votre clic.
+ - Une partie hébergée est annoncée avec la version du jeu, ses adresses et son port, et rien d&apos;autre sur vous ; elle quitte la liste quand la partie commence.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TProgramWiring</name>
@@ -1098,6 +1112,164 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     </message>
 </context>
 <context>
+    <name>sk::TLobbyWindow</name>
+    <message>
+        <source>Skirmark Lobby</source>
+        <translation>Salon Skirmark</translation>
+    </message>
+    <message>
+        <source>Lobby status</source>
+        <translation>État du salon</translation>
+    </message>
+    <message>
+        <source>Open &amp;games:</source>
+        <translation>&amp;Parties ouvertes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open games</source>
+        <translation>Parties ouvertes</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personnages</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Join the selected game: the join dialog opens with its address and still asks you to confirm.</source>
+        <translation>Rejoindre la partie choisie&#xa0;: la fenêtre pour rejoindre s&apos;ouvre avec son adresse et vous demande encore de confirmer.</translation>
+    </message>
+    <message>
+        <source>&amp;Invite a contact:</source>
+        <translation>&amp;Inviter un contact&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contact to invite</source>
+        <translation>Contact à inviter</translation>
+    </message>
+    <message>
+        <source>friend@example.org</source>
+        <translation>ami@example.org</translation>
+    </message>
+    <message>
+        <source>In&amp;vite</source>
+        <translation>In&amp;viter</translation>
+    </message>
+    <message>
+        <source>Invite this contact to the game you host.</source>
+        <translation>Inviter ce contact à la partie que vous hébergez.</translation>
+    </message>
+    <message>
+        <source>C&amp;hat:</source>
+        <translation>C&amp;hat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lobby chat</source>
+        <translation>Chat du salon</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>Message de chat</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>Send the message to everyone in the lobby room.</source>
+        <translation>Envoyer le message à tous les présents dans le salon.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close the lobby window; you stay signed in.</source>
+        <translation>Fermer la fenêtre du salon ; vous restez connecté.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Signing in as %1...</source>
+        <translation>Connexion en tant que %1...</translation>
+    </message>
+    <message>
+        <source>Signed in as %1, but the lobby room %2 refused us.</source>
+        <translation>Connecté en tant que %1, mais le salon %2 nous a refusés.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted (%1): not signed in.</source>
+        <translation>Le certificat du serveur n&apos;est pas reconnu (%1)&#xa0;: pas de connexion.</translation>
+    </message>
+    <message>
+        <source>The server refused the account&apos;s name or password.</source>
+        <translation>Le serveur a refusé le nom ou le mot de passe du compte.</translation>
+    </message>
+    <message>
+        <source>The server offers no encrypted connection: not signed in.</source>
+        <translation>Le serveur n&apos;offre pas de connexion chiffrée&#xa0;: pas de connexion.</translation>
+    </message>
+    <message>
+        <source>Signed out.</source>
+        <translation>Déconnecté.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost: trying again in %1 s.</source>
+        <translation>La connexion au serveur a été perdue&#xa0;: nouvel essai dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Signing in did not succeed: trying again in %1 s.</source>
+        <translation>La connexion n&apos;a pas abouti&#xa0;: nouvel essai dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Another version of the game: it cannot join.</source>
+        <translation>Une autre version du jeu&#xa0;: impossible de la rejoindre.</translation>
+    </message>
+</context>
+<context>
+    <name>sk::TLobbyWiring</name>
+    <message>
+        <source>Invited %1.</source>
+        <translation>Invitation envoyée à %1.</translation>
+    </message>
+    <message>
+        <source>Host a game first: the invitation carries its address and port.</source>
+        <translation>Hébergez d&apos;abord une partie&#xa0;: l&apos;invitation transmet son adresse et son port.</translation>
+    </message>
+    <message>
+        <source>Finish the match under way before joining another.</source>
+        <translation>Terminez la partie en cours avant d&apos;en rejoindre une autre.</translation>
+    </message>
+</context>
+<context>
     <name>sk::TMainForm</name>
     <message>
         <source>&amp;Language</source>
@@ -1395,6 +1567,97 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
         <source>Life points (green), spell points (gold)</source>
         <translation>Points de vie (vert), points de magie (or)</translation>
     </message>
+    <message>
+        <source>Online &amp;Account...</source>
+        <translation>Co&amp;mpte en ligne...</translation>
+    </message>
+</context>
+<context>
+    <name>sk::TOnlineAccountDialog</name>
+    <message>
+        <source>Online Account</source>
+        <translation>Compte en ligne</translation>
+    </message>
+    <message>
+        <source>XMPP address</source>
+        <translation>Adresse XMPP</translation>
+    </message>
+    <message>
+        <source>player@example.org</source>
+        <translation>joueur@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Lobby room</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>The password is never written to a file of the game&apos;s: ticked, it is kept in the desktop&apos;s keyring, where one runs; otherwise it is asked each time. The connection is encrypted, and the server&apos;s certificate must be trusted by this computer.</source>
+        <translation>Le mot de passe n&apos;est jamais écrit dans un fichier du jeu&#xa0;: case cochée, il est gardé dans le trousseau du bureau, s&apos;il y en a un ; sinon, il est demandé à chaque fois. La connexion est chiffrée, et le certificat du serveur doit être reconnu par cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in the desktop&apos;s keyring</source>
+        <translation>&amp;Garder le mot de passe dans le trousseau du bureau</translation>
+    </message>
+    <message>
+        <source>Keep the password in the desktop&apos;s keyring</source>
+        <translation>Garder le mot de passe dans le trousseau du bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lobby &amp;room:</source>
+        <translation>&amp;Salon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>skirmark@conference...</source>
+        <translation>skirmark@conference...</translation>
+    </message>
+    <message>
+        <source>Invitation</source>
+        <translation>Invitation</translation>
+    </message>
+    <message>
+        <source>%1 invites you to a match</source>
+        <translation>%1 vous invite à une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>Re&amp;fuser</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
 </context>
 <context>
     <name>sk::TReplayViewer</name>
@@ -1519,6 +1782,14 @@ Veuillez saisir un numéro de port entre %2 et %3.</translation>
     <message>
         <source>Click (or press S) to change the computer&apos;s skill</source>
         <translation>Cliquez (ou appuyez sur S) pour changer le niveau de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby...</source>
+        <translation>Sa&amp;lon...</translation>
+    </message>
+    <message>
+        <source>Find an opponent in the online lobby, or sign in to it first</source>
+        <translation>Trouver un adversaire dans le salon en ligne, ou d&apos;abord vous y connecter</translation>
     </message>
 </context>
 <context>

@@ -52,15 +52,23 @@ void TLobbyList::unavailable(std::string_view occupant) {
     std::erase_if(games_, [&](const TOpenGame& g) { return g.occupant == occupant; });
 }
 
-std::string waitingText(std::int64_t seconds) {
+TWaited waited(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
     if (seconds < 60) {
-        return std::to_string(seconds) + " s";
+        return {seconds, TWaited::TUnit::seconds};
     }
     if (seconds < 3600) {
-        return std::to_string(seconds / 60) + " min";
+        return {seconds / 60, TWaited::TUnit::minutes};
     }
-    return std::to_string(seconds / 3600) + " h";
+    return {seconds / 3600, TWaited::TUnit::hours};
+}
+
+std::string waitingText(std::int64_t seconds) {
+    const TWaited w = waited(seconds);
+    const char* unit = w.unit == TWaited::TUnit::seconds   ? " s"
+                       : w.unit == TWaited::TUnit::minutes ? " min"
+                                                           : " h";
+    return std::to_string(w.amount) + unit;
 }
 
 } // namespace sk::lobby

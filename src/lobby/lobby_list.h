@@ -60,7 +60,16 @@ private:
     std::size_t refused_ = 0;
 };
 
-// How long a game has waited, in the window's short form: "40 s", "12 min", "3 h".
+// How long a game has waited, in whole seconds, minutes or hours, so that the window can
+// say it in its reader's language.
+struct TWaited {
+    enum class TUnit : std::uint8_t { seconds, minutes, hours };
+    std::int64_t amount = 0;
+    TUnit unit = TUnit::seconds;
+};
+TWaited waited(std::int64_t seconds);
+
+// The same in the short English form: "40 s", "12 min", "3 h".
 std::string waitingText(std::int64_t seconds);
 
 } // namespace sk::lobby

@@ -1,6 +1,7 @@
 #include "ui/lobby/account_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,36 +28,36 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& accessible) {
 
 TOnlineAccountDialog::TOnlineAccountDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("onlineAccountDialog"));
-    setWindowTitle(QStringLiteral("Online Account"));
-    jid_ = field(this, "accountAddress", QStringLiteral("XMPP address"));
-    jid_->setPlaceholderText(QStringLiteral("player@example.org"));
-    password_ = field(this, "accountPassword", QStringLiteral("Password"));
+    setWindowTitle(tr("Online Account"));
+    jid_ = field(this, "accountAddress", tr("XMPP address"));
+    jid_->setPlaceholderText(tr("player@example.org"));
+    password_ = field(this, "accountPassword", tr("Password"));
     password_->setEchoMode(QLineEdit::Password);
-    room_ = field(this, "accountRoom", QStringLiteral("Lobby room"));
-    auto* note = new QLabel(
-        QStringLiteral("The password is never written to a file of the game's: ticked, it is "
-                       "kept in the desktop's keyring, where one runs; otherwise it is asked "
-                       "each time. The connection is encrypted, and the server's certificate "
-                       "must be trusted by this computer."),
-        this);
+    room_ = field(this, "accountRoom", tr("Lobby room"));
+    auto* note =
+        new QLabel(tr("The password is never written to a file of the game's: ticked, it is "
+                      "kept in the desktop's keyring, where one runs; otherwise it is "
+                      "asked each time. The connection is encrypted, and the server's "
+                      "certificate must be trusted by this computer."),
+                   this);
     note->setWordWrap(true);
     note->setObjectName(QStringLiteral("accountNote"));
 
-    keep_ = new QCheckBox(QStringLiteral("&Keep the password in the desktop's keyring"), this);
+    keep_ = new QCheckBox(tr("&Keep the password in the desktop's keyring"), this);
     keep_->setObjectName(QStringLiteral("accountKeep"));
-    keep_->setAccessibleName(QStringLiteral("Keep the password in the desktop's keyring"));
+    keep_->setAccessibleName(tr("Keep the password in the desktop's keyring"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Address:"), jid_);
-    form->addRow(QStringLiteral("&Password:"), password_);
-    form->addRow(QStringLiteral("Lobby &room:"), room_);
+    form->addRow(tr("&Address:"), jid_);
+    form->addRow(tr("&Password:"), password_);
+    form->addRow(tr("Lobby &room:"), room_);
     form->addRow(QString(), keep_);
-    signIn_ = new QPushButton(QStringLiteral("&Sign In"), this);
+    signIn_ = new QPushButton(tr("&Sign In"), this);
     signIn_->setObjectName(QStringLiteral("accountSignIn"));
-    signIn_->setAccessibleName(QStringLiteral("Sign In"));
+    signIn_->setAccessibleName(tr("Sign In"));
     signIn_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("accountCancel"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleName(tr("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(signIn_);
@@ -84,7 +85,7 @@ void TOnlineAccountDialog::setAccount(const std::string& jid, const std::string&
 void TOnlineAccountDialog::update() {
     const std::string jid = fromQt(jid_->text().trimmed());
     room_->setPlaceholderText(online::plausibleJid(jid) ? toQt(online::defaultRoom(jid))
-                                                        : QStringLiteral("skirmark@conference..."));
+                                                        : tr("skirmark@conference..."));
     signIn_->setEnabled(online::plausibleJid(jid) && !password_->text().isEmpty());
 }
 
@@ -115,18 +116,24 @@ online::TLobbyRoom TOnlineAccountDialog::room(const std::string& nick) const {
     return {typed.empty() ? online::defaultRoom(fromQt(jid_->text().trimmed())) : typed, nick};
 }
 
+// Its texts in the account dialog's context: the lobby's own words together.
 bool askInvitation(QWidget* parent, const std::string& name) {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("invitationBox"));
-    box.setWindowTitle(QStringLiteral("Invitation"));
+    box.setWindowTitle(QCoreApplication::translate("sk::TOnlineAccountDialog", "Invitation"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQt(lobby::invitationPrompt(name)));
-    QPushButton* join = box.addButton(QStringLiteral("&Join"), QMessageBox::AcceptRole);
+    // The same sentence as lobby::invitationPrompt(), in the reader's language.
+    box.setText(QCoreApplication::translate("sk::TOnlineAccountDialog", "%1 invites you to a match")
+                    .arg(toQt(name)));
+    QPushButton* join = box.addButton(
+        QCoreApplication::translate("sk::TOnlineAccountDialog", "&Join"), QMessageBox::AcceptRole);
     join->setObjectName(QStringLiteral("invitationJoin"));
-    join->setAccessibleName(QStringLiteral("Join"));
-    QPushButton* decline = box.addButton(QStringLiteral("&Decline"), QMessageBox::RejectRole);
+    join->setAccessibleName(QCoreApplication::translate("sk::TOnlineAccountDialog", "Join"));
+    QPushButton* decline =
+        box.addButton(QCoreApplication::translate("sk::TOnlineAccountDialog", "&Decline"),
+                      QMessageBox::RejectRole);
     decline->setObjectName(QStringLiteral("invitationDecline"));
-    decline->setAccessibleName(QStringLiteral("Decline"));
+    decline->setAccessibleName(QCoreApplication::translate("sk::TOnlineAccountDialog", "Decline"));
     box.setDefaultButton(decline);
     box.setEscapeButton(decline);
     box.exec();

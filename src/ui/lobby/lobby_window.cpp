@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,18 +34,17 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name, cons
 TLobbyWindow::TLobbyWindow(std::string ownVersion, QWidget* parent)
     : QWidget(parent, Qt::Window), ownVersion_(std::move(ownVersion)) {
     setObjectName(QStringLiteral("lobbyWindow"));
-    setWindowTitle(QStringLiteral("Skirmark Lobby"));
+    setWindowTitle(tr("Skirmark Lobby"));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lobbyStatus"));
     status_->setTextFormat(Qt::PlainText);
-    status_->setAccessibleName(QStringLiteral("Lobby status"));
+    status_->setAccessibleName(tr("Lobby status"));
 
-    auto* gamesLabel = new QLabel(QStringLiteral("Open &games:"), this);
+    auto* gamesLabel = new QLabel(tr("Open &games:"), this);
     games_ = new QTableWidget(0, 4, this);
     games_->setObjectName(QStringLiteral("lobbyGames"));
-    games_->setAccessibleName(QStringLiteral("Open games"));
-    games_->setHorizontalHeaderLabels({QStringLiteral("Host"), QStringLiteral("Characters"),
-                                       QStringLiteral("Version"), QStringLiteral("Waiting")});
+    games_->setAccessibleName(tr("Open games"));
+    games_->setHorizontalHeaderLabels({tr("Host"), tr("Characters"), tr("Version"), tr("Waiting")});
     games_->setSelectionBehavior(QAbstractItemView::SelectRows);
     games_->setSelectionMode(QAbstractItemView::SingleSelection);
     games_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -52,37 +52,37 @@ TLobbyWindow::TLobbyWindow(std::string ownVersion, QWidget* parent)
     games_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     games_->setTabKeyNavigation(false);
     gamesLabel->setBuddy(games_);
-    join_ = button(this, QStringLiteral("&Join"), "lobbyJoin",
-                   QStringLiteral("Join the selected game: the join dialog opens with its "
-                                  "address and still asks you to confirm."));
+    join_ = button(this, tr("&Join"), "lobbyJoin",
+                   tr("Join the selected game: the join dialog opens with its "
+                      "address and still asks you to confirm."));
     join_->setEnabled(false);
 
-    auto* inviteLabel = new QLabel(QStringLiteral("&Invite a contact:"), this);
+    auto* inviteLabel = new QLabel(tr("&Invite a contact:"), this);
     inviteField_ = new QLineEdit(this);
     inviteField_->setObjectName(QStringLiteral("lobbyInviteAddress"));
-    inviteField_->setAccessibleName(QStringLiteral("Contact to invite"));
-    inviteField_->setPlaceholderText(QStringLiteral("friend@example.org"));
+    inviteField_->setAccessibleName(tr("Contact to invite"));
+    inviteField_->setPlaceholderText(tr("friend@example.org"));
     inviteLabel->setBuddy(inviteField_);
-    invite_ = button(this, QStringLiteral("In&vite"), "lobbyInvite",
-                     QStringLiteral("Invite this contact to the game you host."));
+    invite_ =
+        button(this, tr("In&vite"), "lobbyInvite", tr("Invite this contact to the game you host."));
     invite_->setEnabled(false);
 
-    auto* chatLabel = new QLabel(QStringLiteral("C&hat:"), this);
+    auto* chatLabel = new QLabel(tr("C&hat:"), this);
     chat_ = new QPlainTextEdit(this);
     chat_->setObjectName(QStringLiteral("lobbyChat"));
-    chat_->setAccessibleName(QStringLiteral("Lobby chat"));
+    chat_->setAccessibleName(tr("Lobby chat"));
     chat_->setReadOnly(true);
     chat_->setMaximumBlockCount(static_cast<int>(maxChatLines));
     chat_->setTabChangesFocus(true);
     chatLabel->setBuddy(chat_);
     chatField_ = new QLineEdit(this);
     chatField_->setObjectName(QStringLiteral("lobbyChatField"));
-    chatField_->setAccessibleName(QStringLiteral("Chat message"));
+    chatField_->setAccessibleName(tr("Chat message"));
     chatField_->setMaxLength(maxChatChars);
-    send_ = button(this, QStringLiteral("&Send"), "lobbySend",
-                   QStringLiteral("Send the message to everyone in the lobby room."));
-    close_ = button(this, QStringLiteral("&Close"), "lobbyClose",
-                    QStringLiteral("Close the lobby window; you stay signed in."));
+    send_ = button(this, tr("&Send"), "lobbySend",
+                   tr("Send the message to everyone in the lobby room."));
+    close_ =
+        button(this, tr("&Close"), "lobbyClose", tr("Close the lobby window; you stay signed in."));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(status_, 0, 0, 1, 3);
@@ -126,7 +126,59 @@ TLobbyWindow::TLobbyWindow(std::string ownVersion, QWidget* parent)
 }
 
 void TLobbyWindow::showState(const std::string& text) {
-    status_->setText(toQt(text));
+    status_->setText(stateText(text));
+}
+
+QString TLobbyWindow::waitingText(std::int64_t seconds) {
+    const lobby::TWaited w = lobby::waited(seconds);
+    switch (w.unit) {
+    case lobby::TWaited::TUnit::seconds:
+        return tr("%1 s").arg(w.amount);
+    case lobby::TWaited::TUnit::minutes:
+        return tr("%1 min").arg(w.amount);
+    case lobby::TWaited::TUnit::hours:
+        break;
+    }
+    return tr("%1 h").arg(w.amount);
+}
+
+// The client's thread builds its state in English, free of the toolkit: the shapes it says
+// are said again in the reader's language; anything else is shown as received.
+QString TLobbyWindow::stateText(const std::string& english) {
+    const QString text = toQt(english);
+    struct TShape {
+        const char* pattern;
+        const char* said;
+    };
+    static const TShape shapes[] = {
+        {"^Signing in as (.+)\\.\\.\\.$", QT_TR_NOOP("Signing in as %1...")},
+        {"^Signed in as (.+), but the lobby room (.+) refused us\\.$",
+         QT_TR_NOOP("Signed in as %1, but the lobby room %2 refused us.")},
+        {"^Signed in as (.+)\\.$", QT_TR_NOOP("Signed in as %1.")},
+        {"^The server's certificate is not trusted \\((.+)\\): not signed in\\.$",
+         QT_TR_NOOP("The server's certificate is not trusted (%1): not signed in.")},
+        {"^The server refused the account's name or password\\.$",
+         QT_TR_NOOP("The server refused the account's name or password.")},
+        {"^The server offers no encrypted connection: not signed in\\.$",
+         QT_TR_NOOP("The server offers no encrypted connection: not signed in.")},
+        {"^Signed out\\.$", QT_TR_NOOP("Signed out.")},
+        {"^The connection to the server was lost: trying again in ([0-9]+) s\\.$",
+         QT_TR_NOOP("The connection to the server was lost: trying again in %1 s.")},
+        {"^Signing in did not succeed: trying again in ([0-9]+) s\\.$",
+         QT_TR_NOOP("Signing in did not succeed: trying again in %1 s.")},
+    };
+    for (const TShape& shape : shapes) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromLatin1(shape.pattern)).match(text);
+        if (m.hasMatch()) {
+            // One arg() for all: a received address holding "%2" is never read as a place.
+            const QString said = tr(shape.said);
+            return m.lastCapturedIndex() == 2   ? said.arg(m.captured(1), m.captured(2))
+                   : m.lastCapturedIndex() == 1 ? said.arg(m.captured(1))
+                                                : said;
+        }
+    }
+    return text;
 }
 
 void TLobbyWindow::showGames(const lobby::TLobbyList& games, std::int64_t nowSec) {
@@ -141,13 +193,12 @@ void TLobbyWindow::showGames(const lobby::TLobbyList& games, std::int64_t nowSec
         const lobby::TOpenGame& game = shown_[k];
         const bool ours = lobby::sameRelease(game.offer.version, ownVersion_);
         const QString cells[] = {toQt(game.name), QString::number(game.offer.sides),
-                                 toQt(game.offer.version),
-                                 toQt(lobby::waitingText(nowSec - game.sinceSec))};
+                                 toQt(game.offer.version), waitingText(nowSec - game.sinceSec)};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (!ours) {
                 item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-                item->setToolTip(QStringLiteral("Another version of the game: it cannot join."));
+                item->setToolTip(tr("Another version of the game: it cannot join."));
             }
             games_->setItem(static_cast<int>(k), column, item);
         }

@@ -36,6 +36,8 @@ public:
     static constexpr std::size_t maxChatLines = 500;
 
 private:
+    static QString stateText(const std::string& english);
+    static QString waitingText(std::int64_t seconds);
     void selectionChanged();
     void join();
     void sendChat();

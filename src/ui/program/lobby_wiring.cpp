@@ -1,5 +1,6 @@
 #include "ui/program/lobby_wiring.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/password_keeper.h"
 #include "ui/support/dialog_support.h"
+#include "ui/support/plain_text.h"
 #include "ui/window/Main.h"
 
 namespace sk {
@@ -98,12 +100,15 @@ void TLobbyWiring::make() {
     lobby_->onInvite = [this](const std::string& jid) {
         announceHosting();
         if (!offer_) {
-            lobby_->showState("Host a game first: the invitation carries its address and port.");
+            lobby_->showState(fromQt(QCoreApplication::translate(
+                "sk::TLobbyWiring",
+                "Host a game first: the invitation carries its address and port.")));
             return;
         }
         const std::string name = loadYourName(settings_);
         client_->invite(jid, name.empty() ? "A player" : name, *offer_);
-        lobby_->showState("Invited " + jid + ".");
+        lobby_->showState(
+            fromQt(QCoreApplication::translate("sk::TLobbyWiring", "Invited %1.").arg(toQt(jid))));
     };
     QObject::connect(&session_, &TskDataModule::listening, lobby_.get(),
                      [this] { announceHosting(); });
@@ -167,7 +172,8 @@ void TLobbyWiring::showLobby() {
 
 void TLobbyWiring::joinAddress(const std::string& address, std::uint16_t port) {
     if (session_.core().matchUnderWay()) {
-        lobby_->showState("Finish the match under way before joining another.");
+        lobby_->showState(fromQt(QCoreApplication::translate(
+            "sk::TLobbyWiring", "Finish the match under way before joining another.")));
         return;
     }
     session_.core().setConnectionMode(TConnectionMode::joinFromMessenger);

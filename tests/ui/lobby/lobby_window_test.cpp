@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include "ui/lobby/account_dialog.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/password_keeper.h"
+#include "ui/test_language.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -76,7 +78,12 @@ void shoot(QWidget& w, const char* name) {
 
 class LobbyWindowTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<TTranslations> translations_;
 private slots:
+    void initTestCase() {
+        translations_ = testing_support::speakTestLanguage();
+        QVERIFY(translations_);
+    }
     void gamesAreShownAsPlainTextAndJoinedOnlyOnAClick() {
         TLobbyWindow window("1.0.2");
         std::optional<lobby::TOpenGame> joined;
@@ -154,6 +161,7 @@ private slots:
                          table->columnWidth(column),
                      qPrintable(heading));
         }
+        shoot(window, "lobby");
 
         TOnlineAccountDialog account;
         account.show();
@@ -171,6 +179,40 @@ private slots:
         QCOMPARE(account.room("Dee").room, std::string("skirmark@conference.example.org"));
         QCOMPARE(account.account().password, std::string("secret"));
         shoot(account, "online-account");
+    }
+
+    // The client's English state lines read the same in English and in the reader's language
+    // in German; a line of no known shape, and an address holding "%2", stay as received.
+    void theStateLinesAreSaidInTheReadersLanguage() {
+        if (testing_support::testLanguage() != "en") {
+            QSKIP("compares English and German lines");
+        }
+        TLobbyWindow window("1.0.2");
+        auto* status = window.findChild<QLabel*>("lobbyStatus");
+        struct TCase {
+            const char* received;
+            const char* german;
+        };
+        const TCase cases[] = {
+            {"Signed in as a%2b@example.org, but the lobby room r@example.org refused us.",
+             "Angemeldet als a%2b@example.org, aber der Lobby-Raum r@example.org hat uns "
+             "abgewiesen."},
+            {"Signing in did not succeed: trying again in 8 s.",
+             "Die Anmeldung ist nicht gelungen: neuer Versuch in 8 s."},
+            {"The server's certificate is not trusted (self-signed): not signed in.",
+             "Dem Zertifikat des Servers wird nicht vertraut (self-signed): nicht angemeldet."},
+            {"Signed out", "Signed out"}, // no shape: shown as received
+        };
+        for (const TCase& c : cases) {
+            window.showState(c.received);
+            QCOMPARE(status->text(), QString::fromUtf8(c.received));
+        }
+        TTranslations german({SKIRMARK_TRANSLATIONS_BUILT});
+        QVERIFY(!german.load("de", gameCatalogueNames()).empty());
+        for (const TCase& c : cases) {
+            window.showState(c.received);
+            QCOMPARE(status->text(), QString::fromUtf8(c.german));
+        }
     }
 
     // QtKeychain falls back to a plain file only on some desktops (without the Secret Service,

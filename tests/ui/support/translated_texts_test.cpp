@@ -4,12 +4,15 @@
 // few names that are the same in every language. And the .ts files are finished: every
 // message has its translation, every plural all its forms.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -35,6 +38,8 @@
 #include "ui/dialogs/summary.h"
 #include "ui/dialogs/welcome.h"
 #include "ui/dialogs/window_dialogs.h"
+#include "ui/lobby/account_dialog.h"
+#include "ui/lobby/lobby_window.h"
 #include "ui/support/plain_text.h"
 #include "ui/support/translations.h"
 #include "view/headless_display.h"
@@ -108,9 +113,14 @@ QStringList unmarkedTexts(QWidget& window) {
             for (int i = 0; i < t->count(); ++i)
                 check(faults, where + " tab", t->tabText(i));
         if (auto* t = qobject_cast<QTableWidget*>(w); t && t->rowCount() > 0)
-            for (int c = 0; c < t->columnCount(); ++c)
-                if (const QTableWidgetItem* item = t->item(0, c))
+            for (int c = 0; c < t->columnCount(); ++c) {
+                if (const QTableWidgetItem* item = t->item(0, c)) {
                     check(faults, where + " heading", item->text());
+                    check(faults, where + " cell's tip", item->toolTip());
+                }
+                if (const QTableWidgetItem* item = t->horizontalHeaderItem(c))
+                    check(faults, where + " column", item->text());
+            }
         if (auto* list = qobject_cast<QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i)
                 check(faults, where + " entry", list->item(i)->text());
@@ -208,6 +218,44 @@ private slots:
             faults << unmarkedTexts(*w);
             w->hide();
         }
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // The lobby's windows, with a game of another release, a chat line and a state the
+    // client's thread said in English; and the box that asks about an invitation.
+    void theLobbysWindowsShowOnlyTranslatedTexts() {
+        TLobbyWindow lobby("1.0.2");
+        lobby::TLobbyList list;
+        list.available("Ann", lobby::TRawOffer{"1.0.1", "2222", "3", {"203.0.113.5"}, 200}, 0);
+        lobby.showGames(list, 65);
+        lobby.addChat("Bob", "Well played");
+        QStringList faults;
+        for (const char* state :
+             {"Signing in as ann@example.org...", "Signed in as ann@example.org.",
+              "Signed in as ann@example.org, but the lobby room r@example.org refused us.",
+              "The server's certificate is not trusted (expired): not signed in.",
+              "The server refused the account's name or password.",
+              "The server offers no encrypted connection: not signed in.", "Signed out.",
+              "The connection to the server was lost: trying again in 4 s.",
+              "Signing in did not succeed: trying again in 2 s."}) {
+            lobby.showState(state);
+            faults << unmarkedTexts(lobby);
+        }
+        TOnlineAccountDialog account;
+        account.show();
+        faults << unmarkedTexts(account);
+
+        QTimer::singleShot(0, [&faults] {
+            QWidget* box = QApplication::activeModalWidget();
+            while (!box) {
+                QTest::qWait(10);
+                box = QApplication::activeModalWidget();
+            }
+            faults << unmarkedTexts(*box);
+            qobject_cast<QMessageBox*>(box)->reject();
+        });
+        QVERIFY(!askInvitation(nullptr, "ann@example.org"));
 
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
