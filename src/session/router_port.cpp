@@ -202,7 +202,8 @@ void TRouterPort::pinholeAnswered(std::uint64_t serial, const std::string& addre
     }
     state_.result.pinholeAddress = address;
     state_.result.pinholeLeaseSec = pinholeLeaseSec(leaseSec);
-    if (const int lease = shortestLeaseSec(state_.result); lease > 0 && !renewTimer_.isActive()) {
+    // A pinhole held for less than the mapping (a day at most) brings the renewal forward.
+    if (const int lease = shortestLeaseSec(state_.result); lease != state_.result.leaseSec) {
         renewTimer_.start(std::max(lease * 500, shortestRenewalMs));
     }
     emit changed();

@@ -420,6 +420,16 @@ TEST(ControlUrl, OnlyARouterOnTheLocalNetworkIsAsked) {
     }
 }
 
+// A pinhole is asked for the mapping's lease, but never for good nor beyond a day, which
+// routers refuse.
+TEST(PinholeLease, AsLongAsTheMappingUpToADay) {
+    const std::vector<std::pair<int, int>> cases = {{1, 1},     {3600, 3600},    {86400, 86400},
+                                                    {0, 86400}, {604800, 86400}, {-5, 86400}};
+    for (const auto& [asked, held] : cases) {
+        EXPECT_EQ(pinholeLeaseSec(asked), held) << asked;
+    }
+}
+
 // The router's IPv6 firewall is asked only where it lies on the home network.
 TEST(ControlUrl6, OnlyARouterOnTheHomeNetworkIsAskedForAPinhole) {
     const std::string own = "2a0e:97c0:77::2";
