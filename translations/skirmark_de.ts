@@ -511,11 +511,11 @@ Danke an alle, die die frühen Versionen gespielt und uns gesagt haben, was zu v
     </message>
     <message>
         <source>Hosting through a home router
- - While you host, Skirmark asks your router to forward the port to your computer (UPnP or NAT-PMP) and shows &quot;Your address on the internet&quot; in the host dialog: give that address and port to your opponent. The port is closed again when you stop hosting or quit. When no router answers, the dialog says so. To switch it off, clear Open the port on my router in the host dialog (OpenRouterPort=0 in the settings file).
+ - While you host, Skirmark asks your router to forward the port to your computer (UPnP or NAT-PMP) and shows &quot;Your address on the internet&quot; in the host dialog: give that address and port to your opponent. The port is closed again when you stop hosting or quit. When no router answers, the dialog says so. To switch it off, clear Open the port on my router in the host dialog (OpenRouterPort=0 in the settings file). With a global IPv6 address, the dialog shows it too, and a router that offers it (UPnP IGD version 2) is asked to let IPv6 in on the port for as long as the port is forwarded.
 
 </source>
         <translation>Eröffnen hinter einem Heimrouter
- - Während du eine Partie eröffnest, bittet Skirmark deinen Router, den Port an deinen Computer weiterzuleiten (UPnP oder NAT-PMP), und zeigt im Fenster „Partie eröffnen“ „Deine Adresse im Internet“: Gib diese Adresse und den Port an deinen Gegner weiter. Der Port wird wieder geschlossen, sobald du nicht mehr Gastgeber bist oder das Spiel beendest. Antwortet kein Router, sagt das Fenster es dir. Zum Abschalten nimm im Fenster „Partie eröffnen“ den Haken bei „Port am Router öffnen“ weg (OpenRouterPort=0 in der Einstellungsdatei).
+ - Während du eine Partie eröffnest, bittet Skirmark deinen Router, den Port an deinen Computer weiterzuleiten (UPnP oder NAT-PMP), und zeigt im Fenster „Partie eröffnen“ „Deine Adresse im Internet“: Gib diese Adresse und den Port an deinen Gegner weiter. Der Port wird wieder geschlossen, sobald du nicht mehr Gastgeber bist oder das Spiel beendest. Antwortet kein Router, sagt das Fenster es dir. Zum Abschalten nimm im Fenster „Partie eröffnen“ den Haken bei „Port am Router öffnen“ weg (OpenRouterPort=0 in der Einstellungsdatei). Hat dein Computer eine globale IPv6-Adresse, zeigt das Fenster auch sie, und ein Router, der es anbietet (UPnP IGD Version 2), wird gebeten, IPv6 auf dem Port durchzulassen, solange der Port weitergeleitet wird.
 
 </translation>
     </message>

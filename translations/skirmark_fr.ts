@@ -511,11 +511,11 @@ Merci à toutes celles et tous ceux qui ont joué aux premières versions et nou
     </message>
     <message>
         <source>Hosting through a home router
- - While you host, Skirmark asks your router to forward the port to your computer (UPnP or NAT-PMP) and shows &quot;Your address on the internet&quot; in the host dialog: give that address and port to your opponent. The port is closed again when you stop hosting or quit. When no router answers, the dialog says so. To switch it off, clear Open the port on my router in the host dialog (OpenRouterPort=0 in the settings file).
+ - While you host, Skirmark asks your router to forward the port to your computer (UPnP or NAT-PMP) and shows &quot;Your address on the internet&quot; in the host dialog: give that address and port to your opponent. The port is closed again when you stop hosting or quit. When no router answers, the dialog says so. To switch it off, clear Open the port on my router in the host dialog (OpenRouterPort=0 in the settings file). With a global IPv6 address, the dialog shows it too, and a router that offers it (UPnP IGD version 2) is asked to let IPv6 in on the port for as long as the port is forwarded.
 
 </source>
         <translation>Héberger derrière une box
- - Pendant que vous hébergez, Skirmark demande à votre box de rediriger le port vers votre ordinateur (UPnP ou NAT-PMP) et affiche «&#xa0;Votre adresse sur Internet&#xa0;» dans la fenêtre Héberger une partie&#xa0;: donnez cette adresse et ce port à votre adversaire. Le port est refermé dès que vous cessez d&apos;héberger ou quittez le jeu. Si aucune box ne répond, la fenêtre vous le dit. Pour désactiver cette fonction, décochez «&#xa0;Ouvrir le port sur ma box&#xa0;» dans la fenêtre Héberger une partie (OpenRouterPort=0 dans le fichier de réglages).
+ - Pendant que vous hébergez, Skirmark demande à votre box de rediriger le port vers votre ordinateur (UPnP ou NAT-PMP) et affiche «&#xa0;Votre adresse sur Internet&#xa0;» dans la fenêtre Héberger une partie&#xa0;: donnez cette adresse et ce port à votre adversaire. Le port est refermé dès que vous cessez d&apos;héberger ou quittez le jeu. Si aucune box ne répond, la fenêtre vous le dit. Pour désactiver cette fonction, décochez «&#xa0;Ouvrir le port sur ma box&#xa0;» dans la fenêtre Héberger une partie (OpenRouterPort=0 dans le fichier de réglages). Si votre ordinateur a une adresse IPv6 globale, la fenêtre l&apos;affiche aussi, et une box qui le permet (UPnP IGD version 2) est priée de laisser entrer l&apos;IPv6 sur ce port tant que le port est redirigé.
 
 </translation>
     </message>

@@ -53,6 +53,28 @@ bool localNetworkUrl(const std::string& url) {
     return inBlock(a, 0xA9FE0000, 16) || inAny(a, std::begin(innerBlocks), std::end(innerBlocks));
 }
 
+bool homeNetworkUrl6(const std::string& url, const std::string& own) {
+    constexpr std::string_view scheme = "http://[";
+    const std::size_t close = url.find(']');
+    if (url.size() > 2048 || !url.starts_with(scheme) || close == std::string::npos ||
+        (close + 1 < url.size() && url[close + 1] != ':' && url[close + 1] != '/')) {
+        return false;
+    }
+    // A link-local address carries its interface after '%' (written "%25" in a URL).
+    std::string host = url.substr(scheme.size(), close - scheme.size());
+    host = host.substr(0, host.find('%'));
+    in6_addr router{};
+    in6_addr mine{};
+    if (host.size() > INET6_ADDRSTRLEN || own.size() > INET6_ADDRSTRLEN ||
+        inet_pton(AF_INET6, host.c_str(), &router) != 1 ||
+        inet_pton(AF_INET6, own.c_str(), &mine) != 1) {
+        return false;
+    }
+    const bool linkLocal = router.s6_addr[0] == 0xfe && (router.s6_addr[1] & 0xc0) == 0x80;
+    const bool uniqueLocal = (router.s6_addr[0] & 0xfe) == 0xfc;
+    return linkLocal || uniqueLocal || std::memcmp(router.s6_addr, mine.s6_addr, 8) == 0;
+}
+
 std::string externalAddressProblem(const std::string& text) {
     in_addr parsed{};
     if (text.empty() || text.size() > longestDottedQuad || text.find('\0') != std::string::npos ||
@@ -72,6 +94,19 @@ std::string externalAddressProblem(const std::string& text) {
                " is a private one: another router stands between it and the internet";
     }
     return {};
+}
+
+int pinholeLeaseSec(int leaseSec) {
+    constexpr int day = 86400;
+    return leaseSec <= 0 || leaseSec > day ? day : leaseSec;
+}
+
+bool IPortMapper::openPinhole(const std::string& /*address*/, int /*leaseSec*/) {
+    return false;
+}
+
+bool IPortMapper::renewPinhole(int /*leaseSec*/) {
+    return false;
 }
 
 TChainMapper::TChainMapper(std::vector<std::unique_ptr<IPortMapper>> mappers)
@@ -99,6 +134,14 @@ TMappingResult TChainMapper::renew(int leaseSec) {
         return none;
     }
     return active_->renew(leaseSec);
+}
+
+bool TChainMapper::openPinhole(const std::string& address, int leaseSec) {
+    return active_ != nullptr && active_->openPinhole(address, leaseSec);
+}
+
+bool TChainMapper::renewPinhole(int leaseSec) {
+    return active_ != nullptr && active_->renewPinhole(leaseSec);
 }
 
 void TChainMapper::close() {

@@ -16,7 +16,14 @@ struct TMappingResult {
     int leaseSec = 0;   // 0: held until removed
     std::string method; // "UPnP" or "NAT-PMP"
     std::string reason; // without a mapping: why, in plain words
+    // The global IPv6 address the router lets the internet in to on the port (a pinhole in
+    // its IPv6 firewall), and for how long; empty where it offers none.
+    std::string pinholeAddress;
+    int pinholeLeaseSec = 0;
 };
+
+// The lease to ask a pinhole for: a router holds one for a day at most and none for good.
+int pinholeLeaseSec(int leaseSec);
 
 // One way of asking the local router to forward a TCP port to this computer. Calls come from
 // one thread at a time and may block for a couple of seconds at most.
@@ -27,8 +34,14 @@ public:
     virtual TMappingResult open(std::uint16_t port, int leaseSec) = 0;
     // Asks again for the mapping open() made, before its lease runs out.
     virtual TMappingResult renew(int leaseSec) = 0;
-    // Removes the mapping open() made, if any; a router that does not answer is left.
+    // Removes the mapping open() made, if any, and its pinhole; a router that does not
+    // answer is left.
     virtual void close() = 0;
+    // With a mapping, asks the router to let the internet in over IPv6 to `address` (this
+    // computer's global one) on the mapped port; true when it did. Most routers offer none.
+    virtual bool openPinhole(const std::string& address, int leaseSec);
+    // Asks again for the pinhole openPinhole() made, before its lease runs out.
+    virtual bool renewPinhole(int leaseSec);
 };
 
 // Why a router's answer for its external address cannot be shown to the other player (empty
@@ -40,6 +53,11 @@ std::string externalAddressProblem(const std::string& text);
 // the home router, and the game sends it nothing.
 bool localNetworkUrl(const std::string& url);
 
+// Whether a router's control address over IPv6 ("http://[ADDRESS]:PORT/...") lies on the
+// home network of `own`, this computer's global IPv6 address: link-local, unique-local, or
+// in the same /64.
+bool homeNetworkUrl6(const std::string& url, const std::string& own);
+
 // Tries its mappers in turn until one maps the port; renew and close go to that one.
 class TChainMapper : public IPortMapper {
 public:
@@ -47,6 +65,8 @@ public:
     TMappingResult open(std::uint16_t port, int leaseSec) override;
     TMappingResult renew(int leaseSec) override;
     void close() override;
+    bool openPinhole(const std::string& address, int leaseSec) override;
+    bool renewPinhole(int leaseSec) override;
 
 private:
     std::vector<std::unique_ptr<IPortMapper>> mappers_;

@@ -1,5 +1,7 @@
 #include "session/router_port.h"
 
+#include <algorithm>
+
 #include <QNetworkInterface>
 
 #include "session/shown_text.h"
@@ -10,6 +12,29 @@ namespace {
 
 // A renewal comes at half the lease, and never sooner than this.
 constexpr int shortestRenewalMs = 500;
+
+// Keeps the pinhole beside a renewed mapping: renewed, or opened again where the router
+// forgot it (a renewal that had to map the port afresh). A router that offered none when
+// the port was mapped is not asked again at every renewal.
+void renewPinhole(IPortMapper& mapper, const std::string& address, int leaseSec,
+                  TMappingResult& result, bool renewed, bool held) {
+    if (!result.mapped || address.empty() || (renewed && !held)) {
+        return;
+    }
+    if ((renewed && mapper.renewPinhole(leaseSec)) || mapper.openPinhole(address, leaseSec)) {
+        result.pinholeAddress = address;
+        result.pinholeLeaseSec = pinholeLeaseSec(leaseSec);
+    }
+}
+
+// How long until the mapping or its pinhole, whichever goes sooner, must be renewed; 0: never.
+int shortestLeaseSec(const TMappingResult& result) {
+    if (result.pinholeAddress.empty()) {
+        return result.leaseSec;
+    }
+    return result.leaseSec > 0 ? std::min(result.leaseSec, result.pinholeLeaseSec)
+                               : result.pinholeLeaseSec;
+}
 
 } // namespace
 
@@ -86,8 +111,9 @@ QList<QHostAddress> globalIpv6Addresses() {
 }
 
 TRouterPort::TRouterPort(QObject* parent)
-    : QObject(parent), makeMapper_(makeRouterMapper),
-      mapper_(std::make_shared<std::unique_ptr<IPortMapper>>()) {
+    : QObject(parent), makeMapper_(makeRouterMapper), ipv6Addresses_(globalIpv6Addresses),
+      mapper_(std::make_shared<std::unique_ptr<IPortMapper>>()),
+      pinhole_(std::make_shared<std::string>()) {
     renewTimer_.setSingleShot(true);
     connect(&renewTimer_, &QTimer::timeout, this, &TRouterPort::renew);
 }
@@ -139,11 +165,21 @@ void TRouterPort::open(std::uint16_t port) {
     state_ = TRouterState{TRouterPhase::asking, port, {}};
     emit changed();
     const int lease = leaseSec_;
-    post([this, serial, port, lease](IPortMapper& mapper) {
+    const std::string ipv6 = firstIpv6();
+    post([this, serial, port, lease, ipv6, pinhole = pinhole_](IPortMapper& mapper) {
+        pinhole->clear();
         const TMappingResult result = mapper.open(port, lease);
         QMetaObject::invokeMethod(
             this, [this, serial, result] { answered(serial, result, false); },
             Qt::QueuedConnection);
+        // After the mapping is shown: finding the router's IPv6 side takes a while.
+        if (result.mapped && !ipv6.empty()) {
+            const std::string held = mapper.openPinhole(ipv6, lease) ? ipv6 : std::string{};
+            *pinhole = held;
+            QMetaObject::invokeMethod(
+                this, [this, serial, held, lease] { pinholeAnswered(serial, held, lease); },
+                Qt::QueuedConnection);
+        }
     });
 }
 
@@ -151,11 +187,15 @@ void TRouterPort::renew() {
     const std::uint64_t serial = serial_;
     const std::uint16_t port = state_.port;
     const int lease = leaseSec_;
-    post([this, serial, port, lease](IPortMapper& mapper) {
+    const std::string ipv6 = firstIpv6();
+    post([this, serial, port, lease, ipv6, pinhole = pinhole_](IPortMapper& mapper) {
         TMappingResult result = mapper.renew(lease);
-        if (!result.mapped) {
+        const bool renewed = result.mapped;
+        if (!renewed) {
             result = mapper.open(port, lease); // a router that restarted forgot the mapping
         }
+        renewPinhole(mapper, ipv6, lease, result, renewed, !pinhole->empty());
+        *pinhole = result.pinholeAddress;
         QMetaObject::invokeMethod(
             this, [this, serial, result] { answered(serial, result, true); }, Qt::QueuedConnection);
     });
@@ -168,10 +208,28 @@ void TRouterPort::answered(std::uint64_t serial, const TMappingResult& result, b
     renewals_ += renewal && result.mapped ? 1 : 0;
     state_.result = result;
     state_.phase = result.mapped ? TRouterPhase::mapped : TRouterPhase::none;
-    if (result.mapped && result.leaseSec > 0) {
-        renewTimer_.start(std::max(result.leaseSec * 500, shortestRenewalMs));
+    if (const int lease = shortestLeaseSec(result); result.mapped && lease > 0) {
+        renewTimer_.start(std::max(lease * 500, shortestRenewalMs));
     }
     emit changed();
+}
+
+void TRouterPort::pinholeAnswered(std::uint64_t serial, const std::string& address, int leaseSec) {
+    if (serial != serial_ || state_.phase != TRouterPhase::mapped || address.empty()) {
+        return;
+    }
+    state_.result.pinholeAddress = address;
+    state_.result.pinholeLeaseSec = pinholeLeaseSec(leaseSec);
+    // A pinhole held for less than the mapping (a day at most) brings the renewal forward.
+    if (const int lease = shortestLeaseSec(state_.result); lease != state_.result.leaseSec) {
+        renewTimer_.start(std::max(lease * 500, shortestRenewalMs));
+    }
+    emit changed();
+}
+
+std::string TRouterPort::firstIpv6() const {
+    const QList<QHostAddress> found = ipv6Addresses_ ? ipv6Addresses_() : QList<QHostAddress>{};
+    return found.isEmpty() ? std::string{} : found.front().toString().toStdString();
 }
 
 void TRouterPort::close() {

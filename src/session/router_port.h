@@ -47,13 +47,14 @@ QList<QHostAddress> globalIpv6Addresses();
 
 // Keeps the router forwarding the hosting port for as long as the copy hosts: the mapper's
 // calls, which wait on the network, run on a thread of their own, one at a time and in the
-// order asked, and their results come back on the event thread (changed). The mapping is
-// renewed at half its lease, asked again when a renewal fails, and removed on close or
-// when the object goes.
+// order asked, and their results come back on the event thread (changed). The mapping, and
+// the IPv6 pinhole beside it where the router offers one, is renewed at half its lease,
+// asked again when a renewal fails, and removed on close or when the object goes.
 class TRouterPort : public QObject {
     Q_OBJECT
 public:
     using TMakeMapper = std::function<std::unique_ptr<IPortMapper>()>;
+    using TIpv6Addresses = std::function<QList<QHostAddress>()>;
     static constexpr int defaultLeaseSec = 3600;
 
     explicit TRouterPort(QObject* parent = nullptr);
@@ -65,6 +66,9 @@ public:
     // Before the first open: the mappers to ask (the router's own by default).
     void setMakeMapper(TMakeMapper make) { makeMapper_ = std::move(make); }
     void setLeaseSec(int leaseSec) { leaseSec_ = leaseSec; }
+    // Where this computer's global IPv6 addresses come from (its interfaces by default): the
+    // first is let in through the router's firewall with the mapping, where it offers that.
+    void setIpv6Addresses(TIpv6Addresses find) { ipv6Addresses_ = std::move(find); }
 
     // Asks for `port` unless it is asked or mapped already (then nothing changes).
     void open(std::uint16_t port);
@@ -85,10 +89,13 @@ private:
     void post(std::function<void(IPortMapper&)> job);
     void answered(std::uint64_t serial, const TMappingResult& result, bool renewal);
     void renew();
+    void pinholeAnswered(std::uint64_t serial, const std::string& address, int leaseSec);
+    std::string firstIpv6() const;
 
     bool enabled_ = false;
     int leaseSec_ = defaultLeaseSec;
     TMakeMapper makeMapper_;
+    TIpv6Addresses ipv6Addresses_;
     TRouterState state_;
     std::uint64_t serial_ = 0; // tells the answer to an older request apart
     int renewals_ = 0;
@@ -97,6 +104,7 @@ private:
     std::unique_ptr<QThread> thread_;
     QObject* worker_ = nullptr;
     std::shared_ptr<std::unique_ptr<IPortMapper>> mapper_;
+    std::shared_ptr<std::string> pinhole_; // the address the mapper lets in, worker side
 };
 
 } // namespace sk

@@ -3,6 +3,9 @@
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -28,6 +31,7 @@ public:
     ~TUpnpMapper() override {
         close();
         forget();
+        forget6();
     }
 
     TMappingResult open(std::uint16_t port, int leaseSec) override {
@@ -56,6 +60,7 @@ public:
     }
 
     void close() override {
+        closePinhole();
         if (port_ == 0) {
             return;
         }
@@ -65,7 +70,83 @@ public:
         port_ = 0;
     }
 
+    bool openPinhole(const std::string& address, int leaseSec) override {
+        closePinhole();
+        if (port_ == 0 || !findFirewall(address)) {
+            return false;
+        }
+        const std::string port = std::to_string(port_);
+        const std::string lease = std::to_string(pinholeLeaseSec(leaseSec));
+        std::array<char, 64> id{}; // the library copies at most 8 characters
+        // From any host and port ("empty", "0") to this address, TCP (protocol 6).
+        if (UPNP_AddPinhole(urls6_.controlURL_6FC, data6_.IPv6FC.servicetype, "empty", "0",
+                            address.c_str(), port.c_str(), "6", lease.c_str(),
+                            id.data()) != UPNPCOMMAND_SUCCESS) {
+            return false;
+        }
+        // The router's name for the pinhole is a number below 65536; anything else is not.
+        const std::string text = bounded(id.data(), id.size());
+        if (text.empty() || text.size() > 5 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return false;
+        }
+        pinholeId_ = text;
+        return true;
+    }
+
+    bool renewPinhole(int leaseSec) override {
+        const std::string lease = std::to_string(pinholeLeaseSec(leaseSec));
+        return !pinholeId_.empty() &&
+               UPNP_UpdatePinhole(urls6_.controlURL_6FC, data6_.IPv6FC.servicetype,
+                                  pinholeId_.c_str(), lease.c_str()) == UPNPCOMMAND_SUCCESS;
+    }
+
 private:
+    // Finds the router's IPv6 firewall service (an IGD of the second version) over IPv6 on
+    // the home network, that takes pinholes: a router lets a computer open one only for the
+    // address it asks from, so the request goes out from `address` or not at all.
+    bool findFirewall(const std::string& address) {
+        forget6();
+        static constexpr const char* gateways[] = {
+            "urn:schemas-upnp-org:device:InternetGatewayDevice:1", nullptr};
+        int error = 0;
+        UPNPDev* devices =
+            upnpDiscoverDevices(gateways, discoveryMs, nullptr, nullptr, 0, 1, 2, &error, 0);
+        if (devices == nullptr) {
+            return false;
+        }
+        std::array<char, 64> lan{};
+        const int found =
+            UPNP_GetValidIGD(devices, &urls6_, &data6_, lan.data(), static_cast<int>(lan.size()));
+        freeUPNPDevlist(devices);
+        haveUrls6_ = found != 0;
+        if ((found != 1 && found != 2) || urls6_.controlURL_6FC == nullptr ||
+            data6_.IPv6FC.servicetype[0] == '\0' || bounded(lan.data(), lan.size()) != address ||
+            !homeNetworkUrl6(bounded(urls6_.controlURL_6FC, 2049), address)) {
+            return false;
+        }
+        int enabled = 0;
+        int inboundAllowed = 0;
+        return UPNP_GetFirewallStatus(urls6_.controlURL_6FC, data6_.IPv6FC.servicetype, &enabled,
+                                      &inboundAllowed) == UPNPCOMMAND_SUCCESS &&
+               inboundAllowed != 0;
+    }
+
+    void closePinhole() {
+        if (!pinholeId_.empty()) {
+            UPNP_DeletePinhole(urls6_.controlURL_6FC, data6_.IPv6FC.servicetype,
+                               pinholeId_.c_str());
+            pinholeId_.clear();
+        }
+    }
+
+    void forget6() {
+        if (haveUrls6_) {
+            FreeUPNPUrls(&urls6_);
+            haveUrls6_ = false;
+        }
+    }
+
     // Finds a connected gateway on the local network; empty when found, else why not.
     std::string findRouter() {
         forget();
@@ -160,6 +241,10 @@ private:
     bool haveUrls_ = false;
     std::string lanAddress_;
     std::uint16_t port_ = 0; // the port mapped, 0 without a mapping
+    std::string pinholeId_;  // the router's name for the pinhole, empty without one
+    UPNPUrls urls6_{};       // the router as reached over IPv6, for the pinhole
+    IGDdatas data6_{};
+    bool haveUrls6_ = false;
 };
 
 } // namespace

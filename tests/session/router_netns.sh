@@ -12,6 +12,8 @@
 #             time to listening with no router against a host that does not ask
 #   lease     a lease of 4 s renewed through a match that lasts longer
 #   ipv6      the host's global IPv6 address told beside the router's answer, and joined
+#   pinhole   miniupnpd with IPv6 on: the joiner reaches the host's IPv6 address only while
+#             the host holds a pinhole in the router's IPv6 firewall
 #   window    the window (skirmark --autoplay, under Xvfb) hosting against a bot
 # Without root, or where namespaces cannot be made, it says why and exits 77 (skipped).
 #
@@ -22,7 +24,7 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 window="$(dirname "$bot")/skirmark"
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(upnp natpmp none lease ipv6 window)
+[ ${#cases[@]} -gt 0 ] || cases=(upnp natpmp none lease ipv6 pinhole window)
 
 skip() {
     echo "SKIP: $*"
@@ -91,7 +93,8 @@ ipv6_links() {
 }
 
 # Debian's nft_init.sh cannot run (its helper script is missing): the table and chains
-# miniupnpd fills are made here. Home may go out; the wan reaches home only through a mapping.
+# miniupnpd fills are made here. Home may go out; the wan reaches home only through a mapping,
+# over IPv6 on port 2307 (the ipv6 case) or through a pinhole miniupnpd writes in its chain.
 firewall() {
     ip netns exec "$router" nft -f - <<NFT
 table inet filter {
@@ -124,7 +127,7 @@ NFT
 # Starts miniupnpd in the router with UPnP and NAT-PMP on or off; mappings that expire are
 # cleaned every second.
 start_router() {
-    local upnp=$1 natpmp=$2
+    local upnp=$1 natpmp=$2 ipv6=${3:-no}
     stop_router
     cat >"$work/miniupnpd.conf" <<CONF
 ext_ifname=${prefix}x
@@ -132,6 +135,7 @@ listening_ip=${prefix}l
 http_port=0
 enable_upnp=$upnp
 enable_natpmp=$natpmp
+$([ "$ipv6" = yes ] && printf 'ipv6_disable=no\nforce_igd_desc_v1=no\next_ifname6=%s\n' "${prefix}x")
 secure_mode=yes
 system_uptime=yes
 clean_ruleset_interval=1
@@ -311,6 +315,60 @@ case_ipv6() {
     await_exit ipv6.join && await_exit ipv6.host || { fail "ipv6: the match did not end"; return; }
     [ "$(cat "$work/ipv6.join.status")" = 0 ] || fail "ipv6: the joiner ended with $(cat "$work/ipv6.join.status")"
     grep -q "Match digest" "$work/ipv6.join.out" && echo "ipv6: played through the host's own IPv6 address"
+}
+
+# miniupnpd writes a pinhole as raw matches: the port, then the IPv6 destination's 128 bits.
+pinholed() {
+    ip netns exec "$router" nft list chain inet filter miniupnpd |
+        grep -c "dport $1 @nh,192,128 0x2a0e97c0007700000000000000000002 "
+}
+reaches6() { ip netns exec "$wan" timeout 3 bash -c "exec 3<>/dev/tcp/2a0e:97c0:77::2/$1" 2>/dev/null; }
+
+# With IPv6 on in miniupnpd, the router's firewall drops IPv6 from the wan to home on port
+# 2309 but for what its chain lets in: a host that does not ask is not reached, one that
+# asks is, through a pinhole that goes when it quits.
+case_pinhole() {
+    start_router yes no yes || { fail "pinhole: miniupnpd did not start"; return; }
+    # A miniupnpd built without IPv6 serves no firewall control and names no IPv6 address.
+    grep -q "HTTP IPv6 address given to control points" "$work/miniupnpd.log" ||
+        { echo "pinhole: not run: this miniupnpd offers no IPv6 pinholes (built without IPv6)"; return; }
+    copy "$home" pinhole.plain "${host_args[@]}" --port 2309
+    await_line pinhole.plain "Listening on port 2309" || { fail "pinhole: the plain host did not listen"; return; }
+    reaches6 2309 && fail "pinhole: the firewall let IPv6 in without a pinhole"
+    kill "$(cat "$work/pinhole.plain.pid")"
+    await_exit pinhole.plain
+
+    copy "$home" pinhole.host "${host_args[@]}" --port 2309 --open-router-port
+    await_line pinhole.host "Over IPv6: [2a0e:97c0:77::2]:2309" ||
+        { fail "pinhole: the host told no IPv6 address: $(cat "$work/pinhole.host.out")"; return; }
+    await_pinhole 2309 ||
+        { fail "pinhole: the router holds no pinhole: $(grep -i "AddPinhole\|authorized" "$work/miniupnpd.log" | head -n 3)"; return; }
+    copy "$wan" pinhole.join --join 2a0e:97c0:77::2 --port 2309 "${join_args[@]}"
+    await_exit pinhole.join && await_exit pinhole.host || { fail "pinhole: the match did not end"; return; }
+    [ "$(cat "$work/pinhole.join.status")" = 0 ] || fail "pinhole: the joiner ended with $(cat "$work/pinhole.join.status")"
+    grep -q "Match digest" "$work/pinhole.join.out" || fail "pinhole: the joiner played no match"
+    [ "$(pinholed 2309)" -eq 0 ] || fail "pinhole: the pinhole outlived the match"
+
+    # Hosting again, then SIGTERM: the pinhole goes and the joiner reaches nothing.
+    copy "$home" pinhole.quit "${host_args[@]}" --port 2309 --open-router-port
+    await_pinhole 2309 || { fail "pinhole: no second pinhole"; return; }
+    kill -TERM "$(cat "$work/pinhole.quit.pid")"
+    await_exit pinhole.quit || { fail "pinhole: the host did not quit"; return; }
+    [ "$(pinholed 2309)" -eq 0 ] || fail "pinhole: the pinhole outlived the quitting host"
+    copy "$home" pinhole.after "${host_args[@]}" --port 2309
+    await_line pinhole.after "Listening on port 2309" || { fail "pinhole: the last plain host did not listen"; return; }
+    reaches6 2309 && fail "pinhole: IPv6 still came in after the host quit"
+    kill "$(cat "$work/pinhole.after.pid")"
+    await_exit pinhole.after
+    echo "pinhole: the wan reached the host over IPv6 only while it held a pinhole"
+}
+
+await_pinhole() {
+    for _ in $(seq 300); do
+        [ "$(pinholed "$1")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # The window hosts under --autoplay with the router asked, and a bot joins from the wan at

@@ -26,6 +26,8 @@ struct TRouterLog {
     bool answers = true;     // false: no router maps anything
     bool renewFails = false; // a renewal is refused (a router that restarted)
     bool held = false;       // open() waits until the test lets it go on
+    bool pinholes = false;   // the router lets IPv6 in where asked
+    bool pinholeRenewFails = false;
     std::string address = "11.22.33.1";
 
     void add(const std::string& call) {
@@ -69,6 +71,16 @@ public:
         return answer(leaseSec);
     }
     void close() override { log_->add("close"); }
+    bool openPinhole(const std::string& address, int leaseSec) override {
+        log_->add("pinhole " + address + " " + std::to_string(leaseSec));
+        const std::lock_guard lock(log_->mutex);
+        return log_->pinholes;
+    }
+    bool renewPinhole(int /*leaseSec*/) override {
+        log_->add("renew pinhole");
+        const std::lock_guard lock(log_->mutex);
+        return !std::exchange(log_->pinholeRenewFails, false) && log_->pinholes;
+    }
 
 private:
     TMappingResult answer(int leaseSec) const {
@@ -99,6 +111,7 @@ struct RouterPortTest : testing::Test {
         hosting = std::make_unique<TPeer>(h, std::move(knobs));
         hosting->peer->session().routerPort().setMakeMapper(
             [log = log] { return std::make_unique<TFakeMapper>(log); });
+        hosting->peer->session().routerPort().setIpv6Addresses([ipv6 = ipv6] { return ipv6; });
         hosting->start();
     }
     void join(int games = 1, TPeerKnobs knobs = quickKnobs()) {
@@ -116,6 +129,7 @@ struct RouterPortTest : testing::Test {
     void settle() { router().flush(); }
 
     std::shared_ptr<TRouterLog> log = std::make_shared<TRouterLog>();
+    QList<QHostAddress> ipv6; // this computer's global IPv6 addresses
     std::unique_ptr<TPeer> hosting;
     std::unique_ptr<TPeer> joining;
 };
@@ -313,6 +327,83 @@ TEST_F(RouterPortTest, ARefusedRenewalAsksForTheMappingAgain) {
     EXPECT_EQ(log->seen().back(), "close");
 }
 
+// Where the router lets IPv6 in, the host's global address is let in on the port with the
+// mapping, renewed with it and removed with it.
+TEST_F(RouterPortTest, TheHostsIpv6AddressIsLetInForAsLongAsTheMapping) {
+    log->pinholes = true;
+    ipv6 = {QHostAddress("2a0e:97c0:77::2"), QHostAddress("2a0e:97c0:77::3")};
+    host();
+    const std::uint16_t port = hosting->listening();
+    // The pinhole's answer comes after the mapping's, which is shown without waiting for it.
+    ASSERT_TRUE(waitFor([&] { return !router().state().result.pinholeAddress.empty(); }));
+    EXPECT_EQ(router().state().phase, TRouterPhase::mapped);
+    EXPECT_EQ(router().state().result.pinholeAddress, "2a0e:97c0:77::2");
+    EXPECT_EQ(router().state().result.pinholeLeaseSec, 1);
+    ASSERT_TRUE(waitFor([&] { return router().renewals() >= 2; }));
+    join();
+    ASSERT_TRUE(bothFinished());
+    settle();
+    const auto calls = log->seen();
+    ASSERT_GE(calls.size(), 3U);
+    EXPECT_EQ(calls[0], "open " + std::to_string(port));
+    EXPECT_EQ(calls[1], "pinhole 2a0e:97c0:77::2 1");
+    EXPECT_EQ(calls.back(), "close");
+    EXPECT_EQ(log->count("pinhole 2a0e:97c0:77::2 1"), 1);
+    // Every renewal of the mapping renews the pinhole right after it.
+    EXPECT_GE(log->count("renew"), 2);
+    EXPECT_EQ(log->count("renew pinhole"), log->count("renew"));
+    for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
+        if (calls[i] == "renew") {
+            EXPECT_EQ(calls[i + 1], "renew pinhole") << i;
+        }
+    }
+    EXPECT_TRUE(router().state().result.pinholeAddress.empty());
+}
+
+// The pinhole beside a mapping: none without an IPv6 address or where the router offers
+// none (the mapping goes on as before), and one asked again when its renewal is refused.
+TEST(RouterPortPinhole, OnlyWhereTheRouterOffersOneAndAskedAgainWhenRefused) {
+    struct TCase {
+        const char* name;
+        bool pinholes;
+        bool withAddress;
+        bool renewFails;
+        std::string held; // the address let in after two renewals
+        int opened;       // pinholes asked for in all
+    };
+    const std::vector<TCase> cases = {
+        {"offered", true, true, false, "2a0e:97c0:77::2", 1},
+        {"no IPv6 address", true, false, false, "", 0},
+        {"none offered", false, true, false, "", 1},
+        {"renewal refused", true, true, true, "2a0e:97c0:77::2", 2},
+    };
+    for (const TCase& c : cases) {
+        auto log = std::make_shared<TRouterLog>();
+        log->pinholes = c.pinholes;
+        log->pinholeRenewFails = c.renewFails;
+        TRouterPort port;
+        port.setMakeMapper([log] { return std::make_unique<TFakeMapper>(log); });
+        port.setIpv6Addresses([&c] {
+            return c.withAddress ? QList<QHostAddress>{QHostAddress("2a0e:97c0:77::2")}
+                                 : QList<QHostAddress>{};
+        });
+        port.setLeaseSec(1);
+        port.setEnabled(true);
+        port.open(2222);
+        ASSERT_TRUE(waitFor([&] { return port.renewals() >= 2; })) << c.name;
+        port.flush();
+        EXPECT_EQ(port.state().result.pinholeAddress, c.held) << c.name;
+        port.setEnabled(false);
+        port.flush();
+        EXPECT_EQ(port.state().phase, TRouterPhase::off) << c.name;
+        const auto calls = log->seen();
+        const int opened = static_cast<int>(std::count_if(
+            calls.begin(), calls.end(), [](auto& s) { return s.starts_with("pinhole "); }));
+        EXPECT_EQ(opened, c.opened) << c.name;
+        EXPECT_EQ(calls.back(), "close") << c.name;
+    }
+}
+
 TEST(RouterPortSwitch, SwitchedOffNothingIsAskedAndSwitchingOffRemovesTheMapping) {
     auto log = std::make_shared<TRouterLog>();
     TRouterPort port;
@@ -387,6 +478,39 @@ TEST(ControlUrl, OnlyARouterOnTheLocalNetworkIsAsked) {
     for (const auto& [url, local] : cases) {
         EXPECT_EQ(localNetworkUrl(url), local) << url.substr(0, 60);
     }
+}
+
+// A pinhole is asked for the mapping's lease, but never for good nor beyond a day, which
+// routers refuse.
+TEST(PinholeLease, AsLongAsTheMappingUpToADay) {
+    const std::vector<std::pair<int, int>> cases = {{1, 1},     {3600, 3600},    {86400, 86400},
+                                                    {0, 86400}, {604800, 86400}, {-5, 86400}};
+    for (const auto& [asked, held] : cases) {
+        EXPECT_EQ(pinholeLeaseSec(asked), held) << asked;
+    }
+}
+
+// The router's IPv6 firewall is asked only where it lies on the home network.
+TEST(ControlUrl6, OnlyARouterOnTheHomeNetworkIsAskedForAPinhole) {
+    const std::string own = "2a0e:97c0:77::2";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"http://[2a0e:97c0:77::1]:38923/ctl/IP6FCtl", true},
+        {"http://[fe80::1%25eth0]:5000/ctl", true},
+        {"http://[fd00::1]/ctl", true},
+        {"http://[2a0e:97c0:ff::1]:80/ctl", false},
+        {"http://[2001:db8::1]:80/ctl", false},
+        {"http://[2a0e:97c0:77::1]@11.22.33.1/ctl", false},
+        {"http://192.168.77.1:80/ctl", false},
+        {"https://[2a0e:97c0:77::1]/ctl", false},
+        {"http://[2a0e:97c0:77::1", false},
+        {"http://[]/", false},
+        {"http://[" + std::string(60, '1') + "]/", false},
+        {"http://[2a0e:97c0:77::1]" + std::string(5000, '/'), false},
+    };
+    for (const auto& [url, home] : cases) {
+        EXPECT_EQ(homeNetworkUrl6(url, own), home) << url.substr(0, 60);
+    }
+    EXPECT_FALSE(homeNetworkUrl6("http://[2a0e:97c0:77::1]/", "not an address"));
 }
 
 // Over IPv6 the internet reaches this computer itself: only a global address is shown, and

@@ -252,7 +252,10 @@ QString connecting() {
                      "the host dialog: give that address and port to your opponent. The port is "
                      "closed again when you stop hosting or quit. When no router answers, the "
                      "dialog says so. To switch it off, clear Open the port on my router in the "
-                     "host dialog (OpenRouterPort=0 in the settings file).\n\n") +
+                     "host dialog (OpenRouterPort=0 in the settings file). With a global IPv6 "
+                     "address, the dialog shows it too, and a router that offers it (UPnP IGD "
+                     "version 2) is asked to let IPv6 in on the port for as long as the port is "
+                     "forwarded.\n\n") +
            translate("THelpPages",
                      "The lobby (XMPP)\n"
                      " - Options > Online Account..., or Lobby... (L) on the welcome dialog, signs "
