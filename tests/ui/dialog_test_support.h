@@ -15,8 +15,14 @@
 #include <map>
 #include <string>
 
+#include "game/dice.h"
+#include "session/data_module.h"
+#include "session/settings/options.h"
 #include "session/settings/settings_store.h"
+#include "ui/dialogs/connectionStatus.h"
+#include "ui/dialogs/summary.h"
 #include "ui/dialogs/window_dialogs.h"
+#include "view/headless_display.h"
 
 namespace sk::testing_support {
 
@@ -126,6 +132,24 @@ public:
 
 private:
     QTemporaryDir folder_;
+};
+
+// Every dialog of the program, attached to a hosting session and filled as the program fills
+// them (a remembered host, a chat line in the summary), for the walks over all of them.
+struct TFilledDialogs {
+    TFilledDialogs() {
+        dialogs.attach(session.core());
+        session.core().setConnectionMode(TConnectionMode::host);
+        dialogs.connection().onShown = nullptr; // no connection is made
+        dialogs.summary().showSummaryChat("Bob", "Well played");
+    }
+    TSettingsFolder settings{"[General]\nYourName=Ann\n[Host 1]\nName=Bob\n"
+                             "IpAddress=192.168.1.20\nPort=2222\n"};
+    THeadlessDisplay display;
+    TSeededDice dice{1};
+    TOptions options;
+    TWindowDialogs dialogs{settings.store, nullptr};
+    TskDataModule session{TSessionServices{display, display, dice, options, dialogsOf(dialogs)}};
 };
 
 } // namespace sk::testing_support

@@ -193,18 +193,9 @@ private slots:
 
     // Every dialog and window, as the program fills them, walked control by control.
     void everyDialogReadsItsControls() {
-        TSettingsFolder settings{"[General]\nYourName=Ann\n[Host 1]\nName=Bob\n"
-                                 "IpAddress=192.168.1.20\nPort=2222\n"};
-        THeadlessDisplay display;
-        TSeededDice dice(1);
-        TOptions options;
-        TWindowDialogs dialogs(settings.store, nullptr);
-        TskDataModule session(
-            TSessionServices{display, display, dice, options, dialogsOf(dialogs)});
-        dialogs.attach(session.core());
-        session.core().setConnectionMode(TConnectionMode::host);
-        dialogs.connection().onShown = nullptr; // no connection is made
-        dialogs.summary().showSummaryChat("Bob", "Well played");
+        TFilledDialogs filled;
+        TWindowDialogs& dialogs = filled.dialogs;
+        TOptions& options = filled.options;
         Tjoin2Dlg& join = dialogs.join();
         join.showDetails();
         const std::vector<QWidget*> windows{

@@ -201,18 +201,8 @@ private slots:
     }
 
     void everyDialogsTextsFit() {
-        TSettingsFolder settings{"[General]\nYourName=Ann\n[Host 1]\nName=Bob\n"
-                                 "IpAddress=192.168.1.20\nPort=2222\n"};
-        THeadlessDisplay display;
-        TSeededDice dice(1);
-        TOptions options;
-        TWindowDialogs dialogs(settings.store, nullptr);
-        TskDataModule session(
-            TSessionServices{display, display, dice, options, dialogsOf(dialogs)});
-        dialogs.attach(session.core());
-        session.core().setConnectionMode(TConnectionMode::host);
-        dialogs.connection().onShown = nullptr; // no connection is made
-        dialogs.summary().showSummaryChat("Bob", "Well played");
+        TFilledDialogs filled;
+        TWindowDialogs& dialogs = filled.dialogs;
         QStringList faults;
         auto walk = [&faults](QWidget& w, const std::function<void()>& shown = {}) {
             w.show();

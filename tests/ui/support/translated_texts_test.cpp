@@ -192,20 +192,9 @@ private slots:
     }
 
     void everyDialogShowsOnlyTranslatedTexts() {
-        TSettingsFolder settings{"[General]\nYourName=Ann\n[Host 1]\nName=Bob\n"
-                                 "IpAddress=192.168.1.20\nPort=2222\n"};
-        THeadlessDisplay display;
-        TSeededDice dice(1);
-        TOptions options;
-        TWindowDialogs dialogs(settings.store, nullptr);
-        TskDataModule session(
-            TSessionServices{display, display, dice, options, dialogsOf(dialogs)});
-        dialogs.attach(session.core());
-        session.core().setConnectionMode(TConnectionMode::host);
-        dialogs.connection().onShown = nullptr; // no connection is made
+        TFilledDialogs filled;
+        TWindowDialogs& dialogs = filled.dialogs;
         dialogs.setComputerSkill("Expert");
-
-        dialogs.summary().showSummaryChat("Bob", "Well played");
         const std::vector<QWidget*> windows{
             &dialogs.welcome(),   &dialogs.characters(), &dialogs.host(),
             &dialogs.join(),      &dialogs.connection(), &dialogs.summary(),
