@@ -9,6 +9,8 @@ bot=${1:?usage: lobby_prosody.sh SKIRMARK-BOT HOSTILE-OCCUPANT}
 hostile=${2:?usage: lobby_prosody.sh SKIRMARK-BOT HOSTILE-OCCUPANT}
 bot=$(realpath "$bot")
 hostile=$(realpath "$hostile")
+# Under the sanitizers: what the TLS library holds at the end of a bot (see the file).
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_tls.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 pids=()
 cleanup() {
