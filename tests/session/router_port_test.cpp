@@ -464,7 +464,7 @@ TEST(ControlUrl, OnlyARouterOnTheLocalNetworkIsAsked) {
         {"http://169.254.1.1:80/", true},
         {"http://100.64.0.1:80/", true},
         {"http://11.22.33.1:80/ctl", false},
-        {"http://8.8.8.8:80/ctl", false},
+        {"http://203.0.113.8:80/ctl", false},
         {"http://172.32.0.1:80/", false},
         {"https://192.168.1.1/ctl", false},
         {"http://router.example:80/ctl", false},
