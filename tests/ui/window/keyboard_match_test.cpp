@@ -451,21 +451,17 @@ private slots:
         QVERIFY(copy.fatalErrors.empty());
     }
 
-    // Against the computer, from the welcome dialog to the summary, by keys alone. A side of
-    // two (a knight who shoots, a sorceress who casts) is walked, aims and picks as four do,
-    // in half the match, against a computer that thinks briefly.
+    // Against the computer, from the welcome dialog to the summary, by keys alone.
     void aWholeMatchIsPlayedWithKeysAlone() {
-        TComputerProgram program{11, "[General]\nComputerSkill=novice\nComputerThinkMs=10\n"
-                                     "YourName=Ann\n"
-                                     "[Character 1]\nClass=1\nName=Kay\n"
-                                     "[Character 2]\nClass=4\nName=Sue\n"};
+        TComputerProgram program{11};
         program.options.confirmMoves = false;
         program.options.autoEndTurn = false; // every turn ends on an emphasised End Your Turn
         program.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.window));
         TModalPoller poller;
         poller.on("Character2Dlg", [](QWidget& chars) {
-            QTest::keyClick(&chars, Qt::Key_Return); // OK, the default button: the stored side
+            QTest::keyClick(chars.findChild<QWidget*>("defaultBtn"), Qt::Key_Space);
+            QTest::keyClick(&chars, Qt::Key_Return); // OK, the default button
         });
         // The character dialog runs inside the key's handler: the key comes from a timer of
         // its own, so that the poller answers that dialog too.
